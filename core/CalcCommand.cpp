@@ -1,0 +1,83 @@
+#include "CalcCommand.h"
+
+#include "TextToInt.h"
+#include "Texts.h"
+
+namespace vendaro {
+
+std::string_view InputBoxName(InputBox box) {
+    switch (box) {
+    case InputBox::edInWidth:
+        return "edInWidth";
+    case InputBox::edInHeigth:
+        return "edInHeigth";
+    case InputBox::edInHorizField:
+        return "edInHorizField";
+    case InputBox::edInVertField:
+        return "edInVertField";
+    case InputBox::edInTiraj:
+        return "edInTiraj";
+    case InputBox::None:
+        break;
+    }
+    return {};
+}
+
+namespace {
+std::string Count(std::int32_t value, std::string_view suffix) {
+    return std::to_string(value).append(suffix);
+}
+} // namespace
+
+std::array<std::string, 4> ResultTexts(const LayoutResult& result) {
+    return {
+        Count(result.NumForPrtret, texts::Pieces),
+        Count(result.NumForLndscpe, texts::Pieces),
+        std::to_string(result.MakedPages)
+            .append(texts::PiecesOpen)
+            .append(Count(result.PiecesOnPages, texts::PiecesClose)),
+        Count(result.Ostatok, texts::Pieces),
+    };
+}
+
+CalcOutcome CalcCommand(std::int32_t formatIndex, const CalcInputTexts& inputs) {
+    LayoutInput input;
+    input.FormatIndex = formatIndex; // any index; one outside the table means a 0 by 0 sheet
+
+    struct Conversion {
+        std::string_view text;
+        std::int32_t* target;
+        CalcMessage failure;
+    };
+    const Conversion sizes[] = {
+        {inputs.Width, &input.Width, {texts::BadWidth, InputBox::edInWidth}},
+        {inputs.Height, &input.Height, {texts::BadHeight, InputBox::edInHeigth}},
+        {inputs.HorizField, &input.HorizField, {texts::BadHorizField, InputBox::edInHorizField}},
+        {inputs.VertField, &input.VertField, {texts::BadVertField, InputBox::edInVertField}},
+    };
+    for (const Conversion& conversion : sizes) {
+        const auto value = TextToInt(conversion.text);
+        if (!value)
+            return conversion.failure;
+        *conversion.target = *value;
+    }
+
+    if (input.Width == 0)
+        return CalcMessage{texts::ZeroWidth, InputBox::edInWidth};
+    if (input.Height == 0)
+        return CalcMessage{texts::ZeroHeight, InputBox::edInHeigth};
+
+    const auto tiraj = TextToInt(inputs.Tiraj);
+    if (!tiraj)
+        return CalcMessage{texts::BadTiraj, InputBox::edInTiraj};
+    input.Tiraj = *tiraj;
+
+    const LayoutOutcome outcome = CalcLayout(input);
+    if (std::holds_alternative<NoCopyPerSheet>(outcome))
+        return CalcMessage{texts::NoCopyPerSheet, InputBox::None}; // the focus stays put
+
+    const auto& result = std::get<LayoutResult>(outcome);
+    return CalcResults{ResultTexts(result), result};
+}
+
+} // namespace vendaro

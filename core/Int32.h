@@ -1,0 +1,28 @@
+#pragma once
+
+// 32-bit two's-complement arithmetic as the calculation defines it:
+// subtraction and multiplication wrap modulo 2^32, division truncates toward zero.
+// Done through uint32_t so that no step is undefined behaviour in C++.
+
+#include <cstdint>
+#include <limits>
+
+namespace vendaro::int32 {
+
+constexpr std::int32_t Sub(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
+
+constexpr std::int32_t Mul(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
+}
+
+// Precondition: b != 0. The one quotient that does not fit, INT32_MIN / -1, is given its
+// wrapped value INT32_MIN (as the hardware's 2^31 would wrap) instead of trapping.
+constexpr std::int32_t Div(std::int32_t a, std::int32_t b) {
+    if (b == -1)
+        return static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(a));
+    return a / b;
+}
+
+} // namespace vendaro::int32

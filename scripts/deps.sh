@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that a step needs, when any of them is missing.
+#   scripts/deps.sh run    what building and starting the program takes
+#   scripts/deps.sh test   that, plus what the test suites take
+set -euo pipefail
+
+build_packages=(
+  g++ cmake ninja-build pkg-config
+  qt6-base-dev libjpeg62-turbo-dev libcli11-dev nlohmann-json3-dev
+  libgtest-dev libbenchmark-dev
+  fonts-dejavu-core fonts-wine
+)
+test_packages=(
+  clang-14 libclang-rt-14-dev
+  xvfb xauth xdotool x11-utils dbus imagemagick
+)
+
+case "${1:-}" in
+  run) wanted=("${build_packages[@]}") ;;
+  test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
+
+missing=()
+for package in "${wanted[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+    missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then as_root=(env); else as_root=(sudo env); fi
+echo "Installing: ${missing[*]}"
+"${as_root[@]}" DEBIAN_FRONTEND=noninteractive apt-get update -q
+"${as_root[@]}" DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"

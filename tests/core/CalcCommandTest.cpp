@@ -1,0 +1,167 @@
+#include "CalcCommand.h"
+#include "LayoutState.h"
+#include "Texts.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace vendaro;
+
+// The five input texts of one run, starting from the window's defaults.
+struct Inputs {
+    std::string Width = "90";
+    std::string Height = "50";
+    std::string HorizField = "4";
+    std::string VertField = "4";
+    std::string Tiraj = "100";
+    std::int32_t Format = 0;
+
+    CalcOutcome Run() const {
+        return CalcCommand(Format, {Width, Height, HorizField, VertField, Tiraj});
+    }
+};
+
+std::array<std::string, 4> ResultsOf(const CalcOutcome& outcome) {
+    const auto* results = std::get_if<CalcResults>(&outcome);
+    if (!results) {
+        ADD_FAILURE() << "expected results, got message "
+                      << std::get<CalcMessage>(outcome).Text;
+        return {};
+    }
+    return results->Texts;
+}
+
+using Texts4 = std::array<std::string, 4>;
+
+TEST(CalcCommand, DefaultsGiveTheWorkedExampleOnBothFormats) {
+    Inputs a3;
+    EXPECT_EQ(ResultsOf(a3.Run()), (Texts4{"24 шт.", "20 шт.", "4 (96 шт.)", "4 шт."}));
+    Inputs a4;
+    a4.Format = 1;
+    EXPECT_EQ(ResultsOf(a4.Run()), (Texts4{"10 шт.", "12 шт.", "8 (96 шт.)", "4 шт."}));
+}
+
+TEST(CalcCommand, DefaultsOfTheResetStatePassEveryCheck) {
+    LayoutState state;
+    ResetInputs(state);
+    const auto outcome =
+        CalcCommand(state.cbInFormat, {state.edInWidth, state.edInHeigth, state.edInHorizField,
+                                       state.edInVertField, state.edInTiraj});
+    EXPECT_EQ(ResultsOf(outcome), (Texts4{"24 шт.", "20 шт.", "4 (96 шт.)", "4 шт."}));
+}
+
+struct ResultCase {
+    const char* name;
+    Inputs inputs;
+    Texts4 expected;
+};
+
+std::ostream& operator<<(std::ostream& os, const ResultCase& c) { return os << c.name; }
+
+class CalcCommandResults : public ::testing::TestWithParam<ResultCase> {};
+
+TEST_P(CalcCommandResults, FormsTheFourTexts) {
+    EXPECT_EQ(ResultsOf(GetParam().inputs.Run()), GetParam().expected);
+}
+
+Inputs With(std::string Inputs::*field, std::string value) {
+    Inputs in;
+    in.*field = std::move(value);
+    return in;
+}
+
+const Texts4 DefaultA3{"24 шт.", "20 шт.", "4 (96 шт.)", "4 шт."};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CalcCommandResults,
+    ::testing::Values(
+        ResultCase{"WidthWithLeadingSpaces", With(&Inputs::Width, "   90"), DefaultA3},
+        ResultCase{"WidthDollarHex", With(&Inputs::Width, "$5A"), DefaultA3},
+        ResultCase{"WidthZeroXHex", With(&Inputs::Width, "0x5a"), DefaultA3},
+        ResultCase{"WidthXHex", With(&Inputs::Width, "x5A"), DefaultA3},
+        ResultCase{"WidthPlus", With(&Inputs::Width, "+90"), DefaultA3},
+        ResultCase{"WidthLeadingZero", With(&Inputs::Width, "090"), DefaultA3},
+        ResultCase{"RunMax",
+                   With(&Inputs::Tiraj, "2147483647"),
+                   {"24 шт.", "20 шт.", "89478485 (2147483640 шт.)", "7 шт."}},
+        ResultCase{"RunMin",
+                   With(&Inputs::Tiraj, "-2147483648"),
+                   {"24 шт.", "20 шт.", "-89478485 (-2147483640 шт.)", "-8 шт."}},
+        ResultCase{"RunHexMinusOne",
+                   With(&Inputs::Tiraj, "$FFFFFFFF"),
+                   {"24 шт.", "20 шт.", "0 (0 шт.)", "-1 шт."}},
+        ResultCase{"MarginLargerThanSheet",
+                   With(&Inputs::HorizField, "400"),
+                   {"-8 шт.", "-8 шт.", "-12 (96 шт.)", "4 шт."}},
+        ResultCase{"MinRenderedInFull",
+                   Inputs{"-1", "1", "-2147483351", "419", "-2147483648"},
+                   {"-2147483648 шт.", "-2147483648 шт.", "1 (-2147483648 шт.)", "0 шт."}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct MessageCase {
+    const char* name;
+    Inputs inputs;
+    std::string_view message;
+    InputBox focus;
+};
+
+std::ostream& operator<<(std::ostream& os, const MessageCase& c) { return os << c.name; }
+
+class CalcCommandMessages : public ::testing::TestWithParam<MessageCase> {};
+
+TEST_P(CalcCommandMessages, StopsAtTheFirstFailedCheck) {
+    const MessageCase& c = GetParam();
+    const CalcOutcome outcome = c.inputs.Run();
+    const auto* message = std::get_if<CalcMessage>(&outcome);
+    ASSERT_NE(message, nullptr) << "expected a message";
+    EXPECT_EQ(message->Text, c.message);
+    EXPECT_EQ(message->Focus, c.focus);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CalcCommandMessages,
+    ::testing::Values(
+        MessageCase{"BadWidth", With(&Inputs::Width, "abc"), texts::BadWidth,
+                    InputBox::edInWidth},
+        MessageCase{"WidthTrailingSpace", With(&Inputs::Width, "90 "), texts::BadWidth,
+                    InputBox::edInWidth},
+        MessageCase{"BadHeight", With(&Inputs::Height, "5,0"), texts::BadHeight,
+                    InputBox::edInHeigth},
+        MessageCase{"BadHorizField", With(&Inputs::HorizField, ""), texts::BadHorizField,
+                    InputBox::edInHorizField},
+        MessageCase{"BadVertField", With(&Inputs::VertField, "x"), texts::BadVertField,
+                    InputBox::edInVertField},
+        // Every size text is read before width and height are tested for zero ...
+        MessageCase{"ZeroWidthThenBadVertField", Inputs{"0", "50", "4", "abc", "100"},
+                    texts::BadVertField, InputBox::edInVertField},
+        // ... and the run only after those tests.
+        MessageCase{"ZeroWidthThenBadRun", Inputs{"0", "50", "4", "4", "abc"}, texts::ZeroWidth,
+                    InputBox::edInWidth},
+        MessageCase{"ZeroWidthAndHeight", Inputs{"0", "0", "4", "4", "100"}, texts::ZeroWidth,
+                    InputBox::edInWidth},
+        MessageCase{"MinusZeroWidth", With(&Inputs::Width, "-0"), texts::ZeroWidth,
+                    InputBox::edInWidth},
+        MessageCase{"ZeroHeight", With(&Inputs::Height, "$0"), texts::ZeroHeight,
+                    InputBox::edInHeigth},
+        MessageCase{"EmptyRun", With(&Inputs::Tiraj, ""), texts::BadTiraj, InputBox::edInTiraj},
+        MessageCase{"RunOutOfRange", With(&Inputs::Tiraj, "2147483648"), texts::BadTiraj,
+                    InputBox::edInTiraj},
+        MessageCase{"NoCopyPerSheet", With(&Inputs::Width, "500"), texts::NoCopyPerSheet,
+                    InputBox::None},
+        MessageCase{"NoRowSelected", Inputs{"90", "50", "4", "4", "100", -1},
+                    texts::NoCopyPerSheet, InputBox::None}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(CalcCommand, InputBoxNamesAreTheControlNames) {
+    EXPECT_EQ(InputBoxName(InputBox::edInWidth), "edInWidth");
+    EXPECT_EQ(InputBoxName(InputBox::edInHeigth), "edInHeigth");
+    EXPECT_EQ(InputBoxName(InputBox::edInHorizField), "edInHorizField");
+    EXPECT_EQ(InputBoxName(InputBox::edInVertField), "edInVertField");
+    EXPECT_EQ(InputBoxName(InputBox::edInTiraj), "edInTiraj");
+    EXPECT_EQ(InputBoxName(InputBox::None), "");
+}
+
+} // namespace
