@@ -1,0 +1,131 @@
+#include "Banner.h"
+
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
+
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+#include <string>
+
+namespace vendaro::picturegen {
+
+namespace {
+
+constexpr int kWidth = 265;
+constexpr int kHeight = 43;
+
+constexpr QRgb kFrame = qRgb(31, 26, 23);
+constexpr QRgb kLemon = qRgb(255, 245, 0);
+constexpr QRgb kGolden = qRgb(233, 178, 0);
+constexpr QRgb kLetters = qRgb(0, 0, 0);
+
+// Stripes lean right at 60 degrees; along a row a lemon stripe is 16 pixels
+// wide and a golden one 19, so the pattern repeats every 35 pixels.
+constexpr double kStripeAngleDegrees = 60.0;
+constexpr double kLemonWidth = 16.0;
+constexpr double kStripePeriod = 35.0;
+constexpr int kSubsamples = 4; // per axis, to smooth the stripe borders
+
+// The letters' ink fills exactly pixels x 6..259 and y 9..31.
+const QRectF kLetterBox(6.0, 9.0, 254.0, 23.0);
+const QString kName = QStringLiteral("Vendaro");
+// A round-joined outline stroke thickens the face a little more, so the thin
+// horizontal strokes hold up once the letters are stretched to the banner's width.
+constexpr double kThickening = 1.0;
+constexpr int kOutlinePixelSize = 200; // large, so the outline is precise
+
+QRgb Mix(QRgb a, QRgb b, double weightOfA) {
+    auto channel = [&](int ca, int cb) {
+        return static_cast<int>(std::lround(ca * weightOfA + cb * (1.0 - weightOfA)));
+    };
+    return qRgb(channel(qRed(a), qRed(b)), channel(qGreen(a), qGreen(b)),
+                channel(qBlue(a), qBlue(b)));
+}
+
+bool IsLemon(double x, double y) {
+    // Along a stripe, x grows as y shrinks: the stripes run from lower left to upper right.
+    const double slant = 1.0 / std::tan(kStripeAngleDegrees * std::numbers::pi / 180.0);
+    const double phase = std::fmod(x + y * slant, kStripePeriod);
+    return phase < kLemonWidth;
+}
+
+void DrawStripes(QImage& image) {
+    for (int y = 1; y < kHeight - 1; ++y) {
+        for (int x = 1; x < kWidth - 1; ++x) {
+            int lemon = 0;
+            for (int sy = 0; sy < kSubsamples; ++sy)
+                for (int sx = 0; sx < kSubsamples; ++sx)
+                    lemon += IsLemon(x + (sx + 0.5) / kSubsamples, y + (sy + 0.5) / kSubsamples);
+            image.setPixel(x, y, Mix(kLemon, kGolden, lemon / double(kSubsamples * kSubsamples)));
+        }
+    }
+}
+
+void DrawFrame(QImage& image) {
+    QPainter painter(&image);
+    painter.setPen(Qt::NoPen);
+    painter.fillRect(0, 0, kWidth, 1, QColor(kFrame));
+    painter.fillRect(0, kHeight - 1, kWidth, 1, QColor(kFrame));
+    painter.fillRect(0, 0, 1, kHeight, QColor(kFrame));
+    painter.fillRect(kWidth - 1, 0, 1, kHeight, QColor(kFrame));
+}
+
+QFont LoadBannerFont() {
+    const QString file = QString::fromLatin1(kBannerFontFile);
+    if (!QFile::exists(file))
+        throw std::runtime_error(std::string("banner font ") + kBannerFontFile +
+                                 " is missing; install Debian's fonts-dosis package");
+    const int id = QFontDatabase::addApplicationFont(file);
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    if (id < 0 || families.isEmpty())
+        throw std::runtime_error(std::string("cannot load banner font ") + kBannerFontFile);
+    QFont font(families.first());
+    font.setWeight(QFont::ExtraBold);
+    font.setPixelSize(kOutlinePixelSize);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setKerning(true);
+    return font;
+}
+
+// The name's outline, stretched so that its ink (outline plus thickening
+// stroke) covers exactly kLetterBox.
+QPainterPath LetterOutline(const QFont& font) {
+    QPainterPath glyphs;
+    glyphs.addText(0.0, 0.0, font, kName);
+    const QRectF ink = glyphs.boundingRect();
+    if (ink.isEmpty())
+        throw std::runtime_error("banner font draws no letters");
+    const QRectF target =
+        kLetterBox.adjusted(kThickening / 2, kThickening / 2, -kThickening / 2, -kThickening / 2);
+    QTransform toBanner;
+    toBanner.translate(target.left(), target.top());
+    toBanner.scale(target.width() / ink.width(), target.height() / ink.height());
+    toBanner.translate(-ink.left(), -ink.top());
+    return toBanner.map(glyphs);
+}
+
+void DrawName(QImage& image) {
+    const QPainterPath letters = LetterOutline(LoadBannerFont());
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(letters, QColor(kLetters));
+    painter.strokePath(
+        letters, QPen(QColor(kLetters), kThickening, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}
+
+} // namespace
+
+QImage DrawBanner() {
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    DrawFrame(image);
+    DrawStripes(image);
+    DrawName(image);
+    return image;
+}
+
+} // namespace vendaro::picturegen

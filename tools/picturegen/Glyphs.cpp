@@ -1,0 +1,257 @@
+#include "Glyphs.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace vendaro::picturegen {
+
+namespace {
+
+constexpr QRgb kBlack = qRgb(0, 0, 0);
+constexpr QRgb kWhite = qRgb(255, 255, 255);
+constexpr QRgb kInk = qRgb(31, 26, 23); // rim and symbols
+// The disc's fill runs from light yellow at the upper left to amber at the
+// lower right; the rest of the palette is this ramp.
+constexpr QRgb kFillLight = qRgb(255, 249, 168);
+constexpr QRgb kFillAmber = qRgb(242, 168, 0);
+constexpr int kFirstRampIndex = 3;
+constexpr int kRampSteps = 256 - kFirstRampIndex;
+
+// The disc fills the square: centre between pixels 15 and 16, radius 16.
+constexpr double kCentre = kGlyphSize / 2.0;
+constexpr double kRadius = kGlyphSize / 2.0;
+
+// Calculator, in glyph pixels: body 14 x 22, a display strip of 8 x 2 near the
+// top and 2 x 2 keys in three columns of four, all 2 pixels apart.
+constexpr QRect kCalcBody(9, 5, 14, 22);
+constexpr QRect kCalcDisplay(12, 7, 8, 2);
+constexpr QPoint kCalcFirstKey(11, 11);
+constexpr int kCalcKeySize = 2;
+constexpr int kCalcKeyPitch = 4;
+constexpr int kCalcKeyColumns = 3;
+constexpr int kCalcKeyRows = 4;
+
+// Reset arrow pointing down: a 6-pixel shaft down to the middle, then a broad head.
+constexpr QRect kArrowShaft(13, 4, 6, 12);
+constexpr double kArrowHeadTop = 16.0; // pixel edge where the head's base lies
+constexpr double kArrowHeadTip = 29.0; // pixel edge of the tip
+constexpr double kArrowHeadHalfBase = 10.0;
+
+// Letter i: a round dot about 8 across, a 6-pixel stem under it.
+constexpr QPointF kDotCentre(16.0, 9.0);
+constexpr double kDotRadius = 4.2;
+constexpr QRect kLetterStem(13, 15, 6, 12);
+
+// Exit cross: two diagonal strokes, 7 pixels across along a row, square ends.
+constexpr int kCrossHalfThickness = 3;
+constexpr int kCrossHalfLength = 17; // in steps of x + y from the centre
+
+double CentreDistance(int x, int y) {
+    return std::hypot(x + 0.5 - kCentre, y + 0.5 - kCentre);
+}
+
+bool InsideDisc(int x, int y) {
+    return x >= 0 && y >= 0 && x < kGlyphSize && y < kGlyphSize && CentreDistance(x, y) < kRadius;
+}
+
+// The rim is the disc's boundary pixels: those with a side neighbour outside.
+bool OnRim(int x, int y) {
+    return !InsideDisc(x - 1, y) || !InsideDisc(x + 1, y) || !InsideDisc(x, y - 1) ||
+           !InsideDisc(x, y + 1);
+}
+
+QRgb RampColour(double t) {
+    auto channel = [t](int light, int amber) {
+        return static_cast<int>(std::lround(light + (amber - light) * t));
+    };
+    return qRgb(channel(qRed(kFillLight), qRed(kFillAmber)),
+                channel(qGreen(kFillLight), qGreen(kFillAmber)),
+                channel(qBlue(kFillLight), qBlue(kFillAmber)));
+}
+
+// Position 0..1 along the diagonal from the upper left to the lower right,
+// over the disc's inner extent.
+double DiagonalPosition(double x, double y) {
+    const double inner = kRadius - 1.0;
+    const double along = ((x - kCentre) + (y - kCentre)) / std::sqrt(2.0);
+    return std::clamp((along + inner) / (2.0 * inner), 0.0, 1.0);
+}
+
+std::uint8_t FillIndex(int x, int y) {
+    const double t = DiagonalPosition(x + 0.5, y + 0.5);
+    return static_cast<std::uint8_t>(kFirstRampIndex + std::lround(t * (kRampSteps - 1)));
+}
+
+std::array<QRgb, 256> GlyphPalette() {
+    std::array<QRgb, 256> palette{};
+    palette[kIndexBlack] = kBlack;
+    palette[kIndexWhite] = kWhite;
+    palette[kIndexInk] = kInk;
+    for (int i = 0; i < kRampSteps; ++i)
+        palette[static_cast<std::size_t>(kFirstRampIndex + i)] =
+            RampColour(i / double(kRampSteps - 1));
+    return palette;
+}
+
+bool InCalculator(int x, int y) {
+    const QPoint p(x, y);
+    if (!kCalcBody.contains(p) || kCalcDisplay.contains(p))
+        return false;
+    for (int row = 0; row < kCalcKeyRows; ++row)
+        for (int column = 0; column < kCalcKeyColumns; ++column) {
+            const QRect key(kCalcFirstKey + QPoint(column, row) * kCalcKeyPitch,
+                            QSize(kCalcKeySize, kCalcKeySize));
+            if (key.contains(p))
+                return false;
+        }
+    return true;
+}
+
+bool InResetArrow(int x, int y) {
+    if (kArrowShaft.contains(x, y))
+        return true;
+    const double cy = y + 0.5;
+    if (cy < kArrowHeadTop || cy > kArrowHeadTip)
+        return false;
+    const double halfWidth =
+        kArrowHeadHalfBase * (kArrowHeadTip - cy) / (kArrowHeadTip - kArrowHeadTop);
+    return std::abs(x + 0.5 - kCentre) <= halfWidth;
+}
+
+bool InAboutLetter(int x, int y) {
+    return kLetterStem.contains(x, y) ||
+           std::hypot(x + 0.5 - kDotCentre.x(), y + 0.5 - kDotCentre.y()) <= kDotRadius;
+}
+
+bool InExitCross(int x, int y) {
+    const int falling = x - y;                   // 0 on the diagonal from upper left
+    const int rising = x + y - (kGlyphSize - 1); // 0 on the one from lower left
+    return (std::abs(falling) <= kCrossHalfThickness && std::abs(rising) <= kCrossHalfLength) ||
+           (std::abs(rising) <= kCrossHalfThickness && std::abs(falling) <= kCrossHalfLength);
+}
+
+bool InSymbol(GlyphSymbol symbol, int x, int y) {
+    switch (symbol) {
+    case GlyphSymbol::Calculator:
+        return InCalculator(x, y);
+    case GlyphSymbol::ResetArrow:
+        return InResetArrow(x, y);
+    case GlyphSymbol::AboutLetter:
+        return InAboutLetter(x, y);
+    case GlyphSymbol::ExitCross:
+        return InExitCross(x, y);
+    }
+    return false;
+}
+
+// Edges of a calculator part at `scale`, snapped to whole pixels so the
+// larger icons stay sharp.
+QRectF SnappedRect(const QRect& glyphRect, double scale) {
+    const auto snap = [scale](int v) { return std::round(v * scale); };
+    return QRectF(QPointF(snap(glyphRect.left()), snap(glyphRect.top())),
+                  QPointF(snap(glyphRect.left() + glyphRect.width()),
+                          snap(glyphRect.top() + glyphRect.height())));
+}
+
+QPainterPath CalculatorPath(double scale) {
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill); // display and keys are holes in the body
+    path.addRect(SnappedRect(kCalcBody, scale));
+    path.addRect(SnappedRect(kCalcDisplay, scale));
+    for (int row = 0; row < kCalcKeyRows; ++row)
+        for (int column = 0; column < kCalcKeyColumns; ++column)
+            path.addRect(SnappedRect(QRect(kCalcFirstKey + QPoint(column, row) * kCalcKeyPitch,
+                                           QSize(kCalcKeySize, kCalcKeySize)),
+                                     scale));
+    return path;
+}
+
+QImage IconFromGlyph() {
+    const IndexedPicture glyph = MakeGlyph(GlyphSymbol::Calculator);
+    QImage image(kGlyphSize, kGlyphSize, QImage::Format_ARGB32);
+    for (int y = 0; y < kGlyphSize; ++y)
+        for (int x = 0; x < kGlyphSize; ++x)
+            image.setPixel(x, y,
+                           OutsideDisc(x, y) ? qRgba(0, 0, 0, 0) : glyph.Palette[glyph.At(x, y)]);
+    return image;
+}
+
+QImage DrawScaledIcon(int size) {
+    const double scale = size / double(kGlyphSize);
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+
+    painter.setBrush(QColor(kInk));
+    painter.drawEllipse(QRectF(0, 0, size, size));
+
+    const double inner = kRadius - 1.0;
+    const double offset = inner / std::sqrt(2.0);
+    QLinearGradient fill((kCentre - offset) * scale, (kCentre - offset) * scale,
+                         (kCentre + offset) * scale, (kCentre + offset) * scale);
+    fill.setColorAt(0.0, QColor(kFillLight));
+    fill.setColorAt(1.0, QColor(kFillAmber));
+    painter.setBrush(fill);
+    painter.drawEllipse(QPointF(kCentre * scale, kCentre * scale), inner * scale, inner * scale);
+
+    painter.setBrush(QColor(kInk));
+    painter.drawPath(CalculatorPath(scale));
+    painter.end();
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
+bool OutsideDisc(int x, int y) {
+    return !InsideDisc(x, y);
+}
+
+IndexedPicture MakeGlyph(GlyphSymbol symbol) {
+    IndexedPicture glyph;
+    glyph.Width = kGlyphSize;
+    glyph.Height = kGlyphSize;
+    glyph.Palette = GlyphPalette();
+    glyph.Pixels.reserve(kGlyphSize * kGlyphSize);
+    for (int y = 0; y < kGlyphSize; ++y) {
+        for (int x = 0; x < kGlyphSize; ++x) {
+            std::uint8_t index = FillIndex(x, y);
+            if (!InsideDisc(x, y))
+                index = kIndexWhite;
+            else if (OnRim(x, y) || InSymbol(symbol, x, y))
+                index = kIndexInk;
+            glyph.Pixels.push_back(index);
+        }
+    }
+    return glyph;
+}
+
+IndexedPicture MakeIconPicture() {
+    IndexedPicture icon = MakeGlyph(GlyphSymbol::Calculator);
+    for (int y = 0; y < kGlyphSize; ++y)
+        for (int x = 0; x < kGlyphSize; ++x)
+            if (OutsideDisc(x, y))
+                icon.Pixels[static_cast<std::size_t>(y * kGlyphSize + x)] = kIndexBlack;
+    return icon;
+}
+
+std::vector<bool> IconMask() {
+    std::vector<bool> mask;
+    mask.reserve(kGlyphSize * kGlyphSize);
+    for (int y = 0; y < kGlyphSize; ++y)
+        for (int x = 0; x < kGlyphSize; ++x)
+            mask.push_back(OutsideDisc(x, y));
+    return mask;
+}
+
+QImage DrawIcon(int size) {
+    return size == kGlyphSize ? IconFromGlyph() : DrawScaledIcon(size);
+}
+
+} // namespace vendaro::picturegen

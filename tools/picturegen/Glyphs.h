@@ -1,0 +1,37 @@
+#pragma once
+
+#include "PictureFiles.h"
+
+#include <QImage>
+
+#include <vector>
+
+namespace vendaro::picturegen {
+
+// The four button glyphs share one 32 x 32 yellow disc; only the symbol differs.
+enum class GlyphSymbol { Calculator, ResetArrow, AboutLetter, ExitCross };
+
+constexpr int kGlyphSize = 32;
+
+// Palette entries every glyph uses. White is the button's transparent colour,
+// so it occurs only outside the disc; black is there for the icon's masked pixels.
+constexpr std::uint8_t kIndexBlack = 0;
+constexpr std::uint8_t kIndexWhite = 1;
+constexpr std::uint8_t kIndexInk = 2;
+
+// A glyph: the disc with its symbol, pure white outside the disc.
+IndexedPicture MakeGlyph(GlyphSymbol symbol);
+
+// Whether pixel (x, y) of a glyph lies outside the disc.
+bool OutsideDisc(int x, int y);
+
+// The application icon as a palette picture: the calculator glyph with the
+// pixels outside the disc black (masked out), and that mask.
+IndexedPicture MakeIconPicture();
+std::vector<bool> IconMask();
+
+// The application icon with alpha at `size` pixels. At 32 it is the glyph
+// pixel for pixel; other sizes are drawn anew with the same proportions.
+QImage DrawIcon(int size);
+
+} // namespace vendaro::picturegen

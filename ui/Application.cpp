@@ -1,0 +1,108 @@
+#include "Application.h"
+
+#include "Form.h"
+#include "MessageDialog.h"
+#include "Resources.h"
+#include "UiTexts.h"
+
+#include <QTimer>
+
+#include <exception>
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // The main window's close ends the run, whatever other window is still shown.
+    setQuitOnLastWindowClosed(false);
+    InitResources();
+}
+
+TApplication::~TApplication() { DestroyForms(); }
+
+TApplication* App() { return static_cast<TApplication*>(QCoreApplication::instance()); }
+
+void TApplication::Adopt(TForm* form) {
+    forms_.emplace_back(form);
+    if (!mainForm_) {
+        mainForm_ = form;
+        form->winId(); // the main window's platform window exists from its creation on
+    }
+}
+
+void TApplication::Release(TForm* form) {
+    for (auto it = forms_.begin(); it != forms_.end(); ++it) {
+        if (it->get() == form) {
+            it->release(); // the caller still owns it
+            forms_.erase(it);
+            break;
+        }
+    }
+    if (mainForm_ == form)
+        mainForm_ = nullptr;
+    if (activeForm_ == form)
+        activeForm_ = nullptr;
+}
+
+void TApplication::DestroyForms() {
+    while (!forms_.empty()) {
+        std::unique_ptr<TForm> form = std::move(forms_.back());
+        forms_.pop_back();
+        if (mainForm_ == form.get())
+            mainForm_ = nullptr;
+        if (activeForm_ == form.get())
+            activeForm_ = nullptr;
+    }
+}
+
+void TApplication::FormActivated(TForm* form) {
+    // Coming back from a message box or from another program leaves the record as it
+    // was, so only a change between the program's own windows runs the handler.
+    if (activeForm_ == form)
+        return;
+    activeForm_ = form;
+    form->FormActivate();
+    emit form->Activated();
+}
+
+void TApplication::WindowHiding() {
+    // When the program hides one of its windows (a form or a message box) and that leaves
+    // it with no focused window, the focus goes, once the event in hand is done, to its
+    // topmost visible and enabled window, as the desktop hands it to the owner.
+    QTimer::singleShot(0, this, &TApplication::PassActivationOn);
+}
+
+void TApplication::PassActivationOn() {
+    if (const QWidget* active = QApplication::activeWindow(); active && active->isVisible())
+        return;
+    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) {
+        TForm* form = it->get();
+        if (form->isVisible() && form->isEnabled() && !form->isMinimized()) {
+            form->raise();
+            form->activateWindow();
+            return;
+        }
+    }
+}
+
+void TApplication::FormClosed(TForm* form) {
+    if (form == mainForm_)
+        quit();
+}
+
+void TApplication::ReportError(const QString& message) {
+    ShowErrorReport(message);
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    if (event->type() == QEvent::Hide && !event->spontaneous() && receiver->isWidgetType() &&
+        static_cast<QWidget*>(receiver)->isWindow())
+        WindowHiding();
+
+    // The last net: an error that escapes a handler is reported and the loop goes on.
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        ReportError(QString::fromUtf8(error.what()));
+    } catch (...) {
+        ReportError(uitexts::UnknownError());
+    }
+    return false;
+}

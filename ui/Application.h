@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QApplication>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class TForm;
+
+// The application object: what the program expects of its toolkit beyond Qt itself.
+// It holds the application title, creates and owns the windows, keeps the record of the
+// program's focused window, reports errors that escape an event handler, and ends the
+// event loop when the main window closes.
+class TApplication : public QApplication {
+    Q_OBJECT
+public:
+    TApplication(int& argc, char** argv);
+    ~TApplication() override;
+
+    // The title: caption of every message box, text of the taskbar entry.
+    QString Title() const { return title_; }
+    void SetTitle(const QString& title) { title_ = title; }
+
+    // Makes a window of class T, fills `reference` with it, then runs its creation step.
+    // If the creation step throws, the reference is cleared and the error passes on.
+    // The first window created becomes the main window. The window stays hidden.
+    template <class T> void CreateForm(T*& reference) {
+        std::unique_ptr<T> form = std::make_unique<T>();
+        reference = form.get();
+        try {
+            Adopt(form.get());
+            form->FormCreate();
+        } catch (...) {
+            Release(form.get());
+            reference = nullptr;
+            throw;
+        }
+        form.release();
+    }
+
+    TForm* MainForm() const { return mainForm_; }
+
+    // The program's focused window, as last recorded (the message boxes do not count).
+    TForm* ActiveForm() const { return activeForm_; }
+
+    // Destroys every window, the newest first; the event loop must not be running them.
+    void DestroyForms();
+
+    // Shows the report of an error that escaped an event handler.
+    void ReportError(const QString& message);
+
+    // Called by the windows themselves.
+    void FormActivated(TForm* form);
+    void FormClosed(TForm* form);
+
+protected:
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    void Adopt(TForm* form);
+    void Release(TForm* form);
+    void WindowHiding();
+    void PassActivationOn();
+
+    QString title_;
+    std::vector<std::unique_ptr<TForm>> forms_;
+    TForm* mainForm_ = nullptr;
+    TForm* activeForm_ = nullptr;
+};
+
+// The one application object.
+TApplication* App();

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QProxyStyle>
+
+class QFont;
+class QWidget;
+
+// The classic desktop style, with bold text drawn the way the classic desktop draws a face
+// that has no bold of its own (as "MS Sans Serif" has none): every glyph one pixel wider and
+// struck twice, one pixel apart. That keeps bold captions the widths the layout expects.
+class TClassicStyle : public QProxyStyle {
+    Q_OBJECT
+public:
+    TClassicStyle();
+
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
+                      bool enabled, const QString& text,
+                      QPalette::ColorRole textRole = QPalette::NoRole) const override;
+};
+
+// Whether bold in this font must be made by overstriking.
+bool NeedsSyntheticBold(const QFont& font);
+
+// Gives every bold control below root (root included) the one pixel of extra advance per
+// glyph that overstruck bold takes, and takes it away again from the regular ones.
+void ApplySyntheticBold(QWidget* root);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+// A window of the program, as the application object knows it: built hidden from its
+// stored layout, then given its creation step; told when it becomes the program's
+// focused window after another window (or none) was.
+class TForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+
+    // The creation step, run once by TApplication::CreateForm after the program-wide
+    // reference to this window has been filled.
+    virtual void FormCreate() {}
+
+    // Runs when this window becomes the program's focused window and another of its
+    // windows, or none, was that before.
+    virtual void FormActivate() {}
+
+signals:
+    // Emitted each time the activation handler has run.
+    void Activated();
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+    // Puts the window's outer rectangle in the middle of `area`, clamped at 0.
+    void CentreIn(const QRect& area);
+};

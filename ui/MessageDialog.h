@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+
+// The program's simple modal message box: the application title as caption, the text,
+// one "OK" button that is both the default and the escape button, an icon only where asked
+// for, no sound. Sized to its text (wrapped at half the screen's width), centred on the
+// screen.
+class TMessageDialog : public QDialog {
+    Q_OBJECT
+public:
+    enum class Icon { None, Stop };
+
+    TMessageDialog(const QString& text, Icon icon, QWidget* parent);
+
+    QString Text() const;
+    QPushButton* OkButton() const { return ok_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QLabel* text_ = nullptr;
+    QPushButton* ok_ = nullptr;
+};
+
+// Shows a message of the calculate command and waits until it is closed.
+void ShowMessage(const QString& text);
+
+// Shows the report of an error that escaped a handler, with a stop icon.
+void ShowErrorReport(const QString& message);
+
+// The report's text: a full stop is added when the message is not empty and its last
+// character comes after "." in character order.
+QString WithFullStop(const QString& message);

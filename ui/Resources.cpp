@@ -1,0 +1,54 @@
+#include "Resources.h"
+
+#include "JpegDecoder.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QImage>
+
+void InitResources() { Q_INIT_RESOURCE(vendaro); }
+
+QPixmap PictureFromJpeg(const QByteArray& bytes) {
+    const QImage image = DecodeJpeg(bytes);
+    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+}
+
+QPixmap LoadPicture(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return PictureFromJpeg(file.readAll());
+}
+
+QIcon LoadGlyph(const QString& path) {
+    QImage image(path);
+    if (image.isNull())
+        return {};
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb transparent = image.pixel(0, image.height() - 1);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (row[x] == transparent)
+                row[x] = qRgba(0, 0, 0, 0);
+    }
+    return QIcon(QPixmap::fromImage(image));
+}
+
+QIcon AppIcon() { return QIcon(QStringLiteral(":/icons/vendaro-32.png")); }
+
+QFont WindowFont() {
+    // Debian's fonts-wine carries an outline "MS Sans Serif" whose widths match the window
+    // layout; it sits outside fontconfig's folders, so it is loaded by path.
+    static const QString family = [] {
+        const int id =
+            QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf"));
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        return families.isEmpty() ? QString() : families.front();
+    }();
+    QFont font = family.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont)
+                                  : QFont(family);
+    font.setPointSize(8);
+    font.setBold(false);
+    return font;
+}

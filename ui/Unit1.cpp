@@ -1,0 +1,185 @@
+#include "Unit1.h"
+
+#include "Application.h"
+#include "ClassicStyle.h"
+#include "Guarded.h"
+#include "LabelAutoSize.h"
+#include "MessageDialog.h"
+#include "Resources.h"
+#include "UiTexts.h"
+#include "Unit2.h"
+#include "ui_Unit1.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+TfmMain* fmMain = nullptr;
+
+namespace {
+Ui::TfmMain* BuildControls(QWidget* window) {
+    auto* ui = new Ui::TfmMain;
+    ui->setupUi(window);
+    return ui;
+}
+
+std::string ToUtf8(const QString& text) { return text.toStdString(); }
+QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+void SetEditText(QLineEdit* edit, const std::string& text) {
+    const QString value = FromUtf8(text);
+    if (edit->text() != value) // rewriting the same text would lose the selection
+        edit->setText(value);
+}
+} // namespace
+
+TfmMain::TfmMain()
+    : TForm(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                         Qt::WindowCloseButtonHint),
+      ui_(BuildControls(this)), Panel1(ui_->Panel1), Image1(ui_->Image1),
+      cbInFormat(ui_->cbInFormat), edInHorizField(ui_->edInHorizField),
+      edInVertField(ui_->edInVertField), edInWidth(ui_->edInWidth),
+      edInHeigth(ui_->edInHeigth), Image2(ui_->Image2), GroupBox1(ui_->GroupBox1),
+      edInTiraj(ui_->edInTiraj), lbOutFormat(ui_->lbOutFormat),
+      lbOutNumForPrtret(ui_->lbOutNumForPrtret), lbOutNumForLndscpe(ui_->lbOutNumForLndscpe),
+      lbOutMakedPages(ui_->lbOutMakedPages), lbOutOstatok(ui_->lbOutOstatok),
+      bbCalc(ui_->bbCalc), bbReset(ui_->bbReset), bbAbout(ui_->bbAbout), bbExit(ui_->bbExit) {
+    setWindowIcon(AppIcon());
+    Image1->setPixmap(LoadPicture(QStringLiteral(":/pictures/Image1.jpg")));
+    Image2->setPixmap(LoadPicture(QStringLiteral(":/pictures/Image2.jpg")));
+    bbCalc->setIcon(LoadGlyph(QStringLiteral(":/glyphs/calc.bmp")));
+    bbReset->setIcon(LoadGlyph(QStringLiteral(":/glyphs/reset.bmp")));
+    bbAbout->setIcon(LoadGlyph(QStringLiteral(":/glyphs/about.bmp")));
+    bbExit->setIcon(LoadGlyph(QStringLiteral(":/glyphs/exit.bmp")));
+    ApplySyntheticBold(this);
+    AutoSizeLabels(this);
+
+    // "activated" comes for every pick by the user, never for the program's own setting.
+    connect(cbInFormat, &QComboBox::activated, this, Guarded([this] { cbInFormatChange(); }));
+    connect(bbCalc, &QPushButton::clicked, this, Guarded([this] { bbCalcClick(); }));
+    connect(bbReset, &QPushButton::clicked, this, Guarded([this] { bbResetClick(); }));
+    connect(bbAbout, &QPushButton::clicked, this, Guarded([this] { bbAboutClick(); }));
+    connect(bbExit, &QPushButton::clicked, this, Guarded([this] { bbExitClick(); }));
+}
+
+TfmMain::~TfmMain() = default;
+
+void TfmMain::FormCreate() {
+    // The list already shows its selected entry, A3; the display follows it.
+    ShowFormat();
+    App()->SetTitle(uitexts::Title());
+    setWindowTitle(App()->Title());
+    ResetInputs();
+}
+
+void TfmMain::FormActivate() { FocusInput(fmMain->edInWidth); }
+
+void TfmMain::showEvent(QShowEvent* event) {
+    TForm::showEvent(event);
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        CentreIn(screen()->virtualGeometry()); // the desktop spanning all monitors
+    }
+}
+
+void TfmMain::cbInFormatChange() { ShowFormat(); }
+
+void TfmMain::bbCalcClick() {
+    const vendaro::LayoutState state = State();
+    const vendaro::CalcOutcome outcome =
+        vendaro::CalcCommand(state.cbInFormat, {state.edInWidth, state.edInHeigth,
+                                                state.edInHorizField, state.edInVertField,
+                                                state.edInTiraj});
+    if (const auto* results = std::get_if<vendaro::CalcResults>(&outcome)) {
+        SetLabelText(lbOutNumForPrtret, FromUtf8(results->Texts[0]));
+        SetLabelText(lbOutNumForLndscpe, FromUtf8(results->Texts[1]));
+        SetLabelText(lbOutMakedPages, FromUtf8(results->Texts[2]));
+        SetLabelText(lbOutOstatok, FromUtf8(results->Texts[3]));
+        return;
+    }
+    const auto& message = std::get<vendaro::CalcMessage>(outcome);
+    ShowMessage(QString::fromUtf8(message.Text.data(), static_cast<qsizetype>(message.Text.size())));
+    if (QLineEdit* edit = InputBoxControl(message.Focus))
+        FocusInput(edit);
+}
+
+void TfmMain::bbResetClick() { ResetInputs(); }
+
+void TfmMain::bbAboutClick() {
+    fmMain->setEnabled(false);
+    AboutBox->show();
+    AboutBox->raise();
+    AboutBox->activateWindow();
+}
+
+void TfmMain::bbExitClick() {
+    // The button's modal result (cancel) would matter only to a window shown modally,
+    // which the main window never is; closing it ends the program.
+    close();
+}
+
+vendaro::LayoutState TfmMain::State() const {
+    vendaro::LayoutState state;
+    state.cbInFormat = cbInFormat->currentIndex();
+    state.edInHorizField = ToUtf8(edInHorizField->text());
+    state.edInVertField = ToUtf8(edInVertField->text());
+    state.edInWidth = ToUtf8(edInWidth->text());
+    state.edInHeigth = ToUtf8(edInHeigth->text());
+    state.edInTiraj = ToUtf8(edInTiraj->text());
+    state.lbOutFormat = ToUtf8(lbOutFormat->text());
+    state.lbOutNumForPrtret = ToUtf8(lbOutNumForPrtret->text());
+    state.lbOutNumForLndscpe = ToUtf8(lbOutNumForLndscpe->text());
+    state.lbOutMakedPages = ToUtf8(lbOutMakedPages->text());
+    state.lbOutOstatok = ToUtf8(lbOutOstatok->text());
+    return state;
+}
+
+void TfmMain::ShowState(const vendaro::LayoutState& state) {
+    if (cbInFormat->currentIndex() != state.cbInFormat)
+        cbInFormat->setCurrentIndex(state.cbInFormat);
+    SetEditText(edInHorizField, state.edInHorizField);
+    SetEditText(edInVertField, state.edInVertField);
+    SetEditText(edInWidth, state.edInWidth);
+    SetEditText(edInHeigth, state.edInHeigth);
+    SetEditText(edInTiraj, state.edInTiraj);
+    SetLabelText(lbOutFormat, FromUtf8(state.lbOutFormat));
+    SetLabelText(lbOutNumForPrtret, FromUtf8(state.lbOutNumForPrtret));
+    SetLabelText(lbOutNumForLndscpe, FromUtf8(state.lbOutNumForLndscpe));
+    SetLabelText(lbOutMakedPages, FromUtf8(state.lbOutMakedPages));
+    SetLabelText(lbOutOstatok, FromUtf8(state.lbOutOstatok));
+}
+
+QLineEdit* TfmMain::InputBoxControl(vendaro::InputBox box) const {
+    switch (box) {
+    case vendaro::InputBox::edInWidth:
+        return edInWidth;
+    case vendaro::InputBox::edInHeigth:
+        return edInHeigth;
+    case vendaro::InputBox::edInHorizField:
+        return edInHorizField;
+    case vendaro::InputBox::edInVertField:
+        return edInVertField;
+    case vendaro::InputBox::edInTiraj:
+        return edInTiraj;
+    case vendaro::InputBox::None:
+        break;
+    }
+    return nullptr;
+}
+
+void ShowFormat() {
+    vendaro::LayoutState state = fmMain->State();
+    vendaro::ShowFormat(state);
+    fmMain->ShowState(state);
+}
+
+void ResetInputs() {
+    vendaro::LayoutState state = fmMain->State();
+    vendaro::ResetInputs(state);
+    fmMain->ShowState(state);
+}
+
+void FocusInput(QLineEdit* edit) {
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+}

@@ -1,0 +1,68 @@
+#include "Unit2.h"
+
+#include "BuildSettings.h"
+#include "ClassicStyle.h"
+#include "Guarded.h"
+#include "LabelAutoSize.h"
+#include "UiTexts.h"
+#include "Unit1.h"
+#include "ui_Unit2.h"
+
+#include <QCloseEvent>
+#include <QScreen>
+#include <QWindow>
+
+TAboutBox* AboutBox = nullptr;
+
+namespace {
+Ui::TAboutBox* BuildControls(QWidget* window) {
+    auto* ui = new Ui::TAboutBox;
+    ui->setupUi(window);
+    return ui;
+}
+} // namespace
+
+// A dialog frame with a caption but no window menu and no caption buttons.
+TAboutBox::TAboutBox()
+    : TForm(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      ui_(BuildControls(this)), lbPrgName(ui_->lbPrgName), lbPrgVersion(ui_->lbPrgVersion),
+      Button1(ui_->Button1), lbPrgAutor(ui_->lbPrgAutor), GroupBox1(ui_->GroupBox1),
+      lbPrgContact(ui_->lbPrgContact) {
+    ApplySyntheticBold(this);
+    AutoSizeLabels(this);
+    connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
+}
+
+TAboutBox::~TAboutBox() = default;
+
+void TAboutBox::FormCreate() {
+    SetLabelText(lbPrgName, uitexts::ProgramName());
+    SetLabelText(lbPrgVersion, uitexts::Version());
+    SetLabelText(lbPrgAutor, QString::fromUtf8(vendaro::build::AuthorLine));
+    SetLabelText(lbPrgContact, QString::fromUtf8(vendaro::build::ContactLine));
+}
+
+void TAboutBox::Button1Click() {
+    AboutBox->hide();
+    fmMain->setEnabled(true);
+}
+
+void TAboutBox::showEvent(QShowEvent* event) {
+    TForm::showEvent(event);
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        // Owned like the main window by the program's one taskbar entry.
+        if (fmMain && fmMain->windowHandle())
+            windowHandle()->setTransientParent(fmMain->windowHandle());
+        CentreIn(screen()->geometry());
+    }
+    Button1->setFocus(Qt::OtherFocusReason);
+}
+
+void TAboutBox::closeEvent(QCloseEvent* event) {
+    // The window offers no close of its own; one that still arrives ends as Ok does, so
+    // the main window is never left disabled behind a hidden About window.
+    event->ignore();
+    if (isVisible())
+        Button1Click();
+}

@@ -1,0 +1,3 @@
+#include "Vendaro.h"
+
+int main(int argc, char** argv) { return VendaroMain(argc, argv); }
