@@ -1,0 +1,102 @@
+#include "UiTestSupport.h"
+
+#include "Form.h"
+#include "Guarded.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QSignalSpy>
+
+#include <stdexcept>
+
+namespace {
+
+// An object whose handling of one event fails, as a faulty handler would.
+class FailingObject : public QObject {
+public:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::User)
+            throw std::runtime_error("Сбой обработчика");
+        return QObject::event(event);
+    }
+};
+
+class FailingForm : public TForm {
+public:
+    void FormCreate() override { throw std::runtime_error("creation failed"); }
+};
+
+} // namespace
+
+class ApplicationTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { EndProgram(); }
+
+    void fullStopIsAddedAfterLettersAndDigitsOnly_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("letter") << "Ошибка" << "Ошибка.";
+        QTest::newRow("latin letter") << "Access violation" << "Access violation.";
+        QTest::newRow("digit") << "Код 5" << "Код 5.";
+        QTest::newRow("full stop") << "Готово." << "Готово.";
+        QTest::newRow("exclamation") << "Стоп!" << "Стоп!";
+        QTest::newRow("comma") << "a," << "a,";
+        QTest::newRow("bracket") << "(x)" << "(x)";
+        QTest::newRow("empty") << "" << "";
+    }
+    void fullStopIsAddedAfterLettersAndDigitsOnly() {
+        QFETCH(QString, message);
+        QFETCH(QString, report);
+        QCOMPARE(WithFullStop(message), report);
+    }
+
+    void anErrorThatEscapesAnEventIsReportedAndTheProgramGoesOn() {
+        StartProgram();
+        FailingObject failing;
+        const auto seen = AnswerBoxes([&] {
+            QCoreApplication::postEvent(&failing, new QEvent(QEvent::User));
+            QTest::qWait(50);
+        });
+        QCOMPARE(int(seen.size()), 1);
+        QCOMPARE(seen[0].title, QStringLiteral("Vendaro 1.2"));
+        QCOMPARE(seen[0].text, QStringLiteral("Сбой обработчика."));
+        QVERIFY(seen[0].hasIcon);
+        QTest::mouseClick(fmMain->bbCalc, Qt::LeftButton);
+        QCOMPARE(fmMain->lbOutNumForPrtret->text(), QStringLiteral("24 шт."));
+    }
+
+    void anErrorInAButtonHandlerIsReportedAndWhatItChangedRemains() {
+        StartProgram();
+        QObject::connect(fmMain->bbReset, &QPushButton::clicked, fmMain, Guarded([] {
+                             fmMain->edInTiraj->setText(QStringLiteral("7"));
+                             throw std::logic_error("Нет данных");
+                         }));
+        const auto seen = AnswerBoxes([] { QTest::mouseClick(fmMain->bbReset, Qt::LeftButton); });
+        QCOMPARE(int(seen.size()), 1);
+        QCOMPARE(seen[0].text, QStringLiteral("Нет данных."));
+        QCOMPARE(fmMain->edInTiraj->text(), QStringLiteral("7"));
+        QVERIFY(fmMain->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(fmMain));
+    }
+
+    void createFormFillsTheReferenceBeforeTheCreationStepAndClearsItOnFailure() {
+        StartProgram(); // the main window's creation step reads fmMain: it was filled
+        QCOMPARE(App()->MainForm(), static_cast<TForm*>(fmMain));
+        FailingForm* failing = reinterpret_cast<FailingForm*>(0x1);
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, App()->CreateForm(failing));
+        QCOMPARE(failing, nullptr);
+        QCOMPARE(App()->MainForm(), static_cast<TForm*>(fmMain));
+    }
+
+    void startUpTitleNeverShowsTheExecutableName() {
+        App()->SetTitle(QStringLiteral("stale"));
+        StartProgram();
+        QCOMPARE(App()->Title(), QStringLiteral("Vendaro 1.2"));
+        QCOMPARE(fmMain->windowTitle(), App()->Title());
+        QVERIFY(QApplication::applicationDisplayName() != App()->Title());
+    }
+};
+
+VENDARO_UI_TEST_MAIN(ApplicationTest)
+#include "ApplicationTest.moc"
