@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Application.h"
+#include "UiTexts.h"
 
 #include <exception>
 #include <utility>
@@ -14,7 +15,7 @@ template <class Handler> auto Guarded(Handler handler) {
         } catch (const std::exception& error) {
             App()->ReportError(QString::fromUtf8(error.what()));
         } catch (...) {
-            App()->ReportError(QString());
+            App()->ReportError(uitexts::UnknownError());
         }
     };
 }
