@@ -42,14 +42,10 @@ void TApplication::Release(TForm* form) {
 }
 
 void TApplication::DestroyForms() {
-    while (!forms_.empty()) {
-        std::unique_ptr<TForm> form = std::move(forms_.back());
-        forms_.pop_back();
-        if (mainForm_ == form.get())
-            mainForm_ = nullptr;
-        if (activeForm_ == form.get())
-            activeForm_ = nullptr;
-    }
+    mainForm_ = nullptr;
+    activeForm_ = nullptr;
+    while (!forms_.empty())
+        forms_.pop_back(); // the newest first
 }
 
 void TApplication::FormActivated(TForm* form) {
