@@ -13,6 +13,7 @@ build_packages=(
 test_packages=(
   clang-14 libclang-rt-14-dev
   xvfb xauth xdotool x11-utils dbus imagemagick
+  desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev
 )
 
 case "${1:-}" in

@@ -17,6 +17,11 @@ cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
 
+echo "== Debian package and desktop files"
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$jobs"
+scripts/check-package.sh build/release
+
 echo "== fuzzing for ${fuzz_seconds} s"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs" --target vendaro_fuzz

@@ -27,6 +27,8 @@ int RunMainLoop(TApplication& app) {
 }
 
 int VendaroMain(int argc, char** argv) {
+    // The desktop entry, metainfo and icon all carry this id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.vendaro.Vendaro"));
     TApplication app(argc, argv);
     ApplyLook();
     StartUp(app);

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Checks the Linux desktop files and the Debian package of a build tree.
+#   scripts/check-package.sh BUILD_DIR
+# Configures BUILD_DIR as a release tree when it holds no build yet, builds it, validates the
+# desktop entry and the AppStream metainfo, runs `cpack -G DEB` there and checks that the
+# package holds every installed file and declares its dependencies.
+# Needs: desktop-file-utils, appstream, dpkg-dev (dpkg-shlibdeps), cmake, ninja-build.
+set -euo pipefail
+
+if [ $# -ne 1 ]; then
+  echo "usage: $0 BUILD_DIR" >&2
+  exit 2
+fi
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$1
+app_id=org.vendaro.Vendaro
+
+fail() { echo "check-package: $*" >&2; exit 1; }
+
+for tool in desktop-file-validate:desktop-file-utils appstreamcli:appstream \
+            dpkg-shlibdeps:dpkg-dev dpkg-deb:dpkg cpack:cmake; do
+  command -v "${tool%%:*}" >/dev/null || fail "${tool%%:*} is missing (Debian package ${tool#*:})"
+done
+
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+fi
+cmake --build "$build"
+build=$(cd "$build" && pwd)
+
+echo "== desktop entry"
+desktop="$root/resources/linux/$app_id.desktop"
+report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate failed: $report"
+[ -z "$report" ] || fail "desktop-file-validate reports on $desktop:"$'\n'"$report"
+
+echo "== AppStream metainfo"
+metainfo="$build/generated/linux/$app_id.metainfo.xml"
+[ -f "$metainfo" ] || fail "no $metainfo: the build was configured without the desktop program"
+appstreamcli validate --no-net "$metainfo"
+
+echo "== Debian package"
+rm -f "$build"/vendaro_*.deb
+(cd "$build" && cpack -G DEB) >"$build/cpack.log" 2>&1 || { cat "$build/cpack.log" >&2; fail "cpack failed"; }
+packages=("$build"/vendaro_*.deb)
+[ ${#packages[@]} -eq 1 ] && [ -f "${packages[0]}" ] || fail "cpack made no single vendaro_*.deb in $build"
+deb=${packages[0]}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# What the install rules put into /usr, against the regular files the package holds.
+DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >/dev/null
+(cd "$work/stage" && find . -type f | sed 's|^\./|/|' | sort) >"$work/installed"
+dpkg-deb -c "$deb" | awk '$1 ~ /^-/ { print $6 }' | sed 's|^\./|/|' | sort >"$work/packaged"
+if ! diff -u "$work/installed" "$work/packaged" >"$work/diff"; then
+  cat "$work/diff" >&2
+  fail "the package does not hold exactly the installed files (- installed only, + packaged only)"
+fi
+
+required=(
+  /usr/bin/vendaro
+  /usr/bin/vendaro-calc
+  "/usr/share/applications/$app_id.desktop"
+  "/usr/share/metainfo/$app_id.metainfo.xml"
+)
+for size in 32 48 64 128 256; do
+  required+=("/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
+done
+for file in "${required[@]}"; do
+  grep -qxF "$file" "$work/packaged" || fail "the package lacks $file"
+done
+
+depends=$(dpkg-deb -f "$deb" Depends)
+recommends=$(dpkg-deb -f "$deb" Recommends)
+grep -qE '(^|, )libc6 ' <<<"$depends" || fail "Depends has no libraries from dpkg-shlibdeps: $depends"
+xcb_plugin=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/qt6/plugins/platforms/libqxcb.so
+xcb_package=$(dpkg-query -S "$xcb_plugin" | sed 's/:.*//')
+grep -qE "(^|, )$xcb_package " <<<"$depends" ||
+  fail "Depends lacks $xcb_package, which carries the Qt xcb platform plugin: $depends"
+grep -qE '(^|, )fonts-wine($|,| )' <<<"$recommends" || fail "Recommends lacks fonts-wine: $recommends"
+
+echo "package check: OK: $(basename "$deb") holds all ${#required[@]} required files"
+echo "  Depends: $depends"
+echo "  Recommends: $recommends"
