@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a step needs, when any of them is missing.
 #   scripts/deps.sh run    what building and starting the program takes
-#   scripts/deps.sh test   that, plus what the test suites take
+#   scripts/deps.sh bench  that, plus what the start-up benchmark takes
+#   scripts/deps.sh test   all of the above, plus what the test suites take
 set -euo pipefail
 
 build_packages=(
@@ -9,6 +10,9 @@ build_packages=(
   qt6-base-dev libjpeg62-turbo-dev libcli11-dev nlohmann-json3-dev
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-wine
+)
+bench_packages=(
+  xvfb libxcb1-dev libxcb-damage0-dev
 )
 test_packages=(
   clang-14 libclang-rt-14-dev
@@ -18,8 +22,9 @@ test_packages=(
 
 case "${1:-}" in
   run) wanted=("${build_packages[@]}") ;;
-  test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  bench) wanted=("${build_packages[@]}" "${bench_packages[@]}") ;;
+  test) wanted=("${build_packages[@]}" "${bench_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 run|bench|test" >&2; exit 2 ;;
 esac
 
 missing=()

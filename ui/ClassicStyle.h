@@ -8,6 +8,8 @@ class QWidget;
 // The classic desktop style, with bold text drawn the way the classic desktop draws a face
 // that has no bold of its own (as "MS Sans Serif" has none): every glyph one pixel wider and
 // struck twice, one pixel apart. That keeps bold captions the widths the layout expects.
+// It also draws the flat input boxes of the sheet diagram (property "boxedEdit"): white, in
+// a one-pixel frame, without the cost of a style sheet.
 class TClassicStyle : public QProxyStyle {
     Q_OBJECT
 public:
@@ -16,6 +18,10 @@ public:
     void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
                       bool enabled, const QString& text,
                       QPalette::ColorRole textRole = QPalette::NoRole) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    QRect subElementRect(SubElement element, const QStyleOption* option,
+                         const QWidget* widget) const override;
 };
 
 // Whether bold in this font must be made by overstriking.

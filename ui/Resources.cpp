@@ -5,12 +5,25 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QImage>
+#include <QImageReader>
+
+#include <utility>
 
 void InitResources() { Q_INIT_RESOURCE(vendaro); }
 
+namespace {
+// A PNG or BMP from the resources, read by Qt's own reader for that format: an image read
+// that guesses the format asks every image-format plugin installed first, loading each one.
+QImage ReadImage(const QString& path, const char* format) {
+    QImageReader reader(path, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+} // namespace
+
 QPixmap PictureFromJpeg(const QByteArray& bytes) {
-    const QImage image = DecodeJpeg(bytes);
-    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+    QImage image = DecodeJpeg(bytes);
+    return image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
 }
 
 QPixmap LoadPicture(const QString& path) {
@@ -21,7 +34,7 @@ QPixmap LoadPicture(const QString& path) {
 }
 
 QIcon LoadGlyph(const QString& path) {
-    QImage image(path);
+    QImage image = ReadImage(path, "bmp");
     if (image.isNull())
         return {};
     image = image.convertToFormat(QImage::Format_ARGB32);
@@ -35,7 +48,10 @@ QIcon LoadGlyph(const QString& path) {
     return QIcon(QPixmap::fromImage(image));
 }
 
-QIcon AppIcon() { return QIcon(QStringLiteral(":/icons/vendaro-32.png")); }
+QIcon AppIcon() {
+    const QImage image = ReadImage(QStringLiteral(":/icons/vendaro-32.png"), "png");
+    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+}
 
 QFont WindowFont() {
     // Debian's fonts-wine carries an outline "MS Sans Serif" whose widths match the window

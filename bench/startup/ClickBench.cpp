@@ -1,0 +1,170 @@
+// Click to answer: the time from the release of the mouse button on "Считать макет" until
+// the result labels have been repainted (and the window's new content handed to the
+// platform), measured inside the program over many clicks. The inputs alternate between
+// two layouts with different results, so every click really changes the labels.
+//
+//   vendaro_click_bench [--clicks N] [--warmup N] [--csv FILE]
+// Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise (for example xcb
+// under `vendaro_startup_bench --with-x -- ...`).
+
+#include "Application.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Vendaro.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Notes each paint of the label it watches.
+class PaintSpy : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+    int paints = 0;
+};
+
+double Quantile(std::vector<double> values, double q) {
+    std::sort(values.begin(), values.end());
+    const double position = q * static_cast<double>(values.size() - 1);
+    const auto below = static_cast<size_t>(std::floor(position));
+    const size_t above = std::min(below + 1, values.size() - 1);
+    return values[below] + (values[above] - values[below]) * (position - static_cast<double>(below));
+}
+
+int Number(const char* text, const char* option) {
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || value < 0 || value > 10000000) {
+        std::fprintf(stderr, "vendaro_click_bench: bad number for %s: %s\n", option, text);
+        std::exit(2);
+    }
+    return static_cast<int>(value);
+}
+
+struct Layout {
+    QString width, height, run;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int clicks = 1000;
+    int warmup = 50;
+    const char* csvPath = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        const bool hasValue = i + 1 < argc;
+        if (std::strcmp(argv[i], "--clicks") == 0 && hasValue) {
+            clicks = std::max(1, Number(argv[++i], "--clicks"));
+        } else if (std::strcmp(argv[i], "--warmup") == 0 && hasValue) {
+            warmup = Number(argv[++i], "--warmup");
+        } else if (std::strcmp(argv[i], "--csv") == 0 && hasValue) {
+            csvPath = argv[++i];
+        } else {
+            std::fprintf(stderr, "usage: vendaro_click_bench [--clicks N] [--warmup N] [--csv FILE]\n");
+            return 2;
+        }
+    }
+
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    TApplication app(qtArgc, argv);
+    ApplyLook();
+    StartUp(app);
+    TForm* window = app.MainForm();
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowExposed(window)) {
+        std::fprintf(stderr, "vendaro_click_bench: the main window was never shown\n");
+        return 1;
+    }
+    QTest::qWait(50);
+
+    PaintSpy spy;
+    fmMain->lbOutNumForPrtret->installEventFilter(&spy);
+
+    const Layout layouts[2] = {{QStringLiteral("90"), QStringLiteral("50"), QStringLiteral("100")},
+                               {QStringLiteral("60"), QStringLiteral("40"), QStringLiteral("1000")}};
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<double> answer, handler; // milliseconds
+    QString lastText = fmMain->lbOutNumForPrtret->text();
+
+    for (int click = -warmup; click < clicks; ++click) {
+        const Layout& layout = layouts[(click + warmup) % 2];
+        fmMain->edInWidth->setText(layout.width);
+        fmMain->edInHeigth->setText(layout.height);
+        fmMain->edInTiraj->setText(layout.run);
+        QTest::mousePress(fmMain->bbCalc, Qt::LeftButton);
+        QCoreApplication::processEvents(); // the inputs and the pressed button are drawn
+        const int paintsBefore = spy.paints;
+
+        const qint64 start = clock.nsecsElapsed();
+        QTest::mouseRelease(fmMain->bbCalc, Qt::LeftButton);
+        const qint64 handled = clock.nsecsElapsed();
+        while (spy.paints == paintsBefore) {
+            QCoreApplication::processEvents(); // returns once the whole repaint is flushed
+            if (clock.nsecsElapsed() - start > 2'000'000'000) {
+                std::fprintf(stderr, "vendaro_click_bench: the results were never repainted\n");
+                return 1;
+            }
+        }
+        const qint64 end = clock.nsecsElapsed();
+
+        const QString text = fmMain->lbOutNumForPrtret->text();
+        if (text == lastText || QApplication::activeModalWidget()) {
+            std::fprintf(stderr, "vendaro_click_bench: the click did not change the results (%s)\n",
+                         qPrintable(text));
+            return 1;
+        }
+        lastText = text;
+        if (click >= 0) {
+            answer.push_back(static_cast<double>(end - start) / 1e6);
+            handler.push_back(static_cast<double>(handled - start) / 1e6);
+        }
+    }
+
+    if (csvPath) {
+        if (std::FILE* csv = std::fopen(csvPath, "w")) {
+            std::fprintf(csv, "click,answer_ms,handler_ms\n");
+            for (size_t i = 0; i < answer.size(); ++i)
+                std::fprintf(csv, "%zu,%.4f,%.4f\n", i, answer[i], handler[i]);
+            std::fclose(csv);
+        }
+    }
+
+    std::printf("Click to answer on the %s platform, %d clicks (after %d not counted)\n",
+                qPrintable(QGuiApplication::platformName()), clicks, warmup);
+    std::printf("                        median        Q1        Q3       p90       max\n");
+    for (const auto& [name, values] : {std::pair{"release to repainted", &answer},
+                                       std::pair{"  of it the handler", &handler}})
+        std::printf("  %-20s %9.3f %9.3f %9.3f %9.3f %9.3f  ms\n", name, Quantile(*values, 0.5),
+                    Quantile(*values, 0.25), Quantile(*values, 0.75), Quantile(*values, 0.9),
+                    *std::max_element(values->begin(), values->end()));
+    const double median = Quantile(answer, 0.5);
+    std::printf("target: click to answer under 2 ms: %s\n", median < 2.0 ? "met" : "NOT met");
+
+    app.DestroyForms();
+    fmMain = nullptr;
+    AboutBox = nullptr;
+    return 0;
+}
