@@ -16,7 +16,7 @@ bench_packages=(
 )
 test_packages=(
   clang-14 libclang-rt-14-dev
-  xvfb xauth xdotool x11-utils dbus imagemagick
+  xvfb xauth xdotool x11-utils dbus imagemagick valgrind
   desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev
 )
 

@@ -25,10 +25,12 @@ Ui::TfmMain* BuildControls(QWidget* window) {
 std::string ToUtf8(const QString& text) { return text.toStdString(); }
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
+// Compared in UTF-8, the form the state holds: a text that does not survive the trip
+// unchanged (a leading U+FEFF, half a surrogate pair) is still the user's and stays as
+// typed; rewriting an unchanged text would also lose the selection.
 void SetEditText(QLineEdit* edit, const std::string& text) {
-    const QString value = FromUtf8(text);
-    if (edit->text() != value) // rewriting the same text would lose the selection
-        edit->setText(value);
+    if (ToUtf8(edit->text()) != text)
+        edit->setText(FromUtf8(text));
 }
 } // namespace
 

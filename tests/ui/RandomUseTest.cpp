@@ -1,0 +1,735 @@
+// Thousands of random user actions on the real windows, with what must always hold
+// checked after each one. Every session starts the program afresh from its own seed.
+//
+//   VENDARO_RANDOM_SEED=<n>      first session seed (default: from the clock)
+//   VENDARO_RANDOM_SESSIONS=<n>  number of sessions (seeds n, n+1, ...)
+//   VENDARO_RANDOM_ACTIONS=<n>   actions per session
+//
+// A failure prints the session seed and its last actions; running again with
+// VENDARO_RANDOM_SEED=<that seed> VENDARO_RANDOM_SESSIONS=1 replays the session.
+
+#include "RandomUseSupport.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <functional>
+#include <random>
+
+using namespace robust;
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Instrumented = true; // fewer actions keep the instrumented run as short
+#else
+constexpr bool Instrumented = false;
+#endif
+
+constexpr int DefaultSessions = Instrumented ? 5 : 8;
+constexpr int DefaultActions = Instrumented ? 500 : 600;
+constexpr qsizetype InputCapacity = 32767; // what a line input holds; a longer paste is cut
+constexpr qsizetype Megabyte = 1 << 20;
+
+const QString Title = QStringLiteral("Vendaro 1.2");
+const QStringList FormatTexts{QStringLiteral("A3 (420, 297)"), QStringLiteral("A4 (210, 297)")};
+const QStringList DefaultInputs{"90", "50", "4", "4", "100"}; // width, height, margins, run
+const QStringList Placeholders{QStringLiteral("не расcчитано"), QStringLiteral("не раcсчитано"),
+                               QStringLiteral("не расcчитано"), QStringLiteral("не расcчитано")};
+
+quint32 EnvNumber(const char* name, quint32 fallback) {
+    bool ok = false;
+    const quint32 value = qEnvironmentVariable(name).toUInt(&ok);
+    return ok ? value : fallback;
+}
+
+// A short, printable account of a text for the action log.
+QString Describe(const QString& text) {
+    if (text.size() > 40)
+        return QStringLiteral("<%1 chars, starting \"%2\">").arg(text.size()).arg(Describe(text.left(8)).mid(1).chopped(1));
+    QString out = QStringLiteral("\"");
+    for (QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0xA0 || c.category() == QChar::Other_Format ||
+            c.category() == QChar::Mark_NonSpacing)
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out + QLatin1Char('"');
+}
+
+// Inserts `s` at `position` as a line input does: cut to what still fits.
+QString InsertAt(const QString& text, qsizetype position, const QString& s) {
+    const qsizetype room = InputCapacity - text.size();
+    return text.left(position) + s.left(std::max<qsizetype>(0, room)) + text.mid(position);
+}
+
+// Backspace at the end, once per press: a surrogate pair goes as one character.
+QString BackspacesAtEnd(QString text, int presses) {
+    for (int i = 0; i < presses && !text.isEmpty(); ++i) {
+        const qsizetype n = text.size();
+        const bool pair = n >= 2 && text.at(n - 1).isLowSurrogate() && text.at(n - 2).isHighSurrogate();
+        text.chop(pair ? 2 : 1);
+    }
+    return text;
+}
+
+class Random {
+public:
+    explicit Random(quint32 seed) : engine_(seed) {}
+    int Below(int n) { return static_cast<int>(engine_() % static_cast<quint64>(n)); }
+    bool Chance(int percent) { return Below(100) < percent; }
+    quint64 Raw() { return engine_(); }
+    template <class T> T Pick(const std::vector<T>& items) {
+        return items[static_cast<size_t>(Below(static_cast<int>(items.size())))];
+    }
+
+private:
+    std::mt19937_64 engine_;
+};
+
+// Pieces of hostile texts: what TextToInt reads, what it must refuse, look-alikes of both.
+const std::vector<QString> TypedPieces{
+    "0", "1", "2", "5", "7", "9", "-", "+", "$", "x", "X", "0x", " ", ".", ",", "e", "F", "a",
+    QStringLiteral("Ж"), QStringLiteral("з"), QStringLiteral("О") /* Cyrillic O */, "O",
+    QStringLiteral("٣") /* Arabic-Indic three */, QStringLiteral("０") /* full-width zero */,
+    QStringLiteral("²"), QStringLiteral("\u00A0"), QStringLiteral("\u0301"),
+    QStringLiteral("\u200F"), QStringLiteral("\u200B"), QStringLiteral("\uFEFF"),
+    QStringLiteral("😀"), QStringLiteral("\uFFFD"), QStringLiteral("İ"), QStringLiteral("−")};
+const std::vector<QString> PastedOnlyPieces{"\t", "\n", "\r", QStringLiteral("\t90")};
+
+QString NumberText(Random& r) {
+    qint64 value = 0;
+    switch (r.Below(8)) {
+    case 0:
+        value = 0;
+        break;
+    case 1:
+    case 2:
+    case 3:
+        value = 1 + r.Below(600);
+        break;
+    case 4:
+        value = -(1 + r.Below(600));
+        break;
+    case 5:
+        value = r.Pick<qint64>({2147483647LL, -2147483648LL, 2147483648LL, -2147483649LL,
+                                297 - 65536, 420 - 65536, 300, 400, 4294967295LL});
+        break;
+    case 6:
+        value = static_cast<qint32>(static_cast<quint32>(r.Raw()));
+        break;
+    default:
+        value = r.Below(60);
+        break;
+    }
+    QString body;
+    const qint64 magnitude = value < 0 ? -value : value;
+    if (r.Chance(15)) {
+        QString digits = QString::number(magnitude, 16);
+        if (r.Chance(50))
+            digits = digits.toUpper();
+        body = (value < 0 ? QStringLiteral("-") : QString()) +
+               r.Pick<QString>({"$", "x", "X", "0x", "0X"}) + digits;
+    } else {
+        body = (value < 0 ? QStringLiteral("-") : (r.Chance(10) ? QStringLiteral("+") : QString())) +
+               QString(r.Chance(10) ? 1 + r.Below(3) : 0, QLatin1Char('0')) +
+               QString::number(magnitude);
+    }
+    if (r.Chance(10))
+        body.prepend(QString(1 + r.Below(3), QLatin1Char(' ')));
+    if (r.Chance(4))
+        body.append(QLatin1Char(' '));
+    return body;
+}
+
+QString RandomText(Random& r, bool pasted) {
+    const int kind = r.Below(100);
+    if (kind < 8)
+        return {};
+    if (kind < 65)
+        return NumberText(r);
+    QString text;
+    const int pieces = 1 + r.Below(10);
+    for (int i = 0; i < pieces; ++i)
+        text += pasted && r.Chance(15) ? r.Pick(PastedOnlyPieces) : r.Pick(TypedPieces);
+    return text;
+}
+
+// Now and then a text of a megabyte, or one that fills the input exactly.
+QString HugeText(Random& r) {
+    switch (r.Below(9)) {
+    case 0:
+        return QString(Megabyte, QLatin1Char('9'));
+    case 1:
+        return QString(Megabyte, QLatin1Char(' '));
+    case 2:
+        return QString(Megabyte, QLatin1Char('0'));
+    case 3:
+        return QString(Megabyte, QChar(0x0416));
+    case 4:
+        return QLatin1Char('$') + QString(Megabyte - 1, QLatin1Char('F'));
+    case 5:
+        return QStringLiteral("😀\t-").repeated(Megabyte / 4);
+    case 6:
+        return QString(Megabyte - 2, QLatin1Char(' ')) + QStringLiteral("90");
+    case 7:
+        return QString(InputCapacity - 2, QLatin1Char(' ')) + QStringLiteral("90");
+    default:
+        return QString(InputCapacity - 3, QLatin1Char('0')) + QString::number(1 + r.Below(900));
+    }
+}
+
+struct Model {
+    int format = 0;
+    QStringList inputs = DefaultInputs;
+    QStringList results = Placeholders;
+    bool about = false;
+    QWidget* focus = nullptr;
+    bool wholeSelected = false; // the focused input shows its whole text selected
+};
+
+struct Totals {
+    qint64 actions = 0;
+    qint64 boxes = 0;
+    qint64 megabytes = 0;
+    qint64 starts = 0;
+    QElapsedTimer clock;
+    std::vector<quint32> seeds;
+};
+Totals totals;
+
+class Session {
+public:
+    explicit Session(quint32 seed) : r_(seed) {
+        answerer_.choose = [this] { return static_cast<Answer>(r_.Below(5)); };
+        answerer_.whileOpen = [this] { HostileWhileBoxIsOpen(); };
+    }
+
+    void Run(int actions) {
+        Restarted();
+        for (step_ = 0; step_ < actions; ++step_) {
+            Step();
+            if (!QTest::currentTestFailed())
+                Check();
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+    void DumpLog() const {
+        const size_t from = log_.size() > 40 ? log_.size() - 40 : 0;
+        qWarning("last actions of the session (%zu logged):", log_.size());
+        for (size_t i = from; i < log_.size(); ++i)
+            qWarning("  %s", qPrintable(log_[i]));
+    }
+
+private:
+    std::vector<QWidget*> TabOrder() const {
+        return {fmMain->cbInFormat, fmMain->edInHorizField, fmMain->edInVertField,
+                fmMain->edInWidth, fmMain->edInHeigth, fmMain->edInTiraj,
+                fmMain->bbCalc, fmMain->bbReset, fmMain->bbAbout, fmMain->bbExit};
+    }
+
+    void Log(const QString& what) { log_.push_back(QStringLiteral("#%1 %2").arg(step_).arg(what)); }
+
+    static QString Name(const QObject* object) {
+        return object ? object->objectName() : QStringLiteral("(none)");
+    }
+
+    void Restarted() {
+        model_ = Model{};
+        model_.focus = fmMain->edInWidth;
+        model_.wholeSelected = true;
+        ++totals.starts;
+    }
+
+    // One random action, with every message box it opens answered and checked.
+    void Step() {
+        expectCalc_ = false;
+        expected_ = {};
+        const auto seen = answerer_.Run([this] { model_.about ? AboutAction() : MainAction(); });
+        Settle(); // a user's next input comes after the event loop has turned
+        if (QTest::currentTestFailed())
+            return;
+        ++totals.actions;
+        totals.boxes += static_cast<qint64>(seen.size());
+        for (const auto& box : seen)
+            Log(QStringLiteral("   box \"%1\" answered by %2").arg(box.text, AnswerName(box.answer)));
+        if (!expectCalc_ || expected_.results) {
+            QCOMPARE(int(seen.size()), 0);
+            if (expectCalc_)
+                model_.results = *expected_.results;
+            return;
+        }
+        QCOMPARE(int(seen.size()), 1);
+        QCOMPARE(seen[0].title, Title);
+        QCOMPARE(seen[0].text, expected_.message);
+        QVERIFY(!seen[0].hasIcon);
+        QCOMPARE(seen[0].openBoxes, 1);
+        QVERIFY2(seen[0].becameActive, "the message box gets the keyboard's input");
+        QVERIFY2(seen[0].closedByAnswer, AnswerName(seen[0].answer));
+        if (expected_.focus) {
+            model_.focus = expected_.focus;
+            model_.wholeSelected = true;
+        } // else the focus stays where it was: on the button that ran the calculation
+    }
+
+    using Choices = std::vector<std::pair<int, std::function<void()>>>; // weight, action
+
+    void Choose(const Choices& choices) {
+        int total = 0;
+        for (const auto& choice : choices)
+            total += choice.first;
+        int pick = r_.Below(total);
+        for (const auto& [weight, action] : choices) {
+            if (pick < weight)
+                return action();
+            pick -= weight;
+        }
+    }
+
+    void MainAction() {
+        Choose({{260, [this] { TypeAction(); }},
+                {60, [this] { FormatByMouse(); }},
+                {60, [this] { FormatByKeyboard(); }},
+                {250, [this] { CalcAction(r_.Chance(30)); }},
+                {45, [this] { ButtonAction(fmMain->bbReset, r_.Chance(30)); }},
+                {45, [this] { ButtonAction(fmMain->bbAbout, r_.Chance(30)); }},
+                {85, [this] { TabAction(true); }},
+                {55, [this] { TabAction(false); }},
+                {70, [this] { KeyOnFocus(); }},
+                {20, [this] { CloseRequestToAbout(); }},
+                {45, [this] { ClickOnALabel(); }},
+                {5, [this] { ExitAction(); }}});
+    }
+
+    void AboutAction() {
+        Choose({{250, [this] { Dismiss(); }},
+                {50, [this] { CloseRequestToAbout(); }},
+                {100, [this] {
+                     Log(QStringLiteral("Escape on the About window"));
+                     PressKey(Qt::Key_Escape);
+                 }},
+                {100, [this] { TabAction(r_.Chance(60)); }},
+                {60, [this] {
+                     const QString letters = r_.Pick<QString>({"abc", "90", "$x", QStringLiteral("Жз")});
+                     Log(QStringLiteral("type %1 on the About window").arg(Describe(letters)));
+                     TypeText(letters);
+                 }},
+                {430, [this] { ClickOnTheDisabledMainWindow(); }},
+                {10, [this] { ExitAction(); }}});
+    }
+
+    // Clicks into an input box, then types, edits or pastes.
+    void TypeAction() {
+        const auto boxes = InputBoxes();
+        const int which = r_.Below(5);
+        QLineEdit* edit = boxes[static_cast<size_t>(which)];
+        const QPoint at(2 + r_.Below(std::max(1, edit->width() - 4)), edit->height() / 2);
+        Log(QStringLiteral("click into %1 at x %2").arg(Name(edit)).arg(at.x()));
+        ClickAt(edit, at);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
+        QCOMPARE(edit->selectedText(), QString()); // a click places the caret only
+        const QString before = model_.inputs[which];
+        const qsizetype caret = edit->cursorPosition();
+        QString after;
+        switch (r_.Below(5)) {
+        case 0: {
+            const QString text = RandomText(r_, false);
+            Log(QStringLiteral("type %1 over all of %2").arg(Describe(text), edit->objectName()));
+            PressKey(Qt::Key_A, Qt::ControlModifier);
+            if (text.isEmpty())
+                PressKey(Qt::Key_Delete);
+            TypeText(text);
+            after = InsertAt({}, 0, text);
+            break;
+        }
+        case 1: {
+            const QString text = RandomText(r_, false);
+            Log(QStringLiteral("type %1 into %2 at %3").arg(Describe(text), edit->objectName()).arg(caret));
+            TypeText(text);
+            after = InsertAt(before, caret, text);
+            break;
+        }
+        case 2: {
+            const int presses = 1 + r_.Below(4);
+            Log(QStringLiteral("End and %1 backspaces in %2").arg(presses).arg(edit->objectName()));
+            PressKey(Qt::Key_End);
+            for (int i = 0; i < presses; ++i)
+                PressKey(Qt::Key_Backspace);
+            after = BackspacesAtEnd(before, presses);
+            break;
+        }
+        default: {
+            const bool huge = r_.Below(25) == 0;
+            const QString text = huge ? HugeText(r_) : RandomText(r_, true);
+            const bool overAll = r_.Chance(70);
+            totals.megabytes += text.size() >= Megabyte ? 1 : 0;
+            Log(QStringLiteral("paste %1 %2 %3").arg(Describe(text), overAll ? "over all of" : "into", edit->objectName()));
+            if (overAll)
+                PressKey(Qt::Key_A, Qt::ControlModifier);
+            Paste(text);
+            after = overAll ? InsertAt({}, 0, text) : InsertAt(before, caret, text);
+            break;
+        }
+        }
+        model_.inputs[which] = after;
+        model_.focus = edit;
+        model_.wholeSelected = false;
+    }
+
+    void FormatByMouse() {
+        Log(QStringLiteral("click on the format list"));
+        ClickAt(fmMain->cbInFormat);
+        QVERIFY2(QApplication::activePopupWidget(), "a click on the format list opens it");
+        model_.focus = fmMain->cbInFormat;
+        model_.wholeSelected = false;
+        if (r_.Chance(85)) {
+            const int index = r_.Below(2);
+            Log(QStringLiteral("pick %1 with the mouse").arg(FormatTexts[index]));
+            QAbstractItemView* view = fmMain->cbInFormat->view();
+            ClickAt(view->viewport(), view->visualRect(fmMain->cbInFormat->model()->index(index, 0)).center());
+            model_.format = index;
+        } else {
+            Log(QStringLiteral("open the format list with the mouse, close it with Escape"));
+            PressKey(Qt::Key_Escape);
+        }
+    }
+
+    void FormatByKeyboard() {
+        if (!TabTo(fmMain->cbInFormat))
+            return;
+        model_.focus = fmMain->cbInFormat;
+        model_.wholeSelected = false;
+        int index = model_.format;
+        if (r_.Chance(30)) {
+            const int opener = r_.Below(3);
+            const int moves = r_.Below(3);
+            std::vector<bool> downs;
+            QString keys;
+            for (int i = 0; i < moves; ++i) {
+                downs.push_back(r_.Chance(50));
+                keys += downs.back() ? QStringLiteral(" Down") : QStringLiteral(" Up");
+            }
+            const bool take = r_.Chance(75);
+            Log(QStringLiteral("open the format list by %1, then%2 %3")
+                    .arg(QStringList{"Alt+Down", "F4", "Space"}[opener], keys, take ? "Enter" : "Escape"));
+            const Qt::Key key = opener == 0 ? Qt::Key_Down : opener == 1 ? Qt::Key_F4 : Qt::Key_Space;
+            PressKey(key, opener == 0 ? Qt::AltModifier : Qt::NoModifier);
+            QVERIFY2(QApplication::activePopupWidget(), "the key opens the format list");
+            for (const bool down : downs) {
+                PressKey(down ? Qt::Key_Down : Qt::Key_Up);
+                index = std::clamp(index + (down ? 1 : -1), 0, 1);
+            }
+            PressKey(take ? Qt::Key_Return : Qt::Key_Escape);
+            if (take)
+                model_.format = index;
+        } else {
+            struct Move {
+                Qt::Key key;
+                int step;
+                const char* name;
+            };
+            const std::vector<Move> moves{{Qt::Key_Down, +1, "Down"}, {Qt::Key_Up, -1, "Up"},
+                                          {Qt::Key_PageDown, +1, "PageDown"}, {Qt::Key_PageUp, -1, "PageUp"},
+                                          {Qt::Key_Home, -9, "Home"}, {Qt::Key_End, +9, "End"}};
+            std::vector<Move> presses;
+            QString keys;
+            for (int i = 1 + r_.Below(3); i > 0; --i) {
+                presses.push_back(r_.Pick(moves));
+                keys += QLatin1Char(' ') + QLatin1String(presses.back().name);
+            }
+            Log(QStringLiteral("keys%1 on the format list").arg(keys));
+            for (const Move& move : presses) {
+                PressKey(move.key);
+                index = std::clamp(index + move.step, 0, 1);
+            }
+            model_.format = index;
+        }
+    }
+
+    // Tab or Shift+Tab until `target` has the focus, the shorter way round.
+    bool TabTo(QWidget* target) {
+        const auto order = TabOrder();
+        const auto at = std::find(order.begin(), order.end(), QApplication::focusWidget());
+        if (at == order.end())
+            return false;
+        const int n = static_cast<int>(order.size());
+        const int forward = (static_cast<int>(std::find(order.begin(), order.end(), target) - order.begin()) -
+                             static_cast<int>(at - order.begin()) + n) % n;
+        const bool ahead = forward <= n / 2;
+        const int presses = ahead ? forward : n - forward;
+        Log(QStringLiteral("%1 %2 times to %3").arg(ahead ? "Tab" : "Shift+Tab").arg(presses).arg(Name(target)));
+        for (int i = 0; i < presses; ++i)
+            ahead ? PressKey(Qt::Key_Tab) : PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+        [&] { QCOMPARE(QApplication::focusWidget(), target); }();
+        return !QTest::currentTestFailed();
+    }
+
+    void TabAction(bool forward) {
+        Log(forward ? QStringLiteral("Tab") : QStringLiteral("Shift+Tab"));
+        forward ? PressKey(Qt::Key_Tab) : PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+        if (model_.about)
+            return; // Ok is the About window's only control that takes the focus
+        const auto order = TabOrder();
+        const auto at = std::find(order.begin(), order.end(), model_.focus);
+        if (at == order.end())
+            return;
+        const int n = static_cast<int>(order.size());
+        const int next = (static_cast<int>(at - order.begin()) + (forward ? 1 : n - 1)) % n;
+        model_.focus = order[static_cast<size_t>(next)];
+        model_.wholeSelected = qobject_cast<QLineEdit*>(model_.focus) != nullptr;
+    }
+
+    // A run of the calculation, by mouse or by key on the button (tabbed to first).
+    void CalcAction(bool byKey) {
+        if (byKey && !TabTo(fmMain->bbCalc))
+            return;
+        expectCalc_ = true;
+        expected_ = Calculate(model_.format, model_.inputs);
+        model_.focus = fmMain->bbCalc;
+        model_.wholeSelected = false;
+        Log(QStringLiteral("calculate by %1, expecting %2")
+                .arg(byKey ? "key" : "click", expected_.results ? expected_.results->join(" | ") : expected_.message));
+        if (byKey)
+            PressKey(r_.Chance(50) ? Qt::Key_Return : Qt::Key_Space);
+        else
+            ClickAt(fmMain->bbCalc);
+    }
+
+    void ButtonAction(QPushButton* button, bool byKey) {
+        if (byKey && !TabTo(button))
+            return;
+        Log(QStringLiteral("%1 %2").arg(byKey ? "key on" : "click on", Name(button)));
+        if (byKey)
+            PressKey(r_.Chance(50) ? Qt::Key_Return : Qt::Key_Space);
+        else
+            ClickAt(button);
+        if (button == fmMain->bbReset) {
+            model_.format = 0;
+            model_.inputs = DefaultInputs;
+            model_.results = Placeholders;
+            model_.focus = button;
+        } else { // bbAbout
+            model_.about = true;
+            model_.focus = AboutBox->Button1;
+        }
+        model_.wholeSelected = false;
+    }
+
+    // Enter, Space or Escape on whatever has the focus.
+    void KeyOnFocus() {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus == fmMain->bbCalc)
+            return CalcAction(true);
+        if (focus == fmMain->bbReset || focus == fmMain->bbAbout)
+            return ButtonAction(static_cast<QPushButton*>(focus), true);
+        const bool enter = r_.Chance(60) && focus != fmMain->bbExit;
+        Log(QStringLiteral("%1 on %2").arg(enter ? "Enter" : "Escape", Name(focus)));
+        PressKey(enter ? Qt::Key_Return : Qt::Key_Escape); // neither calculates nor closes
+    }
+
+    void ClickOnALabel() {
+        QWidget* label = r_.Pick<QWidget*>({fmMain->lbOutFormat, fmMain->lbOutNumForPrtret,
+                                            fmMain->lbOutNumForLndscpe, fmMain->lbOutMakedPages,
+                                            fmMain->lbOutOstatok, fmMain->Image2});
+        Log(QStringLiteral("click on %1").arg(Name(label)));
+        ClickAt(label);
+    }
+
+    void Dismiss() {
+        const int route = r_.Below(4);
+        Log(QStringLiteral("dismiss the About window by %1")
+                .arg(QStringList{"click on Ok", "Enter", "Space", "click on Ok"}[route]));
+        if (route == 1)
+            PressKey(Qt::Key_Return);
+        else if (route == 2)
+            PressKey(Qt::Key_Space);
+        else
+            ClickAt(AboutBox->Button1);
+        AboutDismissed();
+    }
+
+    void AboutDismissed() {
+        model_.about = false;
+        model_.focus = fmMain->edInWidth;
+        model_.wholeSelected = true;
+    }
+
+    // A close request from the window manager or from the program, shown or not.
+    void CloseRequestToAbout() {
+        const bool fromManager = r_.Chance(60) && AboutBox->windowHandle();
+        Log(QStringLiteral("close request (%1) to the %2 About window")
+                .arg(fromManager ? "window manager" : "program", model_.about ? "shown" : "hidden"));
+        if (fromManager)
+            AboutBox->windowHandle()->close();
+        else
+            AboutBox->close();
+        if (model_.about)
+            AboutDismissed();
+    }
+
+    void ClickOnTheDisabledMainWindow() {
+        QWidget* target = r_.Pick<QWidget*>({fmMain->bbCalc, fmMain->bbReset, fmMain->bbAbout,
+                                             fmMain->bbExit, fmMain->cbInFormat, fmMain->edInWidth,
+                                             fmMain->edInTiraj, fmMain->edInHorizField});
+        Log(QStringLiteral("click on %1 while the About window is shown").arg(Name(target)));
+        ClickAt(target);
+    }
+
+    // Clicks and keys aimed at the main window while a message box is open go nowhere.
+    void HostileWhileBoxIsOpen() {
+        if (!r_.Chance(25))
+            return;
+        const int tries = 1 + r_.Below(2);
+        for (int i = 0; i < tries; ++i) {
+            if (r_.Chance(30)) {
+                Log(QStringLiteral("   Tab in the message box"));
+                PressKey(Qt::Key_Tab);
+            } else {
+                QWidget* target = r_.Pick<QWidget*>({fmMain->bbCalc, fmMain->bbReset, fmMain->bbAbout,
+                                                     fmMain->bbExit, fmMain->cbInFormat,
+                                                     fmMain->edInWidth, fmMain->edInTiraj});
+                Log(QStringLiteral("   click on %1 behind the message box").arg(Name(target)));
+                ClickAt(target);
+            }
+        }
+        QCOMPARE(OpenMessageBoxes(), 1);
+        QVERIFY(!QApplication::activePopupWidget());
+        QVERIFY(fmMain->isVisible());
+        QVERIFY(!AboutBox->isVisible());
+        QCOMPARE(fmMain->cbInFormat->currentIndex(), model_.format);
+        QCOMPARE(ResultTexts(), model_.results);
+        CompareInputs();
+    }
+
+    // Exit by the button, by key on it, or by a close request to the main window (which
+    // also ends the program while the About window is shown); then a new start.
+    void ExitAction() {
+        int route = model_.about ? 2 : r_.Below(3);
+        if (route == 1 && !TabTo(fmMain->bbExit))
+            route = 0;
+        Log(QStringLiteral("exit by %1, then start again").arg(QStringList{"click on Exit", "key on Exit", "close request to the main window"}[route]));
+        QTimer::singleShot(0, App(), [route] {
+            if (route == 0)
+                ClickAt(fmMain->bbExit);
+            else if (route == 1)
+                PressKey(Qt::Key_Return);
+            else
+                fmMain->windowHandle()->close();
+        });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [] { App()->exit(99); });
+        watchdog.start(10000);
+        const int status = App()->exec();
+        QCOMPARE(status, 0);
+        QVERIFY(!fmMain->isVisible());
+        EndProgram();
+        StartProgram();
+        if (!QTest::currentTestFailed())
+            Restarted();
+    }
+
+    void CompareInputs() {
+        const auto boxes = InputBoxes();
+        for (int i = 0; i < 5; ++i) {
+            const QString shown = boxes[static_cast<size_t>(i)]->text();
+            const QString& expected = model_.inputs[i];
+            if (shown == expected)
+                continue;
+            qsizetype at = 0;
+            while (at < shown.size() && at < expected.size() && shown.at(at) == expected.at(at))
+                ++at;
+            QVERIFY2(false, qPrintable(QStringLiteral("%1 shows %2, expected %3; they part at %4: %5 against %6")
+                                           .arg(Name(boxes[static_cast<size_t>(i)]), Describe(shown), Describe(expected))
+                                           .arg(at)
+                                           .arg(Describe(shown.mid(at, 6)), Describe(expected.mid(at, 6)))));
+        }
+    }
+
+    // What must hold after every action.
+    void Check() {
+        QCOMPARE(OpenMessageBoxes(), 0);
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(!QApplication::activePopupWidget());
+        QVERIFY(fmMain->isVisible());
+        QCOMPARE(AboutBox->isVisible(), model_.about);
+        QCOMPARE(fmMain->isEnabled(), !AboutBox->isVisible());
+        QCOMPARE(QApplication::activeWindow(), model_.about ? static_cast<QWidget*>(AboutBox)
+                                                            : static_cast<QWidget*>(fmMain));
+        QCOMPARE(fmMain->cbInFormat->count(), 2);
+        QCOMPARE(fmMain->cbInFormat->itemText(0), FormatTexts[0]);
+        QCOMPARE(fmMain->cbInFormat->itemText(1), FormatTexts[1]);
+        QCOMPARE(fmMain->cbInFormat->currentIndex(), model_.format);
+        QCOMPARE(fmMain->lbOutFormat->text(), FormatTexts[model_.format]);
+        CompareInputs();
+        QCOMPARE(ResultTexts(), model_.results);
+        QCOMPARE(Name(QApplication::focusWidget()), Name(model_.focus));
+        QCOMPARE(QApplication::focusWidget(), model_.focus);
+        if (auto* edit = qobject_cast<QLineEdit*>(model_.focus); edit && model_.wholeSelected)
+            QVERIFY2(edit->selectedText() == edit->text(),
+                     qPrintable(QStringLiteral("%1 selects %2 of %3 characters")
+                                    .arg(Name(edit)).arg(edit->selectedText().size()).arg(edit->text().size())));
+    }
+
+    Random r_;
+    BoxAnswerer answerer_;
+    Model model_;
+    int step_ = 0;
+    bool expectCalc_ = false;
+    Expected expected_;
+    std::vector<QString> log_;
+};
+
+} // namespace
+
+class RandomUseTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        SilenceOffscreenNoise();
+        totals.clock.start();
+        QGuiApplication::clipboard()->clear();
+    }
+
+    void randomSessions_data() {
+        QTest::addColumn<quint32>("seed");
+        const quint32 clockSeed = static_cast<quint32>(QDateTime::currentMSecsSinceEpoch() % 1000000000);
+        const quint32 first = EnvNumber("VENDARO_RANDOM_SEED", clockSeed);
+        const quint32 sessions = EnvNumber("VENDARO_RANDOM_SESSIONS", DefaultSessions);
+        for (quint32 i = 0; i < sessions; ++i)
+            QTest::addRow("seed %u", first + i) << first + i;
+    }
+
+    void randomSessions() {
+        QFETCH(quint32, seed);
+        const int actions = static_cast<int>(EnvNumber("VENDARO_RANDOM_ACTIONS", DefaultActions));
+        qInfo("session seed %u, %d actions (replay: VENDARO_RANDOM_SEED=%u VENDARO_RANDOM_SESSIONS=1)",
+              seed, actions, seed);
+        totals.seeds.push_back(seed);
+        StartProgram();
+        QVERIFY(!QTest::currentTestFailed());
+        Session session(seed);
+        session.Run(actions);
+        if (QTest::currentTestFailed()) {
+            qWarning("failed in the session of seed %u", seed);
+            session.DumpLog();
+        }
+        EndProgram();
+    }
+
+    void cleanupTestCase() {
+        if (totals.seeds.empty())
+            return;
+        const auto [low, high] = std::minmax_element(totals.seeds.begin(), totals.seeds.end());
+        qInfo("%lld actions (%lld message boxes, %lld megabyte pastes, %lld program starts) "
+              "in %zu sessions, seeds %u to %u, %.1f s",
+              totals.actions, totals.boxes, totals.megabytes, totals.starts, totals.seeds.size(),
+              *low, *high, static_cast<double>(totals.clock.elapsed()) / 1000.0);
+    }
+};
+
+VENDARO_UI_TEST_MAIN(RandomUseTest)
+#include "RandomUseTest.moc"
