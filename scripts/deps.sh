@@ -16,7 +16,7 @@ bench_packages=(
 )
 test_packages=(
   clang-14 libclang-rt-14-dev
-  xvfb xauth xdotool x11-utils dbus imagemagick valgrind
+  xvfb xdotool x11-utils xclip dbus imagemagick procps valgrind
   desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev
 )
 

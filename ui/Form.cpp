@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QWindow>
 
 TForm::TForm(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {}
 
@@ -16,6 +17,12 @@ bool TForm::event(QEvent* event) {
 void TForm::closeEvent(QCloseEvent* event) {
     event->accept();
     App()->FormClosed(this);
+}
+
+void TForm::SetFormEnabled(bool enabled) {
+    setEnabled(enabled);
+    if (QWindow* window = windowHandle())
+        window->setFlag(Qt::WindowDoesNotAcceptFocus, !enabled);
 }
 
 void TForm::CentreIn(const QRect& area) {

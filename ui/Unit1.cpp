@@ -108,7 +108,7 @@ void TfmMain::bbCalcClick() {
 void TfmMain::bbResetClick() { ResetInputs(); }
 
 void TfmMain::bbAboutClick() {
-    fmMain->setEnabled(false);
+    fmMain->SetFormEnabled(false);
     AboutBox->show();
     AboutBox->raise();
     AboutBox->activateWindow();

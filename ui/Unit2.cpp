@@ -44,7 +44,7 @@ void TAboutBox::FormCreate() {
 
 void TAboutBox::Button1Click() {
     AboutBox->hide();
-    fmMain->setEnabled(true);
+    fmMain->SetFormEnabled(true);
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {
