@@ -6,6 +6,23 @@
 #include "Unit1.h"
 #include "Unit2.h"
 
+#include <dlfcn.h>
+
+#include <thread>
+
+namespace {
+// Reading the font configuration is the largest single step of the start-up and needs
+// nothing of the toolkit, so it runs on a second core while the application object
+// connects to the display. fontconfig is thread-safe and comes in with QtGui; it is looked
+// up at run time so that the program links nothing but Qt and libjpeg. Without it nothing
+// is started and Qt reads the configuration itself when it first needs a font.
+std::jthread StartFontConfiguration() {
+    using FcInitFunction = int (*)();
+    if (auto fcInit = reinterpret_cast<FcInitFunction>(dlsym(RTLD_DEFAULT, "FcInit")))
+        return std::jthread(fcInit);
+    return {};
+}
+} // namespace
 
 void ApplyLook() {
     QApplication::setStyle(new TClassicStyle);
@@ -29,7 +46,10 @@ int RunMainLoop(TApplication& app) {
 int VendaroMain(int argc, char** argv) {
     // The desktop entry, metainfo and icon all carry this id.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vendaro.Vendaro"));
+    std::jthread fontConfiguration = StartFontConfiguration();
     TApplication app(argc, argv);
+    if (fontConfiguration.joinable())
+        fontConfiguration.join(); // before the window font is loaded
     ApplyLook();
     StartUp(app);
     const int status = RunMainLoop(app);
