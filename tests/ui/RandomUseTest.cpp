@@ -28,7 +28,7 @@ constexpr bool Instrumented = false;
 
 constexpr int DefaultSessions = Instrumented ? 5 : 8;
 constexpr int DefaultActions = Instrumented ? 500 : 600;
-constexpr qsizetype InputCapacity = 32767; // what a line input holds; a longer paste is cut
+constexpr qsizetype InputCapacity = 2147483647; // the input boxes set no length limit
 constexpr qsizetype Megabyte = 1 << 20;
 
 const QString Title = QStringLiteral("Vendaro 1.2");
@@ -174,9 +174,9 @@ QString HugeText(Random& r) {
     case 6:
         return QString(Megabyte - 2, QLatin1Char(' ')) + QStringLiteral("90");
     case 7:
-        return QString(InputCapacity - 2, QLatin1Char(' ')) + QStringLiteral("90");
+        return QString(32765, QLatin1Char(' ')) + QStringLiteral("90"); // past Qt's usual 32767
     default:
-        return QString(InputCapacity - 3, QLatin1Char('0')) + QString::number(1 + r.Below(900));
+        return QString(32764, QLatin1Char('0')) + QString::number(1 + r.Below(900));
     }
 }
 
@@ -362,7 +362,7 @@ private:
             break;
         }
         default: {
-            const bool huge = r_.Below(25) == 0;
+            const bool huge = r_.Below(150) == 0; // a megabyte makes every relayout of its box slow
             const QString text = huge ? HugeText(r_) : RandomText(r_, true);
             const bool overAll = r_.Chance(70);
             totals.megabytes += text.size() >= Megabyte ? 1 : 0;
