@@ -1,7 +1,7 @@
 #include "CalcOptions.h"
 
-#include "LayoutState.h"
 #include "BuildSettings.h"
+#include "LayoutState.h"
 
 #include <CLI/CLI.hpp>
 
@@ -17,8 +17,8 @@ namespace {
 
 constexpr std::string_view ProgramName = "vendaro-calc";
 
-constexpr std::array<std::string_view, 6> ValueOptions = {
-    "--format", "--width", "--height", "--hmargin", "--vmargin", "--run"};
+constexpr std::array<std::string_view, 6> ValueOptions = {"--format",  "--width",   "--height",
+                                                          "--hmargin", "--vmargin", "--run"};
 
 // "--width=" means an empty text, as "--width ''" does; the option parser reads the joined
 // form with nothing after "=" as a missing value, so it gets the split form instead.
@@ -26,10 +26,10 @@ constexpr std::array<std::string_view, 6> ValueOptions = {
 std::vector<std::string> SplitEmptyValues(const std::vector<std::string>& args) {
     std::vector<std::string> split;
     for (const std::string& arg : args) {
-        const bool emptyValue = !arg.empty() && arg.back() == '=' &&
-                                std::find(ValueOptions.begin(), ValueOptions.end(),
-                                          std::string_view(arg).substr(0, arg.size() - 1)) !=
-                                    ValueOptions.end();
+        const bool emptyValue =
+            !arg.empty() && arg.back() == '=' &&
+            std::find(ValueOptions.begin(), ValueOptions.end(),
+                      std::string_view(arg).substr(0, arg.size() - 1)) != ValueOptions.end();
         if (emptyValue) {
             split.push_back(arg.substr(0, arg.size() - 1));
             split.emplace_back();
@@ -81,8 +81,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
                  std::string(ProgramName)};
     app.set_help_flag("-h,--help", "Print this help and exit");
     app.add_flag("--version", version, "Print the version and exit");
-    app.add_option("--format", format, "Paper format: A3, A4 or a list index")
-        ->type_name("F");
+    app.add_option("--format", format, "Paper format: A3, A4 or a list index")->type_name("F");
     app.add_option("--width", request.Width, "Layout width, mm")->type_name("TEXT");
     app.add_option("--height", request.Height, "Layout height, mm")->type_name("TEXT");
     app.add_option("--hmargin", request.HorizField, "Horizontal margin, mm")->type_name("TEXT");

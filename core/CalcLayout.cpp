@@ -13,12 +13,12 @@ PerSheetCounts CountPerSheet(const LayoutInput& input) {
     const std::int32_t usableVert = int32::Sub(sheet.LongSide, input.VertField);
 
     PerSheetCounts counts;
-    counts.NumForPrtret = int32::Mul(int32::Div(usableHoriz, input.Width),
-                                     int32::Div(usableVert, input.Height));
-    counts.NumForLndscpe = int32::Mul(int32::Div(usableVert, input.Width),
-                                      int32::Div(usableHoriz, input.Height));
-    counts.NumPerSheet = counts.NumForLndscpe >= counts.NumForPrtret ? counts.NumForLndscpe
-                                                                     : counts.NumForPrtret;
+    counts.NumForPrtret =
+        int32::Mul(int32::Div(usableHoriz, input.Width), int32::Div(usableVert, input.Height));
+    counts.NumForLndscpe =
+        int32::Mul(int32::Div(usableVert, input.Width), int32::Div(usableHoriz, input.Height));
+    counts.NumPerSheet =
+        counts.NumForLndscpe >= counts.NumForPrtret ? counts.NumForLndscpe : counts.NumForPrtret;
     return counts;
 }
 

@@ -21,8 +21,12 @@ inline constexpr std::string_view DefaultHeigth = "50";
 
 // "не рассчитано" twice over, told apart by where the Latin c stands:
 // placeholder 1 has Cyrillic es then Latin c, placeholder 2 the other way round.
-inline constexpr std::string_view NotCalculated1 = "не рас" "c" "читано";
-inline constexpr std::string_view NotCalculated2 = "не ра" "c" "считано";
+inline constexpr std::string_view NotCalculated1 = "не рас"
+                                                   "c"
+                                                   "читано";
+inline constexpr std::string_view NotCalculated2 = "не ра"
+                                                   "c"
+                                                   "считано";
 
 // Messages of the calculate command, in the order its checks run.
 inline constexpr std::string_view BadWidth = "Неправильный ввод (ширина, мм).";
@@ -35,9 +39,9 @@ inline constexpr std::string_view BadTiraj = "Неправильный ввод 
 inline constexpr std::string_view NoCopyPerSheet = "Не должно равняться нулю (шт. на листе).";
 
 // Pieces of the result texts.
-inline constexpr std::string_view Pieces = " шт.";             // after a count
-inline constexpr std::string_view PiecesOpen = " (";           // before the copies on full sheets
-inline constexpr std::string_view PiecesClose = " шт.)";       // after them
+inline constexpr std::string_view Pieces = " шт.";       // after a count
+inline constexpr std::string_view PiecesOpen = " (";     // before the copies on full sheets
+inline constexpr std::string_view PiecesClose = " шт.)"; // after them
 
 // Captions of the result rows, as the main window shows them beside the values.
 inline constexpr std::string_view CaptionPortrait = "Всего для портрета:";

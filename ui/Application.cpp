@@ -15,9 +15,13 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     InitResources();
 }
 
-TApplication::~TApplication() { DestroyForms(); }
+TApplication::~TApplication() {
+    DestroyForms();
+}
 
-TApplication* App() { return static_cast<TApplication*>(QCoreApplication::instance()); }
+TApplication* App() {
+    return static_cast<TApplication*>(QCoreApplication::instance());
+}
 
 void TApplication::Adopt(TForm* form) {
     forms_.emplace_back(form);

@@ -2,6 +2,13 @@
 
 #include <QWidget>
 
+// Builds a window's controls from its stored layout (a generated Ui:: class).
+template <class Layout> Layout* BuildControls(QWidget* window) {
+    auto* layout = new Layout;
+    layout->setupUi(window);
+    return layout;
+}
+
 // A window of the program, as the application object knows it: built hidden from its
 // stored layout, then given its creation step; told when it becomes the program's
 // focused window after another window (or none) was.

@@ -1,7 +1,7 @@
 #include "JpegDecoder.h"
 
-#include <cstdio> // jpeglib.h needs FILE and size_t declared first
 #include <csetjmp>
+#include <cstdio> // jpeglib.h needs FILE and size_t declared first
 
 #include <jpeglib.h>
 

@@ -23,8 +23,8 @@ TMessageDialog::TMessageDialog(const QString& text, Icon icon, QWidget* parent)
         auto* picture = new QLabel(this);
         picture->setObjectName(QStringLiteral("icon"));
         const int side = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-        picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)
-                               .pixmap(side, side));
+        picture->setPixmap(
+            style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this).pixmap(side, side));
         picture->setAlignment(Qt::AlignTop);
         body->addWidget(picture);
     }
@@ -37,7 +37,7 @@ TMessageDialog::TMessageDialog(const QString& text, Icon icon, QWidget* parent)
     body->addWidget(text_, 1);
 
     ok_ = new QPushButton(QStringLiteral("OK"), this);
-    ok_->setDefault(true); // Enter
+    ok_->setDefault(true);                                       // Enter
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept); // Escape rejects: same end
 
     auto* buttons = new QHBoxLayout;
@@ -51,7 +51,9 @@ TMessageDialog::TMessageDialog(const QString& text, Icon icon, QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-QString TMessageDialog::Text() const { return text_->text(); }
+QString TMessageDialog::Text() const {
+    return text_->text();
+}
 
 void TMessageDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
@@ -69,7 +71,9 @@ void ShowModal(const QString& text, TMessageDialog::Icon icon) {
 }
 } // namespace
 
-void ShowMessage(const QString& text) { ShowModal(text, TMessageDialog::Icon::None); }
+void ShowMessage(const QString& text) {
+    ShowModal(text, TMessageDialog::Icon::None);
+}
 
 void ShowErrorReport(const QString& message) {
     ShowModal(WithFullStop(message), TMessageDialog::Icon::Stop);

@@ -9,7 +9,9 @@
 
 #include <utility>
 
-void InitResources() { Q_INIT_RESOURCE(vendaro); }
+void InitResources() {
+    Q_INIT_RESOURCE(vendaro);
+}
 
 namespace {
 // A PNG or BMP from the resources, read by Qt's own reader for that format: an image read
@@ -57,13 +59,13 @@ QFont WindowFont() {
     // Debian's fonts-wine carries an outline "MS Sans Serif" whose widths match the window
     // layout; it sits outside fontconfig's folders, so it is loaded by path.
     static const QString family = [] {
-        const int id =
-            QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf"));
+        const int id = QFontDatabase::addApplicationFont(
+            QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf"));
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         return families.isEmpty() ? QString() : families.front();
     }();
-    QFont font = family.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont)
-                                  : QFont(family);
+    QFont font =
+        family.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont) : QFont(family);
     font.setPointSize(8);
     font.setBold(false);
     return font;

@@ -16,14 +16,12 @@
 TfmMain* fmMain = nullptr;
 
 namespace {
-Ui::TfmMain* BuildControls(QWidget* window) {
-    auto* ui = new Ui::TfmMain;
-    ui->setupUi(window);
-    return ui;
+std::string ToUtf8(const QString& text) {
+    return text.toStdString();
 }
-
-std::string ToUtf8(const QString& text) { return text.toStdString(); }
-QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+QString FromUtf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 // Compared in UTF-8, the form the state holds: a text that does not survive the trip
 // unchanged (a leading U+FEFF, half a surrogate pair) is still the user's and stays as
@@ -38,14 +36,14 @@ TfmMain::TfmMain()
     : TForm(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                          Qt::WindowCloseButtonHint),
-      ui_(BuildControls(this)), Panel1(ui_->Panel1), Image1(ui_->Image1),
+      ui_(BuildControls<Ui::TfmMain>(this)), Panel1(ui_->Panel1), Image1(ui_->Image1),
       cbInFormat(ui_->cbInFormat), edInHorizField(ui_->edInHorizField),
-      edInVertField(ui_->edInVertField), edInWidth(ui_->edInWidth),
-      edInHeigth(ui_->edInHeigth), Image2(ui_->Image2), GroupBox1(ui_->GroupBox1),
-      edInTiraj(ui_->edInTiraj), lbOutFormat(ui_->lbOutFormat),
-      lbOutNumForPrtret(ui_->lbOutNumForPrtret), lbOutNumForLndscpe(ui_->lbOutNumForLndscpe),
-      lbOutMakedPages(ui_->lbOutMakedPages), lbOutOstatok(ui_->lbOutOstatok),
-      bbCalc(ui_->bbCalc), bbReset(ui_->bbReset), bbAbout(ui_->bbAbout), bbExit(ui_->bbExit) {
+      edInVertField(ui_->edInVertField), edInWidth(ui_->edInWidth), edInHeigth(ui_->edInHeigth),
+      Image2(ui_->Image2), GroupBox1(ui_->GroupBox1), edInTiraj(ui_->edInTiraj),
+      lbOutFormat(ui_->lbOutFormat), lbOutNumForPrtret(ui_->lbOutNumForPrtret),
+      lbOutNumForLndscpe(ui_->lbOutNumForLndscpe), lbOutMakedPages(ui_->lbOutMakedPages),
+      lbOutOstatok(ui_->lbOutOstatok), bbCalc(ui_->bbCalc), bbReset(ui_->bbReset),
+      bbAbout(ui_->bbAbout), bbExit(ui_->bbExit) {
     setWindowIcon(AppIcon());
     Image1->setPixmap(LoadPicture(QStringLiteral(":/pictures/Image1.jpg")));
     Image2->setPixmap(LoadPicture(QStringLiteral(":/pictures/Image2.jpg")));
@@ -74,7 +72,9 @@ void TfmMain::FormCreate() {
     ResetInputs();
 }
 
-void TfmMain::FormActivate() { FocusInput(fmMain->edInWidth); }
+void TfmMain::FormActivate() {
+    FocusInput(fmMain->edInWidth);
+}
 
 void TfmMain::showEvent(QShowEvent* event) {
     TForm::showEvent(event);
@@ -84,14 +84,15 @@ void TfmMain::showEvent(QShowEvent* event) {
     }
 }
 
-void TfmMain::cbInFormatChange() { ShowFormat(); }
+void TfmMain::cbInFormatChange() {
+    ShowFormat();
+}
 
 void TfmMain::bbCalcClick() {
     const vendaro::LayoutState state = State();
-    const vendaro::CalcOutcome outcome =
-        vendaro::CalcCommand(state.cbInFormat, {state.edInWidth, state.edInHeigth,
-                                                state.edInHorizField, state.edInVertField,
-                                                state.edInTiraj});
+    const vendaro::CalcOutcome outcome = vendaro::CalcCommand(
+        state.cbInFormat, {state.edInWidth, state.edInHeigth, state.edInHorizField,
+                           state.edInVertField, state.edInTiraj});
     if (const auto* results = std::get_if<vendaro::CalcResults>(&outcome)) {
         SetLabelText(lbOutNumForPrtret, FromUtf8(results->Texts[0]));
         SetLabelText(lbOutNumForLndscpe, FromUtf8(results->Texts[1]));
@@ -100,12 +101,15 @@ void TfmMain::bbCalcClick() {
         return;
     }
     const auto& message = std::get<vendaro::CalcMessage>(outcome);
-    ShowMessage(QString::fromUtf8(message.Text.data(), static_cast<qsizetype>(message.Text.size())));
+    ShowMessage(
+        QString::fromUtf8(message.Text.data(), static_cast<qsizetype>(message.Text.size())));
     if (QLineEdit* edit = InputBoxControl(message.Focus))
         FocusInput(edit);
 }
 
-void TfmMain::bbResetClick() { ResetInputs(); }
+void TfmMain::bbResetClick() {
+    ResetInputs();
+}
 
 void TfmMain::bbAboutClick() {
     fmMain->SetFormEnabled(false);

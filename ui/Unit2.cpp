@@ -14,20 +14,12 @@
 
 TAboutBox* AboutBox = nullptr;
 
-namespace {
-Ui::TAboutBox* BuildControls(QWidget* window) {
-    auto* ui = new Ui::TAboutBox;
-    ui->setupUi(window);
-    return ui;
-}
-} // namespace
-
 // A dialog frame with a caption but no window menu and no caption buttons.
 TAboutBox::TAboutBox()
     : TForm(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      ui_(BuildControls(this)), lbPrgName(ui_->lbPrgName), lbPrgVersion(ui_->lbPrgVersion),
-      Button1(ui_->Button1), lbPrgAutor(ui_->lbPrgAutor), GroupBox1(ui_->GroupBox1),
-      lbPrgContact(ui_->lbPrgContact) {
+      ui_(BuildControls<Ui::TAboutBox>(this)), lbPrgName(ui_->lbPrgName),
+      lbPrgVersion(ui_->lbPrgVersion), Button1(ui_->Button1), lbPrgAutor(ui_->lbPrgAutor),
+      GroupBox1(ui_->GroupBox1), lbPrgContact(ui_->lbPrgContact) {
     ApplySyntheticBold(this);
     AutoSizeLabels(this);
     connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));

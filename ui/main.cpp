@@ -1,3 +1,5 @@
 #include "Vendaro.h"
 
-int main(int argc, char** argv) { return VendaroMain(argc, argv); }
+int main(int argc, char** argv) {
+    return VendaroMain(argc, argv);
+}
