@@ -17,7 +17,7 @@ bench_packages=(
 test_packages=(
   clang-14 libclang-rt-14-dev
   xvfb xdotool x11-utils xclip dbus imagemagick procps valgrind
-  desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev
+  desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev file
 )
 
 case "${1:-}" in
