@@ -23,10 +23,13 @@ QImage ReadImage(const QString& path, const char* format) {
 }
 } // namespace
 
+
+namespace {
 QPixmap PictureFromJpeg(const QByteArray& bytes) {
     QImage image = DecodeJpeg(bytes);
     return image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
 }
+} // namespace
 
 QPixmap LoadPicture(const QString& path) {
     QFile file(path);

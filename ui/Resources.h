@@ -14,9 +14,6 @@ void InitResources();
 // the picture is missing or damaged.
 QPixmap LoadPicture(const QString& path);
 
-// Decodes JPEG bytes into a pixmap (null when damaged).
-QPixmap PictureFromJpeg(const QByteArray& bytes);
-
 // A 32 x 32 button glyph; the colour of its bottom-left pixel is transparent.
 QIcon LoadGlyph(const QString& path);
 
