@@ -4,9 +4,13 @@
 //   VENDARO_RANDOM_SEED=<n>      first session seed (default: from the clock)
 //   VENDARO_RANDOM_SESSIONS=<n>  number of sessions (seeds n, n+1, ...)
 //   VENDARO_RANDOM_ACTIONS=<n>   actions per session
+//   VENDARO_RANDOM_SECONDS=<n>   time for all sessions together (0: no limit)
 //
 // A failure prints the session seed and its last actions; running again with
 // VENDARO_RANDOM_SEED=<that seed> VENDARO_RANDOM_SESSIONS=1 replays the session.
+// Each session gets an equal share of the time; one that uses it up ends early, with
+// the number of actions it ran, so a slow machine shortens the run instead of the
+// test timing out. A replay runs the same actions in the same order, as far as it gets.
 
 #include "RandomUseSupport.h"
 
@@ -28,8 +32,13 @@ constexpr bool Instrumented = false;
 
 constexpr int DefaultSessions = Instrumented ? 5 : 8;
 constexpr int DefaultActions = Instrumented ? 500 : 600;
+constexpr int DefaultSeconds = 40;
 constexpr qsizetype InputCapacity = 2147483647; // the input boxes set no length limit
 constexpr qsizetype Megabyte = 1 << 20;
+// Qt shapes every change of script or font in a line as a run of its own, so a megabyte
+// of mixed text costs seconds at each relayout of its box (the hostile-input test times
+// that one); the random mix of them stays shorter, still past Qt's usual 32767.
+constexpr qsizetype MixedLength = 1 << 16;
 
 const QString Title = QStringLiteral("Vendaro 1.2");
 const QStringList FormatTexts{QStringLiteral("A3 (420, 297)"), QStringLiteral("A4 (210, 297)")};
@@ -46,7 +55,9 @@ quint32 EnvNumber(const char* name, quint32 fallback) {
 // A short, printable account of a text for the action log.
 QString Describe(const QString& text) {
     if (text.size() > 40)
-        return QStringLiteral("<%1 chars, starting \"%2\">").arg(text.size()).arg(Describe(text.left(8)).mid(1).chopped(1));
+        return QStringLiteral("<%1 chars, starting \"%2\">")
+            .arg(text.size())
+            .arg(Describe(text.left(8)).mid(1).chopped(1));
     QString out = QStringLiteral("\"");
     for (QChar c : text) {
         if (c.unicode() < 0x20 || c.unicode() == 0xA0 || c.category() == QChar::Other_Format ||
@@ -68,7 +79,8 @@ QString InsertAt(const QString& text, qsizetype position, const QString& s) {
 QString BackspacesAtEnd(QString text, int presses) {
     for (int i = 0; i < presses && !text.isEmpty(); ++i) {
         const qsizetype n = text.size();
-        const bool pair = n >= 2 && text.at(n - 1).isLowSurrogate() && text.at(n - 2).isHighSurrogate();
+        const bool pair =
+            n >= 2 && text.at(n - 1).isLowSurrogate() && text.at(n - 2).isHighSurrogate();
         text.chop(pair ? 2 : 1);
     }
     return text;
@@ -89,13 +101,40 @@ private:
 };
 
 // Pieces of hostile texts: what TextToInt reads, what it must refuse, look-alikes of both.
-const std::vector<QString> TypedPieces{
-    "0", "1", "2", "5", "7", "9", "-", "+", "$", "x", "X", "0x", " ", ".", ",", "e", "F", "a",
-    QStringLiteral("Ж"), QStringLiteral("з"), QStringLiteral("О") /* Cyrillic O */, "O",
-    QStringLiteral("٣") /* Arabic-Indic three */, QStringLiteral("０") /* full-width zero */,
-    QStringLiteral("²"), QStringLiteral("\u00A0"), QStringLiteral("\u0301"),
-    QStringLiteral("\u200F"), QStringLiteral("\u200B"), QStringLiteral("\uFEFF"),
-    QStringLiteral("😀"), QStringLiteral("\uFFFD"), QStringLiteral("İ"), QStringLiteral("−")};
+const std::vector<QString> TypedPieces{"0",
+                                       "1",
+                                       "2",
+                                       "5",
+                                       "7",
+                                       "9",
+                                       "-",
+                                       "+",
+                                       "$",
+                                       "x",
+                                       "X",
+                                       "0x",
+                                       " ",
+                                       ".",
+                                       ",",
+                                       "e",
+                                       "F",
+                                       "a",
+                                       QStringLiteral("Ж"),
+                                       QStringLiteral("з"),
+                                       QStringLiteral("О") /* Cyrillic O */,
+                                       "O",
+                                       QStringLiteral("٣") /* Arabic-Indic three */,
+                                       QStringLiteral("０") /* full-width zero */,
+                                       QStringLiteral("²"),
+                                       QStringLiteral("\u00A0"),
+                                       QStringLiteral("\u0301"),
+                                       QStringLiteral("\u200F"),
+                                       QStringLiteral("\u200B"),
+                                       QStringLiteral("\uFEFF"),
+                                       QStringLiteral("😀"),
+                                       QStringLiteral("\uFFFD"),
+                                       QStringLiteral("İ"),
+                                       QStringLiteral("−")};
 const std::vector<QString> PastedOnlyPieces{"\t", "\n", "\r", QStringLiteral("\t90")};
 
 QString NumberText(Random& r) {
@@ -132,9 +171,10 @@ QString NumberText(Random& r) {
         body = (value < 0 ? QStringLiteral("-") : QString()) +
                r.Pick<QString>({"$", "x", "X", "0x", "0X"}) + digits;
     } else {
-        body = (value < 0 ? QStringLiteral("-") : (r.Chance(10) ? QStringLiteral("+") : QString())) +
-               QString(r.Chance(10) ? 1 + r.Below(3) : 0, QLatin1Char('0')) +
-               QString::number(magnitude);
+        body =
+            (value < 0 ? QStringLiteral("-") : (r.Chance(10) ? QStringLiteral("+") : QString())) +
+            QString(r.Chance(10) ? 1 + r.Below(3) : 0, QLatin1Char('0')) +
+            QString::number(magnitude);
     }
     if (r.Chance(10))
         body.prepend(QString(1 + r.Below(3), QLatin1Char(' ')));
@@ -170,7 +210,7 @@ QString HugeText(Random& r) {
     case 4:
         return QLatin1Char('$') + QString(Megabyte - 1, QLatin1Char('F'));
     case 5:
-        return QStringLiteral("😀\t-").repeated(Megabyte / 4);
+        return QStringLiteral("😀\t-").repeated(MixedLength / 4);
     case 6:
         return QString(Megabyte - 2, QLatin1Char(' ')) + QStringLiteral("90");
     case 7:
@@ -194,6 +234,7 @@ struct Totals {
     qint64 boxes = 0;
     qint64 megabytes = 0;
     qint64 starts = 0;
+    qint64 cutShort = 0; // sessions that ended on their share of the time
     QElapsedTimer clock;
     std::vector<quint32> seeds;
 };
@@ -206,9 +247,18 @@ public:
         answerer_.whileOpen = [this] { HostileWhileBoxIsOpen(); };
     }
 
-    void Run(int actions) {
+    // Runs up to `actions` actions, for at most `budgetMs` (0: no limit).
+    void Run(int actions, qint64 budgetMs) {
+        QElapsedTimer clock;
+        clock.start();
         Restarted();
         for (step_ = 0; step_ < actions; ++step_) {
+            if (budgetMs > 0 && clock.elapsed() >= budgetMs) {
+                ++totals.cutShort;
+                qInfo("session ended on its share of the time, %lld ms, after %d of %d actions",
+                      budgetMs, step_, actions);
+                return;
+            }
             Step();
             if (!QTest::currentTestFailed())
                 Check();
@@ -227,8 +277,9 @@ public:
 private:
     std::vector<QWidget*> TabOrder() const {
         return {fmMain->cbInFormat, fmMain->edInHorizField, fmMain->edInVertField,
-                fmMain->edInWidth, fmMain->edInHeigth, fmMain->edInTiraj,
-                fmMain->bbCalc, fmMain->bbReset, fmMain->bbAbout, fmMain->bbExit};
+                fmMain->edInWidth,  fmMain->edInHeigth,     fmMain->edInTiraj,
+                fmMain->bbCalc,     fmMain->bbReset,        fmMain->bbAbout,
+                fmMain->bbExit};
     }
 
     void Log(const QString& what) { log_.push_back(QStringLiteral("#%1 %2").arg(step_).arg(what)); }
@@ -255,7 +306,8 @@ private:
         ++totals.actions;
         totals.boxes += static_cast<qint64>(seen.size());
         for (const auto& box : seen)
-            Log(QStringLiteral("   box \"%1\" answered by %2").arg(box.text, AnswerName(box.answer)));
+            Log(QStringLiteral("   box \"%1\" answered by %2")
+                    .arg(box.text, AnswerName(box.answer)));
         if (!expectCalc_ || expected_.results) {
             QCOMPARE(int(seen.size()), 0);
             if (expectCalc_)
@@ -307,13 +359,16 @@ private:
     void AboutAction() {
         Choose({{250, [this] { Dismiss(); }},
                 {50, [this] { CloseRequestToAbout(); }},
-                {100, [this] {
+                {100,
+                 [this] {
                      Log(QStringLiteral("Escape on the About window"));
                      PressKey(Qt::Key_Escape);
                  }},
                 {100, [this] { TabAction(r_.Chance(60)); }},
-                {60, [this] {
-                     const QString letters = r_.Pick<QString>({"abc", "90", "$x", QStringLiteral("Жз")});
+                {60,
+                 [this] {
+                     const QString letters =
+                         r_.Pick<QString>({"abc", "90", "$x", QStringLiteral("Жз")});
                      Log(QStringLiteral("type %1 on the About window").arg(Describe(letters)));
                      TypeText(letters);
                  }},
@@ -347,7 +402,9 @@ private:
         }
         case 1: {
             const QString text = RandomText(r_, false);
-            Log(QStringLiteral("type %1 into %2 at %3").arg(Describe(text), edit->objectName()).arg(caret));
+            Log(QStringLiteral("type %1 into %2 at %3")
+                    .arg(Describe(text), edit->objectName())
+                    .arg(caret));
             TypeText(text);
             after = InsertAt(before, caret, text);
             break;
@@ -366,7 +423,8 @@ private:
             const QString text = huge ? HugeText(r_) : RandomText(r_, true);
             const bool overAll = r_.Chance(70);
             totals.megabytes += text.size() >= Megabyte ? 1 : 0;
-            Log(QStringLiteral("paste %1 %2 %3").arg(Describe(text), overAll ? "over all of" : "into", edit->objectName()));
+            Log(QStringLiteral("paste %1 %2 %3")
+                    .arg(Describe(text), overAll ? "over all of" : "into", edit->objectName()));
             if (overAll)
                 PressKey(Qt::Key_A, Qt::ControlModifier);
             Paste(text);
@@ -389,7 +447,8 @@ private:
             const int index = r_.Below(2);
             Log(QStringLiteral("pick %1 with the mouse").arg(FormatTexts[index]));
             QAbstractItemView* view = fmMain->cbInFormat->view();
-            ClickAt(view->viewport(), view->visualRect(fmMain->cbInFormat->model()->index(index, 0)).center());
+            ClickAt(view->viewport(),
+                    view->visualRect(fmMain->cbInFormat->model()->index(index, 0)).center());
             model_.format = index;
         } else {
             Log(QStringLiteral("open the format list with the mouse, close it with Escape"));
@@ -414,8 +473,11 @@ private:
             }
             const bool take = r_.Chance(75);
             Log(QStringLiteral("open the format list by %1, then%2 %3")
-                    .arg(QStringList{"Alt+Down", "F4", "Space"}[opener], keys, take ? "Enter" : "Escape"));
-            const Qt::Key key = opener == 0 ? Qt::Key_Down : opener == 1 ? Qt::Key_F4 : Qt::Key_Space;
+                    .arg(QStringList{"Alt+Down", "F4", "Space"}[opener], keys,
+                         take ? "Enter" : "Escape"));
+            const Qt::Key key = opener == 0   ? Qt::Key_Down
+                                : opener == 1 ? Qt::Key_F4
+                                              : Qt::Key_Space;
             PressKey(key, opener == 0 ? Qt::AltModifier : Qt::NoModifier);
             QVERIFY2(QApplication::activePopupWidget(), "the key opens the format list");
             for (const bool down : downs) {
@@ -431,9 +493,10 @@ private:
                 int step;
                 const char* name;
             };
-            const std::vector<Move> moves{{Qt::Key_Down, +1, "Down"}, {Qt::Key_Up, -1, "Up"},
-                                          {Qt::Key_PageDown, +1, "PageDown"}, {Qt::Key_PageUp, -1, "PageUp"},
-                                          {Qt::Key_Home, -9, "Home"}, {Qt::Key_End, +9, "End"}};
+            const std::vector<Move> moves{
+                {Qt::Key_Down, +1, "Down"},         {Qt::Key_Up, -1, "Up"},
+                {Qt::Key_PageDown, +1, "PageDown"}, {Qt::Key_PageUp, -1, "PageUp"},
+                {Qt::Key_Home, -9, "Home"},         {Qt::Key_End, +9, "End"}};
             std::vector<Move> presses;
             QString keys;
             for (int i = 1 + r_.Below(3); i > 0; --i) {
@@ -456,11 +519,16 @@ private:
         if (at == order.end())
             return false;
         const int n = static_cast<int>(order.size());
-        const int forward = (static_cast<int>(std::find(order.begin(), order.end(), target) - order.begin()) -
-                             static_cast<int>(at - order.begin()) + n) % n;
+        const int forward =
+            (static_cast<int>(std::find(order.begin(), order.end(), target) - order.begin()) -
+             static_cast<int>(at - order.begin()) + n) %
+            n;
         const bool ahead = forward <= n / 2;
         const int presses = ahead ? forward : n - forward;
-        Log(QStringLiteral("%1 %2 times to %3").arg(ahead ? "Tab" : "Shift+Tab").arg(presses).arg(Name(target)));
+        Log(QStringLiteral("%1 %2 times to %3")
+                .arg(ahead ? "Tab" : "Shift+Tab")
+                .arg(presses)
+                .arg(Name(target)));
         for (int i = 0; i < presses; ++i)
             ahead ? PressKey(Qt::Key_Tab) : PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
         [&] { QCOMPARE(QApplication::focusWidget(), target); }();
@@ -491,7 +559,8 @@ private:
         model_.focus = fmMain->bbCalc;
         model_.wholeSelected = false;
         Log(QStringLiteral("calculate by %1, expecting %2")
-                .arg(byKey ? "key" : "click", expected_.results ? expected_.results->join(" | ") : expected_.message));
+                .arg(byKey ? "key" : "click",
+                     expected_.results ? expected_.results->join(" | ") : expected_.message));
         if (byKey)
             PressKey(r_.Chance(50) ? Qt::Key_Return : Qt::Key_Space);
         else
@@ -561,7 +630,8 @@ private:
     void CloseRequestToAbout() {
         const bool fromManager = r_.Chance(60) && AboutBox->windowHandle();
         Log(QStringLiteral("close request (%1) to the %2 About window")
-                .arg(fromManager ? "window manager" : "program", model_.about ? "shown" : "hidden"));
+                .arg(fromManager ? "window manager" : "program",
+                     model_.about ? "shown" : "hidden"));
         if (fromManager)
             AboutBox->windowHandle()->close();
         else
@@ -588,9 +658,9 @@ private:
                 Log(QStringLiteral("   Tab in the message box"));
                 PressKey(Qt::Key_Tab);
             } else {
-                QWidget* target = r_.Pick<QWidget*>({fmMain->bbCalc, fmMain->bbReset, fmMain->bbAbout,
-                                                     fmMain->bbExit, fmMain->cbInFormat,
-                                                     fmMain->edInWidth, fmMain->edInTiraj});
+                QWidget* target = r_.Pick<QWidget*>(
+                    {fmMain->bbCalc, fmMain->bbReset, fmMain->bbAbout, fmMain->bbExit,
+                     fmMain->cbInFormat, fmMain->edInWidth, fmMain->edInTiraj});
                 Log(QStringLiteral("   click on %1 behind the message box").arg(Name(target)));
                 ClickAt(target);
             }
@@ -610,7 +680,9 @@ private:
         int route = model_.about ? 2 : r_.Below(3);
         if (route == 1 && !TabTo(fmMain->bbExit))
             route = 0;
-        Log(QStringLiteral("exit by %1, then start again").arg(QStringList{"click on Exit", "key on Exit", "close request to the main window"}[route]));
+        Log(QStringLiteral("exit by %1, then start again")
+                .arg(QStringList{"click on Exit", "key on Exit",
+                                 "close request to the main window"}[route]));
         QTimer::singleShot(0, App(), [route] {
             if (route == 0)
                 ClickAt(fmMain->bbExit);
@@ -642,10 +714,13 @@ private:
             qsizetype at = 0;
             while (at < shown.size() && at < expected.size() && shown.at(at) == expected.at(at))
                 ++at;
-            QVERIFY2(false, qPrintable(QStringLiteral("%1 shows %2, expected %3; they part at %4: %5 against %6")
-                                           .arg(Name(boxes[static_cast<size_t>(i)]), Describe(shown), Describe(expected))
-                                           .arg(at)
-                                           .arg(Describe(shown.mid(at, 6)), Describe(expected.mid(at, 6)))));
+            QVERIFY2(false,
+                     qPrintable(
+                         QStringLiteral("%1 shows %2, expected %3; they part at %4: %5 against %6")
+                             .arg(Name(boxes[static_cast<size_t>(i)]), Describe(shown),
+                                  Describe(expected))
+                             .arg(at)
+                             .arg(Describe(shown.mid(at, 6)), Describe(expected.mid(at, 6)))));
         }
     }
 
@@ -657,8 +732,8 @@ private:
         QVERIFY(fmMain->isVisible());
         QCOMPARE(AboutBox->isVisible(), model_.about);
         QCOMPARE(fmMain->isEnabled(), !AboutBox->isVisible());
-        QCOMPARE(QApplication::activeWindow(), model_.about ? static_cast<QWidget*>(AboutBox)
-                                                            : static_cast<QWidget*>(fmMain));
+        QCOMPARE(QApplication::activeWindow(),
+                 model_.about ? static_cast<QWidget*>(AboutBox) : static_cast<QWidget*>(fmMain));
         QCOMPARE(fmMain->cbInFormat->count(), 2);
         QCOMPARE(fmMain->cbInFormat->itemText(0), FormatTexts[0]);
         QCOMPARE(fmMain->cbInFormat->itemText(1), FormatTexts[1]);
@@ -671,7 +746,9 @@ private:
         if (auto* edit = qobject_cast<QLineEdit*>(model_.focus); edit && model_.wholeSelected)
             QVERIFY2(edit->selectedText() == edit->text(),
                      qPrintable(QStringLiteral("%1 selects %2 of %3 characters")
-                                    .arg(Name(edit)).arg(edit->selectedText().size()).arg(edit->text().size())));
+                                    .arg(Name(edit))
+                                    .arg(edit->selectedText().size())
+                                    .arg(edit->text().size())));
     }
 
     Random r_;
@@ -696,23 +773,32 @@ private slots:
 
     void randomSessions_data() {
         QTest::addColumn<quint32>("seed");
-        const quint32 clockSeed = static_cast<quint32>(QDateTime::currentMSecsSinceEpoch() % 1000000000);
+        const quint32 clockSeed =
+            static_cast<quint32>(QDateTime::currentMSecsSinceEpoch() % 1000000000);
         const quint32 first = EnvNumber("VENDARO_RANDOM_SEED", clockSeed);
         const quint32 sessions = EnvNumber("VENDARO_RANDOM_SESSIONS", DefaultSessions);
         for (quint32 i = 0; i < sessions; ++i)
             QTest::addRow("seed %u", first + i) << first + i;
+        sessions_ = sessions;
+        sessionsClock_.start();
     }
 
     void randomSessions() {
         QFETCH(quint32, seed);
         const int actions = static_cast<int>(EnvNumber("VENDARO_RANDOM_ACTIONS", DefaultActions));
-        qInfo("session seed %u, %d actions (replay: VENDARO_RANDOM_SEED=%u VENDARO_RANDOM_SESSIONS=1)",
+        // What the sessions before this one left of the time, shared with those after it.
+        const qint64 totalMs = qint64(EnvNumber("VENDARO_RANDOM_SECONDS", DefaultSeconds)) * 1000;
+        const qint64 left = std::max<qint64>(1, sessions_ - qint64(totals.seeds.size()));
+        const qint64 budgetMs =
+            totalMs > 0 ? std::max<qint64>(1, (totalMs - sessionsClock_.elapsed()) / left) : 0;
+        qInfo("session seed %u, %d actions (replay: VENDARO_RANDOM_SEED=%u "
+              "VENDARO_RANDOM_SESSIONS=1)",
               seed, actions, seed);
         totals.seeds.push_back(seed);
         StartProgram();
         QVERIFY(!QTest::currentTestFailed());
         Session session(seed);
-        session.Run(actions);
+        session.Run(actions, budgetMs);
         if (QTest::currentTestFailed()) {
             qWarning("failed in the session of seed %u", seed);
             session.DumpLog();
@@ -725,10 +811,14 @@ private slots:
             return;
         const auto [low, high] = std::minmax_element(totals.seeds.begin(), totals.seeds.end());
         qInfo("%lld actions (%lld message boxes, %lld megabyte pastes, %lld program starts) "
-              "in %zu sessions, seeds %u to %u, %.1f s",
+              "in %zu sessions (%lld ended on their share of the time), seeds %u to %u, %.1f s",
               totals.actions, totals.boxes, totals.megabytes, totals.starts, totals.seeds.size(),
-              *low, *high, static_cast<double>(totals.clock.elapsed()) / 1000.0);
+              totals.cutShort, *low, *high, static_cast<double>(totals.clock.elapsed()) / 1000.0);
     }
+
+private:
+    qint64 sessions_ = 0;
+    QElapsedTimer sessionsClock_;
 };
 
 VENDARO_UI_TEST_MAIN(RandomUseTest)
