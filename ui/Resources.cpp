@@ -23,7 +23,6 @@ QImage ReadImage(const QString& path, const char* format) {
 }
 } // namespace
 
-
 namespace {
 QPixmap PictureFromJpeg(const QByteArray& bytes) {
     QImage image = DecodeJpeg(bytes);

@@ -47,7 +47,8 @@ double Quantile(std::vector<double> values, double q) {
     const double position = q * static_cast<double>(values.size() - 1);
     const auto below = static_cast<size_t>(std::floor(position));
     const size_t above = std::min(below + 1, values.size() - 1);
-    return values[below] + (values[above] - values[below]) * (position - static_cast<double>(below));
+    return values[below] +
+           (values[above] - values[below]) * (position - static_cast<double>(below));
 }
 
 int Number(const char* text, const char* option) {
@@ -79,7 +80,8 @@ int main(int argc, char** argv) {
         } else if (std::strcmp(argv[i], "--csv") == 0 && hasValue) {
             csvPath = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: vendaro_click_bench [--clicks N] [--warmup N] [--csv FILE]\n");
+            std::fprintf(stderr,
+                         "usage: vendaro_click_bench [--clicks N] [--warmup N] [--csv FILE]\n");
             return 2;
         }
     }
@@ -102,8 +104,9 @@ int main(int argc, char** argv) {
     PaintSpy spy;
     fmMain->lbOutNumForPrtret->installEventFilter(&spy);
 
-    const Layout layouts[2] = {{QStringLiteral("90"), QStringLiteral("50"), QStringLiteral("100")},
-                               {QStringLiteral("60"), QStringLiteral("40"), QStringLiteral("1000")}};
+    const Layout layouts[2] = {
+        {QStringLiteral("90"), QStringLiteral("50"), QStringLiteral("100")},
+        {QStringLiteral("60"), QStringLiteral("40"), QStringLiteral("1000")}};
     QElapsedTimer clock;
     clock.start();
     std::vector<double> answer, handler; // milliseconds
@@ -155,8 +158,8 @@ int main(int argc, char** argv) {
     std::printf("Click to answer on the %s platform, %d clicks (after %d not counted)\n",
                 qPrintable(QGuiApplication::platformName()), clicks, warmup);
     std::printf("                        median        Q1        Q3       p90       max\n");
-    for (const auto& [name, values] : {std::pair{"release to repainted", &answer},
-                                       std::pair{"  of it the handler", &handler}})
+    for (const auto& [name, values] :
+         {std::pair{"release to repainted", &answer}, std::pair{"  of it the handler", &handler}})
         std::printf("  %-20s %9.3f %9.3f %9.3f %9.3f %9.3f  ms\n", name, Quantile(*values, 0.5),
                     Quantile(*values, 0.25), Quantile(*values, 0.75), Quantile(*values, 0.9),
                     *std::max_element(values->begin(), values->end()));

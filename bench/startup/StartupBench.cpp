@@ -55,7 +55,9 @@ double MsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what); }
+[[noreturn]] void Fail(const std::string& what) {
+    throw std::runtime_error(what);
+}
 
 // --- options -------------------------------------------------------------------------
 
@@ -84,26 +86,27 @@ struct Options {
 };
 
 void Usage(FILE* to) {
-    std::fprintf(to,
-                 "usage: vendaro_startup_bench [options]\n"
-                 "       vendaro_startup_bench [--env NAME=VALUE]... --with-x -- COMMAND [ARGS...]\n"
-                 "  --runs N               measured runs of each program (default 30)\n"
-                 "  --warmup N             runs of each before measuring, not counted (default 2)\n"
-                 "  --settle-ms N          time the window stays up after its first frame (300)\n"
-                 "  --timeout-ms N         give up on a run after this long (15000)\n"
-                 "  --ours PATH            the program (default: ../../ui/vendaro beside this one)\n"
-                 "  --baseline PATH        the yardstick (default: vendaro_startup_baseline beside this one;\n"
-                 "                         none: measure the program alone)\n"
-                 "  --ours-arg A, --baseline-arg A      an argument for one side (repeatable)\n"
-                 "  --ours-label L, --baseline-label L  names in the report\n"
-                 "  --env NAME=VALUE       environment for both (NAME alone removes it; repeatable)\n"
-                 "  --ours-env NAME=VALUE, --baseline-env NAME=VALUE   for one side only\n"
-                 "  --xvfb PATH            the X server (default Xvfb)\n"
-                 "  --screen WxHxD         its screen (default 1280x1024x24)\n"
-                 "  --csv FILE             every measured run, one line each\n"
-                 "  --log-dir DIR          keep each side's standard output and error there\n"
-                 "  --snapshot DIR         keep what each window showed at its first frame (PPM)\n"
-                 "  --verbose              every run and the first drawing into each window\n");
+    std::fprintf(
+        to, "usage: vendaro_startup_bench [options]\n"
+            "       vendaro_startup_bench [--env NAME=VALUE]... --with-x -- COMMAND [ARGS...]\n"
+            "  --runs N               measured runs of each program (default 30)\n"
+            "  --warmup N             runs of each before measuring, not counted (default 2)\n"
+            "  --settle-ms N          time the window stays up after its first frame (300)\n"
+            "  --timeout-ms N         give up on a run after this long (15000)\n"
+            "  --ours PATH            the program (default: ../../ui/vendaro beside this one)\n"
+            "  --baseline PATH        the yardstick (default: vendaro_startup_baseline beside this "
+            "one;\n"
+            "                         none: measure the program alone)\n"
+            "  --ours-arg A, --baseline-arg A      an argument for one side (repeatable)\n"
+            "  --ours-label L, --baseline-label L  names in the report\n"
+            "  --env NAME=VALUE       environment for both (NAME alone removes it; repeatable)\n"
+            "  --ours-env NAME=VALUE, --baseline-env NAME=VALUE   for one side only\n"
+            "  --xvfb PATH            the X server (default Xvfb)\n"
+            "  --screen WxHxD         its screen (default 1280x1024x24)\n"
+            "  --csv FILE             every measured run, one line each\n"
+            "  --log-dir DIR          keep each side's standard output and error there\n"
+            "  --snapshot DIR         keep what each window showed at its first frame (PPM)\n"
+            "  --verbose              every run and the first drawing into each window\n");
 }
 
 std::string SelfDir() {
@@ -250,8 +253,7 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     const std::string out = outputFile.empty() ? "/dev/null" : outputFile;
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_APPEND,
-                                     0644);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
     std::vector<std::string> a = argv;
     std::vector<std::string> e = env;
@@ -293,7 +295,8 @@ public:
             }
             const std::string fd = std::to_string(fds[1]);
             execlp(o.xvfb.c_str(), o.xvfb.c_str(), "-displayfd", fd.c_str(), "-noreset",
-                   "-nolisten", "tcp", "-screen", "0", o.screen.c_str(), static_cast<char*>(nullptr));
+                   "-nolisten", "tcp", "-screen", "0", o.screen.c_str(),
+                   static_cast<char*>(nullptr));
             _exit(127);
         }
         gChildren[0] = pid_;
@@ -367,7 +370,8 @@ public:
             Fail("the X server has no DAMAGE extension");
         damageEvent_ = damage->first_event + XCB_DAMAGE_NOTIFY;
         xcb_damage_query_version_reply_t* version = xcb_damage_query_version_reply(
-            conn_, xcb_damage_query_version(conn_, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
+            conn_,
+            xcb_damage_query_version(conn_, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
             nullptr);
         if (!version)
             Fail("DAMAGE version query failed");
@@ -423,7 +427,8 @@ public:
                 if (type == XCB_CREATE_NOTIFY) {
                     const auto* c = reinterpret_cast<xcb_create_notify_event_t*>(e);
                     if (c->parent == root_)
-                        windows_[c->window] = {{c->x, c->y, c->width, c->height}, c->override_redirect != 0};
+                        windows_[c->window] = {{c->x, c->y, c->width, c->height},
+                                               c->override_redirect != 0};
                 } else if (type == XCB_CONFIGURE_NOTIFY) {
                     const auto* c = reinterpret_cast<xcb_configure_notify_event_t*>(e);
                     if (auto it = windows_.find(c->window); it != windows_.end())
@@ -441,10 +446,11 @@ public:
                     if (target != XCB_NONE && !drawn && windows_[target].rect.Intersects(d->area)) {
                         drawn = now;
                         if (o.verbose)
-                            std::printf("    first drawing %dx%d at %d,%d into window %dx%d at %d,%d\n",
-                                        d->area.width, d->area.height, d->area.x, d->area.y,
-                                        windows_[target].rect.w, windows_[target].rect.h,
-                                        windows_[target].rect.x, windows_[target].rect.y);
+                            std::printf(
+                                "    first drawing %dx%d at %d,%d into window %dx%d at %d,%d\n",
+                                d->area.width, d->area.height, d->area.x, d->area.y,
+                                windows_[target].rect.w, windows_[target].rect.h,
+                                windows_[target].rect.x, windows_[target].rect.y);
                         if (!snapshotFile.empty())
                             Snapshot(target, snapshotFile);
                     }
@@ -505,7 +511,8 @@ private:
 
     xcb_atom_t Atom(const char* name) {
         xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            conn_, xcb_intern_atom(conn_, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+            conn_, xcb_intern_atom(conn_, 0, static_cast<uint16_t>(std::strlen(name)), name),
+            nullptr);
         if (!reply)
             Fail(std::string("cannot intern ") + name);
         const xcb_atom_t atom = reply->atom;
@@ -518,8 +525,8 @@ private:
         const Rect& r = windows_[window].rect;
         xcb_get_image_reply_t* image = xcb_get_image_reply(
             conn_,
-            xcb_get_image(conn_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, static_cast<uint16_t>(r.w),
-                          static_cast<uint16_t>(r.h), ~0u),
+            xcb_get_image(conn_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0,
+                          static_cast<uint16_t>(r.w), static_cast<uint16_t>(r.h), ~0u),
             nullptr);
         if (!image)
             return;
@@ -528,7 +535,9 @@ private:
         std::ofstream out(file, std::ios::binary);
         out << "P6\n" << r.w << " " << r.h << "\n255\n";
         for (size_t i = 0; i + 3 < length && i / 4 < static_cast<size_t>(r.w * r.h); i += 4)
-            out.put(static_cast<char>(data[i + 2])).put(static_cast<char>(data[i + 1])).put(static_cast<char>(data[i]));
+            out.put(static_cast<char>(data[i + 2]))
+                .put(static_cast<char>(data[i + 1]))
+                .put(static_cast<char>(data[i]));
         std::free(image);
     }
 
@@ -612,9 +621,9 @@ private:
 // (a path that does not exist), its own runtime folder, and nothing of a desktop session.
 Environment BaseEnvironment(const XServer& x, const std::string& runtimeDir, const Options& o) {
     Environment env;
-    for (const char* name : {"WAYLAND_DISPLAY", "XAUTHORITY", "SESSION_MANAGER",
-                             "DESKTOP_SESSION", "XDG_CURRENT_DESKTOP", "XDG_SESSION_TYPE",
-                             "DBUS_SYSTEM_BUS_ADDRESS", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE"})
+    for (const char* name : {"WAYLAND_DISPLAY", "XAUTHORITY", "SESSION_MANAGER", "DESKTOP_SESSION",
+                             "XDG_CURRENT_DESKTOP", "XDG_SESSION_TYPE", "DBUS_SYSTEM_BUS_ADDRESS",
+                             "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE"})
         env.Apply(name);
     env.Apply("DISPLAY=" + x.Display());
     env.Apply("DBUS_SESSION_BUS_ADDRESS=unix:path=" + runtimeDir + "/no-such-bus");
@@ -637,7 +646,8 @@ int RunWithX(const Options& o) {
     std::vector<char*> cargv = CStrings(argv);
     std::vector<char*> cenv = CStrings(envp);
     pid_t pid = 0;
-    if (const int rc = posix_spawnp(&pid, cargv[0], &actions, nullptr, cargv.data(), cenv.data()); rc != 0)
+    if (const int rc = posix_spawnp(&pid, cargv[0], &actions, nullptr, cargv.data(), cenv.data());
+        rc != 0)
         Fail("cannot start " + o.withX[0] + ": " + std::strerror(rc));
     posix_spawn_file_actions_destroy(&actions);
     gChildren[1] = pid;
@@ -687,7 +697,8 @@ int Compare(const Options& o) {
         csv = std::fopen(o.csv.c_str(), "w");
         if (!csv)
             Fail("cannot write " + o.csv);
-        std::fprintf(csv, "run,program,map_ms,first_frame_ms,peak_rss_kib,cpu_ms,minor_faults,exit_ms,width,height\n");
+        std::fprintf(csv, "run,program,map_ms,first_frame_ms,peak_rss_kib,cpu_ms,minor_faults,exit_"
+                          "ms,width,height\n");
     }
 
     std::vector<Sample> samples[2];
@@ -698,7 +709,8 @@ int Compare(const Options& o) {
             const int side = sides == 1 ? 0 : k == 0 ? first : 1 - first;
             std::string snapshot;
             if (!o.snapshotDir.empty())
-                snapshot = o.snapshotDir + "/" + programs[side]->label + "-" + std::to_string(run) + ".ppm";
+                snapshot = o.snapshotDir + "/" + programs[side]->label + "-" + std::to_string(run) +
+                           ".ppm";
             const Sample s = watcher.Run(*programs[side], envs[side], o, logs[side], snapshot);
             if (run < 0)
                 continue;
@@ -721,20 +733,19 @@ int Compare(const Options& o) {
     for (int side = 0; side < sides; ++side) {
         frame[side] = Summarise(Column(samples[side], [](const Sample& s) { return s.frameMs; }));
         map[side] = Summarise(Column(samples[side], [](const Sample& s) { return s.mapMs; }));
-        rss[side] = Summarise(Column(samples[side], [](const Sample& s) {
-            return static_cast<double>(s.peakRssKiB);
-        }));
+        rss[side] = Summarise(Column(
+            samples[side], [](const Sample& s) { return static_cast<double>(s.peakRssKiB); }));
         cpu[side] = Summarise(Column(samples[side], [](const Sample& s) { return s.cpuMs; }));
-        faults[side] = Summarise(Column(samples[side], [](const Sample& s) {
-            return static_cast<double>(s.minorFaults);
-        }));
+        faults[side] = Summarise(Column(
+            samples[side], [](const Sample& s) { return static_cast<double>(s.minorFaults); }));
         const Sample& last = samples[side].back();
         const auto killed = std::count_if(samples[side].begin(), samples[side].end(),
                                           [](const Sample& s) { return !s.closedByRequest; });
         std::printf("\n%s, window %dx%d%s\n                     median        Q1        Q3\n",
                     programs[side]->label.c_str(), last.width, last.height,
-                    killed ? (", " + std::to_string(killed) + " runs did not close on request").c_str()
-                           : "");
+                    killed
+                        ? (", " + std::to_string(killed) + " runs did not close on request").c_str()
+                        : "");
         PrintRow("map", "ms", map[side], 1);
         PrintRow("first frame", "ms", frame[side], 1);
         PrintRow("peak RSS", "MiB", rss[side], 1024);

@@ -81,7 +81,8 @@ TEST(CalcCli, JsonCarriesTextsAndNumbers) {
         "per_sheet": 12, "full_sheets": 8, "on_full_sheets": 96, "left_over": 4})js");
     EXPECT_EQ(nlohmann::json::parse(run.out), expected);
     // Keys come in the documented order, Cyrillic unescaped.
-    EXPECT_EQ(run.out.rfind(R"js({"format":"A4 (210, 297)","texts":["10 шт.")js", 0), 0u) << run.out;
+    EXPECT_EQ(run.out.rfind(R"js({"format":"A4 (210, 297)","texts":["10 шт.")js", 0), 0u)
+        << run.out;
 }
 
 TEST(CalcCli, FormatIndexOutsideTheTableIsUsedUnchecked) {
@@ -100,7 +101,9 @@ struct ValueCase {
     std::string err;
 };
 
-std::ostream& operator<<(std::ostream& os, const ValueCase& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const ValueCase& c) {
+    return os << c.name;
+}
 
 class CalcCliValues : public ::testing::TestWithParam<ValueCase> {};
 
@@ -123,16 +126,18 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"JoinedValue", {"--width=-$5A"}, 0, Negative90, ""},
         ValueCase{"EmptyRunIsMessageSeven", {"--run", ""}, 1, "", "Неправильный ввод (всего).\n"},
         ValueCase{"JoinedEmptyRun", {"--run="}, 1, "", "Неправильный ввод (всего).\n"},
-        ValueCase{"DoubleMinusIsAText", {"--height", "--90"}, 1, "",
-                  "Неправильный ввод (высота, мм).\n"},
-        ValueCase{"LeadingSpacesKept", {"--width=  90", "--run", "$FFFFFFFF"}, 0,
+        ValueCase{
+            "DoubleMinusIsAText", {"--height", "--90"}, 1, "", "Неправильный ввод (высота, мм).\n"},
+        ValueCase{"LeadingSpacesKept",
+                  {"--width=  90", "--run", "$FFFFFFFF"},
+                  0,
                   "Всего для портрета: 24 шт.\nВсего для ландшафта: 20 шт.\n"
                   "Полных листов: 0 (0 шт.)\nОсталось: -1 шт.\n",
                   ""},
-        ValueCase{"TrailingSpaceKept", {"--width", "90 "}, 1, "",
-                  "Неправильный ввод (ширина, мм).\n"},
-        ValueCase{"NoCopyPerSheet", {"--width=500"}, 1, "",
-                  "Не должно равняться нулю (шт. на листе).\n"},
+        ValueCase{
+            "TrailingSpaceKept", {"--width", "90 "}, 1, "", "Неправильный ввод (ширина, мм).\n"},
+        ValueCase{
+            "NoCopyPerSheet", {"--width=500"}, 1, "", "Не должно равняться нулю (шт. на листе).\n"},
         ValueCase{"Version", {"--version"}, 0, "vendaro-calc 1.2.0.0\n", ""}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -169,8 +174,8 @@ TEST(CalcCli, UsageErrorsExitTwoWithOneLine) {
 TEST(CalcCli, HelpNamesEveryOption) {
     const CalcRun run = Calc({"--help"});
     EXPECT_EQ(run.status, 0);
-    for (const char* option :
-         {"--format", "--width", "--height", "--hmargin", "--vmargin", "--run", "--json", "--version"})
+    for (const char* option : {"--format", "--width", "--height", "--hmargin", "--vmargin", "--run",
+                               "--json", "--version"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 

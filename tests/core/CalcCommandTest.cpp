@@ -27,8 +27,7 @@ struct Inputs {
 std::array<std::string, 4> ResultsOf(const CalcOutcome& outcome) {
     const auto* results = std::get_if<CalcResults>(&outcome);
     if (!results) {
-        ADD_FAILURE() << "expected results, got message "
-                      << std::get<CalcMessage>(outcome).Text;
+        ADD_FAILURE() << "expected results, got message " << std::get<CalcMessage>(outcome).Text;
         return {};
     }
     return results->Texts;
@@ -59,7 +58,9 @@ struct ResultCase {
     Texts4 expected;
 };
 
-std::ostream& operator<<(std::ostream& os, const ResultCase& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const ResultCase& c) {
+    return os << c.name;
+}
 
 class CalcCommandResults : public ::testing::TestWithParam<ResultCase> {};
 
@@ -108,7 +109,9 @@ struct MessageCase {
     InputBox focus;
 };
 
-std::ostream& operator<<(std::ostream& os, const MessageCase& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const MessageCase& c) {
+    return os << c.name;
+}
 
 class CalcCommandMessages : public ::testing::TestWithParam<MessageCase> {};
 
@@ -124,8 +127,7 @@ TEST_P(CalcCommandMessages, StopsAtTheFirstFailedCheck) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CalcCommandMessages,
     ::testing::Values(
-        MessageCase{"BadWidth", With(&Inputs::Width, "abc"), texts::BadWidth,
-                    InputBox::edInWidth},
+        MessageCase{"BadWidth", With(&Inputs::Width, "abc"), texts::BadWidth, InputBox::edInWidth},
         MessageCase{"WidthTrailingSpace", With(&Inputs::Width, "90 "), texts::BadWidth,
                     InputBox::edInWidth},
         MessageCase{"BadHeight", With(&Inputs::Height, "5,0"), texts::BadHeight,
@@ -151,8 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
                     InputBox::edInTiraj},
         MessageCase{"NoCopyPerSheet", With(&Inputs::Width, "500"), texts::NoCopyPerSheet,
                     InputBox::None},
-        MessageCase{"NoRowSelected", Inputs{"90", "50", "4", "4", "100", -1},
-                    texts::NoCopyPerSheet, InputBox::None}),
+        MessageCase{"NoRowSelected", Inputs{"90", "50", "4", "4", "100", -1}, texts::NoCopyPerSheet,
+                    InputBox::None}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(CalcCommand, InputBoxNamesAreTheControlNames) {

@@ -34,7 +34,9 @@ struct LayoutCase {
     bool noCopyPerSheet = false;
 };
 
-std::ostream& operator<<(std::ostream& os, const LayoutCase& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const LayoutCase& c) {
+    return os << c.name;
+}
 
 class CalcLayoutTable : public ::testing::TestWithParam<LayoutCase> {};
 
@@ -64,22 +66,18 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"ExactFitTurned", {A3, 420, 297, 0, 0, 100}, {0, 1, 1, 100, 100, 0}},
         LayoutCase{"TooLargeBothWays", {A3, 500, 50, 4, 4, 100}, {0, 0, 0}, true},
         LayoutCase{"MarginJustOverSide", {A3, 90, 50, 300, 4, 100}, {0, 0, 0}, true},
-        LayoutCase{"MarginFarOverSideNotClamped",
-                   {A3, 90, 50, 400, 4, 100},
-                   {-8, -8, -8, -12, 96, 4}},
+        LayoutCase{
+            "MarginFarOverSideNotClamped", {A3, 90, 50, 400, 4, 100}, {-8, -8, -8, -12, 96, 4}},
         LayoutCase{"RunOfZero", {A3, 90, 50, 4, 4, 0}, {24, 20, 24, 0, 0, 0}},
         LayoutCase{"RunBelowBest", {A3, 90, 50, 4, 4, 10}, {24, 20, 24, 0, 0, 10}},
         LayoutCase{"NegativeRunTruncates", {A3, 90, 50, 4, 4, -100}, {24, 20, 24, -4, -96, -4}},
         LayoutCase{"SmallNegativeRun", {A3, 90, 50, 4, 4, -7}, {24, 20, 24, 0, 0, -7}},
-        LayoutCase{"NegativeWidthBestIsLarger",
-                   {A3, -90, 50, 4, 4, 100},
-                   {-24, -20, -20, -5, 100, 0}},
+        LayoutCase{
+            "NegativeWidthBestIsLarger", {A3, -90, 50, 4, 4, 100}, {-24, -20, -20, -5, 100, 0}},
         LayoutCase{"IndexPastTable", {2, 90, 50, 4, 4, 100}, {0, 0, 0}, true},
         LayoutCase{"NoRowSelected", {-1, 90, 50, 4, 4, 100}, {0, 0, 0}, true},
-        LayoutCase{"ProductWrapsToZero",
-                   {A3, 1, 1, 297 - 65536, 420 - 65536, 100},
-                   {0, 0, 0},
-                   true},
+        LayoutCase{
+            "ProductWrapsToZero", {A3, 1, 1, 297 - 65536, 420 - 65536, 100}, {0, 0, 0}, true},
         // 297 - (-2147483647) wraps to -2147483352.
         LayoutCase{"SubtractionWraps",
                    {A3, 1, 1, -2147483647, 419, 5},

@@ -33,8 +33,10 @@ TEST(ResetInputs, PutsEveryFieldBackToItsDefault) {
         EXPECT_EQ(state.edInWidth, "90");
         EXPECT_EQ(state.edInHeigth, "50");
         // "не рассчитано" with a Latin c (U+0063) as the 7th or the 6th character.
-        EXPECT_EQ(state.lbOutNumForPrtret, "\u043d\u0435 \u0440\u0430\u0441\u0063\u0447\u0438\u0442\u0430\u043d\u043e");
-        EXPECT_EQ(state.lbOutNumForLndscpe, "\u043d\u0435 \u0440\u0430\u0063\u0441\u0447\u0438\u0442\u0430\u043d\u043e");
+        EXPECT_EQ(state.lbOutNumForPrtret,
+                  "\u043d\u0435 \u0440\u0430\u0441\u0063\u0447\u0438\u0442\u0430\u043d\u043e");
+        EXPECT_EQ(state.lbOutNumForLndscpe,
+                  "\u043d\u0435 \u0440\u0430\u0063\u0441\u0447\u0438\u0442\u0430\u043d\u043e");
         EXPECT_EQ(state.lbOutMakedPages, state.lbOutNumForPrtret);
         EXPECT_EQ(state.lbOutOstatok, state.lbOutNumForPrtret);
         EXPECT_NE(state.lbOutNumForPrtret, state.lbOutNumForLndscpe);

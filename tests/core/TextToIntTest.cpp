@@ -15,7 +15,9 @@ struct TextCase {
     std::optional<std::int32_t> expected;
 };
 
-std::ostream& operator<<(std::ostream& os, const TextCase& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const TextCase& c) {
+    return os << c.name;
+}
 
 class TextToIntTable : public ::testing::TestWithParam<TextCase> {};
 
@@ -36,12 +38,11 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"ZeroUpperX", "0X5A", 90}, TextCase{"PlusDollar", "+$5A", 90},
         TextCase{"Minus", "-90", -90}, TextCase{"MinusDollar", "-$5A", -90},
         TextCase{"MinusX", "-x5a", -90}, TextCase{"MinusZero", "-0", 0},
-        TextCase{"DollarZero", "$0", 0}, TextCase{"ZeroXZero", "0x0", 0},
-        TextCase{"Zero", "0", 0}, TextCase{"Max", "2147483647", 2147483647},
-        TextCase{"HexMax", "$7FFFFFFF", 2147483647},
+        TextCase{"DollarZero", "$0", 0}, TextCase{"ZeroXZero", "0x0", 0}, TextCase{"Zero", "0", 0},
+        TextCase{"Max", "2147483647", 2147483647}, TextCase{"HexMax", "$7FFFFFFF", 2147483647},
         TextCase{"Min", "-2147483648", INT32_MIN}, TextCase{"HexMin", "$80000000", INT32_MIN},
-        TextCase{"MinusHexMin", "-$80000000", INT32_MIN},
-        TextCase{"HexAllOnes", "$FFFFFFFF", -1}, TextCase{"MinusHexAllOnes", "-$FFFFFFFF", 1},
+        TextCase{"MinusHexMin", "-$80000000", INT32_MIN}, TextCase{"HexAllOnes", "$FFFFFFFF", -1},
+        TextCase{"MinusHexAllOnes", "-$FFFFFFFF", 1},
         TextCase{"HexLeadingZerosBeyondEight", "$00000000FF", 255},
         TextCase{"DecimalLeadingZerosBeyondRange", "000000000002147483647", 2147483647},
         TextCase{"LeadingSpaces", "   90", 90}, TextCase{"SpacesThenSign", "  -90", -90}),
@@ -52,13 +53,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TextCase{"AboveMax", "2147483648", Fails}, TextCase{"BelowMin", "-2147483649", Fails},
         TextCase{"HexNineDigits", "$100000000", Fails},
-        TextCase{"HugeDecimal", "99999999999999999999999", Fails},
-        TextCase{"Empty", "", Fails}, TextCase{"SpacesOnly", "   ", Fails},
-        TextCase{"MinusOnly", "-", Fails}, TextCase{"PlusOnly", "+", Fails},
-        TextCase{"DollarOnly", "$", Fails}, TextCase{"XOnly", "x", Fails},
-        TextCase{"ZeroXOnly", "0x", Fails}, TextCase{"MinusZeroXOnly", "-0x", Fails},
-        TextCase{"TrailingSpace", "90 ", Fails}, TextCase{"LeadingTab", "\t90", Fails},
-        TextCase{"NoBreakSpace", "\xC2\xA0" "90", Fails},
+        TextCase{"HugeDecimal", "99999999999999999999999", Fails}, TextCase{"Empty", "", Fails},
+        TextCase{"SpacesOnly", "   ", Fails}, TextCase{"MinusOnly", "-", Fails},
+        TextCase{"PlusOnly", "+", Fails}, TextCase{"DollarOnly", "$", Fails},
+        TextCase{"XOnly", "x", Fails}, TextCase{"ZeroXOnly", "0x", Fails},
+        TextCase{"MinusZeroXOnly", "-0x", Fails}, TextCase{"TrailingSpace", "90 ", Fails},
+        TextCase{"LeadingTab", "\t90", Fails},
+        TextCase{"NoBreakSpace",
+                 "\xC2\xA0"
+                 "90",
+                 Fails},
         TextCase{"SpaceAfterSign", "- 90", Fails}, TextCase{"TwoMinus", "--90", Fails},
         TextCase{"PlusMinus", "+-90", Fails}, TextCase{"InnerMinus", "9-0", Fails},
         TextCase{"DecimalPoint", "1.5", Fails}, TextCase{"Comma", "1,5", Fails},
@@ -66,7 +70,11 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"BadHexDigit", "$5G", Fails}, TextCase{"LetterO", "9O", Fails},
         TextCase{"SignAfterPrefix", "$-5", Fails}, TextCase{"DoubleZeroX", "00x5", Fails},
         TextCase{"CyrillicDigitLookalike", "9\xD0\x9E", Fails},
-        TextCase{"EmbeddedNul", std::string("9\0" "0", 3), Fails}),
+        TextCase{"EmbeddedNul",
+                 std::string("9\0"
+                             "0",
+                             3),
+                 Fails}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(TextToInt, MegabyteOfDigitsFailsWithoutReadingAsAValue) {

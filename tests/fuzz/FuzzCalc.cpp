@@ -78,7 +78,9 @@ std::int32_t Wrap(std::int64_t v) {
     return static_cast<std::int32_t>(m >= 2147483648LL ? m - 4294967296LL : m);
 }
 
-std::int32_t Quot(std::int32_t a, std::int32_t b) { return Wrap(std::int64_t{a} / b); }
+std::int32_t Quot(std::int32_t a, std::int32_t b) {
+    return Wrap(std::int64_t{a} / b);
+}
 
 struct Expected {
     bool message = false;
@@ -98,17 +100,24 @@ Expected ReferenceCalc(std::int32_t format, const std::vector<std::string>& in) 
         return e;
     };
     const auto w = ReferenceTextToInt(in[0]);
-    if (!w) return fail(t::BadWidth, InputBox::edInWidth);
+    if (!w)
+        return fail(t::BadWidth, InputBox::edInWidth);
     const auto h = ReferenceTextToInt(in[1]);
-    if (!h) return fail(t::BadHeight, InputBox::edInHeigth);
+    if (!h)
+        return fail(t::BadHeight, InputBox::edInHeigth);
     const auto hf = ReferenceTextToInt(in[2]);
-    if (!hf) return fail(t::BadHorizField, InputBox::edInHorizField);
+    if (!hf)
+        return fail(t::BadHorizField, InputBox::edInHorizField);
     const auto vf = ReferenceTextToInt(in[3]);
-    if (!vf) return fail(t::BadVertField, InputBox::edInVertField);
-    if (*w == 0) return fail(t::ZeroWidth, InputBox::edInWidth);
-    if (*h == 0) return fail(t::ZeroHeight, InputBox::edInHeigth);
+    if (!vf)
+        return fail(t::BadVertField, InputBox::edInVertField);
+    if (*w == 0)
+        return fail(t::ZeroWidth, InputBox::edInWidth);
+    if (*h == 0)
+        return fail(t::ZeroHeight, InputBox::edInHeigth);
     const auto run = ReferenceTextToInt(in[4]);
-    if (!run) return fail(t::BadTiraj, InputBox::edInTiraj);
+    if (!run)
+        return fail(t::BadTiraj, InputBox::edInTiraj);
 
     const std::int64_t shortSide = format == 0 ? 297 : format == 1 ? 210 : 0;
     const std::int64_t longSide = format == 0 ? 420 : format == 1 ? 297 : 0;
@@ -117,7 +126,8 @@ Expected ReferenceCalc(std::int32_t format, const std::vector<std::string>& in) 
     const std::int32_t up = Wrap(std::int64_t{Quot(horiz, *w)} * Quot(vert, *h));
     const std::int32_t turned = Wrap(std::int64_t{Quot(vert, *w)} * Quot(horiz, *h));
     const std::int32_t best = up > turned ? up : turned;
-    if (best == 0) return fail(t::NoCopyPerSheet, InputBox::None);
+    if (best == 0)
+        return fail(t::NoCopyPerSheet, InputBox::None);
     const std::int32_t pages = Quot(*run, best);
     const std::int32_t pieces = Wrap(std::int64_t{pages} * best);
     const std::int32_t left = Wrap(std::int64_t{*run} - pieces);

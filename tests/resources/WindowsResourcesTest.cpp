@@ -36,13 +36,17 @@ constexpr std::uint16_t RtManifest = 24;
 constexpr std::uint16_t LangRussian = 1049;
 constexpr std::uint16_t LangNeutral = 0;
 
-std::string Utf8(const std::u16string& text) { return QString::fromStdU16String(text).toStdString(); }
+std::string Utf8(const std::u16string& text) {
+    return QString::fromStdU16String(text).toStdString();
+}
 
 // Bounds-checked little-endian reading of a byte range.
 class ByteReader {
 public:
-    ByteReader(const Bytes& bytes, std::size_t begin, std::size_t end) : bytes_(bytes), pos_(begin), end_(end) {
-        if (end > bytes.size() || begin > end) throw std::runtime_error("range outside the data");
+    ByteReader(const Bytes& bytes, std::size_t begin, std::size_t end)
+        : bytes_(bytes), pos_(begin), end_(end) {
+        if (end > bytes.size() || begin > end)
+            throw std::runtime_error("range outside the data");
     }
 
     std::size_t Pos() const { return pos_; }
@@ -65,7 +69,8 @@ public:
     }
     std::u16string Utf16z() {
         std::u16string text;
-        for (char16_t unit = U16(); unit != 0; unit = U16()) text.push_back(unit);
+        for (char16_t unit = U16(); unit != 0; unit = U16())
+            text.push_back(unit);
         return text;
     }
     Bytes Take(std::size_t count) {
@@ -78,13 +83,15 @@ public:
     // Padding to the next multiple of 4 counted from the start of the whole data; may end at End().
     void Align4() { pos_ = std::min(end_, (pos_ + 3) & ~std::size_t{3}); }
     void Seek(std::size_t pos) {
-        if (pos > end_) throw std::runtime_error("seek past the end");
+        if (pos > end_)
+            throw std::runtime_error("seek past the end");
         pos_ = pos;
     }
 
 private:
     void Need(std::size_t count) const {
-        if (end_ - pos_ < count) throw std::runtime_error("data ends early");
+        if (end_ - pos_ < count)
+            throw std::runtime_error("data ends early");
     }
     const Bytes& bytes_;
     std::size_t pos_;
@@ -101,9 +108,11 @@ struct ResId {
 
 ResId ReadResId(ByteReader& in) {
     const std::uint16_t first = in.U16();
-    if (first == 0xFFFF) return {in.U16(), {}};
+    if (first == 0xFFFF)
+        return {in.U16(), {}};
     std::u16string text;
-    for (char16_t unit = first; unit != 0; unit = in.U16()) text.push_back(unit);
+    for (char16_t unit = first; unit != 0; unit = in.U16())
+        text.push_back(unit);
     return {std::nullopt, text};
 }
 
@@ -113,7 +122,9 @@ struct Resource {
     std::uint16_t language = 0;
     Bytes data;
 
-    std::string Describe() const { return type.Show() + "/" + name.Show() + "/" + std::to_string(language); }
+    std::string Describe() const {
+        return type.Show() + "/" + name.Show() + "/" + std::to_string(language);
+    }
 };
 
 std::vector<Resource> ReadResFile(const Bytes& bytes) {
@@ -132,19 +143,23 @@ std::vector<Resource> ReadResFile(const Bytes& bytes) {
         res.language = in.U16();
         in.U32(); // version
         in.U32(); // characteristics
-        if (in.Pos() - start != headerSize) throw std::runtime_error("header size does not match its fields");
+        if (in.Pos() - start != headerSize)
+            throw std::runtime_error("header size does not match its fields");
         res.data = in.Take(dataSize);
         in.Align4();
         // The file opens with an empty entry (type 0, name 0, no data) that only marks the format.
-        const bool marker = dataSize == 0 && res.type.number == std::uint16_t{0} && res.name.number == std::uint16_t{0};
-        if (!marker) resources.push_back(std::move(res));
+        const bool marker = dataSize == 0 && res.type.number == std::uint16_t{0} &&
+                            res.name.number == std::uint16_t{0};
+        if (!marker)
+            resources.push_back(std::move(res));
     }
     return resources;
 }
 
 Bytes ReadFileBytes(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
-    if (!file) throw std::runtime_error("cannot open " + path);
+    if (!file)
+        throw std::runtime_error("cannot open " + path);
     return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
@@ -161,14 +176,16 @@ struct VersionNode {
         std::u16string text;
         for (std::size_t i = 0; i + 1 < value.size(); i += 2) {
             const auto unit = static_cast<char16_t>(value[i] | (value[i + 1] << 8));
-            if (unit == 0) break;
+            if (unit == 0)
+                break;
             text.push_back(unit);
         }
         return Utf8(text);
     }
     std::vector<std::string> ChildKeys() const {
         std::vector<std::string> keys;
-        for (const auto& child : children) keys.push_back(child.key);
+        for (const auto& child : children)
+            keys.push_back(child.key);
         return keys;
     }
 };
@@ -179,18 +196,22 @@ VersionNode ReadVersionNode(ByteReader& in) {
     const std::uint16_t valueLength = in.U16();
     VersionNode node;
     node.type = in.U16();
-    if (start + length > in.End() || length < 6) throw std::runtime_error("version node overruns its parent");
+    if (start + length > in.End() || length < 6)
+        throw std::runtime_error("version node overruns its parent");
     node.key = Utf8(in.Utf16z());
     in.Align4();
     node.value = in.Take(node.type == 1 ? std::size_t{valueLength} * 2 : valueLength);
     // The node's length leaves out the padding after its last part.
     const std::size_t end = start + length;
-    if (in.Pos() < end) in.Align4();
+    if (in.Pos() < end)
+        in.Align4();
     while (in.Pos() < end) {
         node.children.push_back(ReadVersionNode(in));
-        if (in.Pos() < end) in.Align4();
+        if (in.Pos() < end)
+            in.Align4();
     }
-    if (in.Pos() > end) throw std::runtime_error("node " + node.key + " overruns its length");
+    if (in.Pos() > end)
+        throw std::runtime_error("node " + node.key + " overruns its length");
     in.Seek(end);
     return node;
 }
@@ -204,16 +225,20 @@ class WindowsResources : public ::testing::Test {
 protected:
     void SetUp() override {
         if (std::string(VENDARO_RES_FILE).empty())
-            GTEST_SKIP() << "x86_64-w64-mingw32-windres (Debian package binutils-mingw-w64-x86-64) or cpp "
-                            "was not found when the build was configured";
+            GTEST_SKIP()
+                << "x86_64-w64-mingw32-windres (Debian package binutils-mingw-w64-x86-64) or cpp "
+                   "was not found when the build was configured";
         resources_ = ReadResFile(ReadFileBytes(VENDARO_RES_FILE));
     }
 
     const Resource& Find(std::uint16_t type, const ResId& name) const {
-        const auto it = std::find_if(resources_.begin(), resources_.end(), [&](const Resource& res) {
-            return res.type.number == type && res.name.number == name.number && res.name.text == name.text;
-        });
-        if (it == resources_.end()) throw std::runtime_error("no resource " + std::to_string(type) + "/" + name.Show());
+        const auto it =
+            std::find_if(resources_.begin(), resources_.end(), [&](const Resource& res) {
+                return res.type.number == type && res.name.number == name.number &&
+                       res.name.text == name.text;
+            });
+        if (it == resources_.end())
+            throw std::runtime_error("no resource " + std::to_string(type) + "/" + name.Show());
         return *it;
     }
 
@@ -221,7 +246,8 @@ protected:
         const Resource& version = Find(RtVersion, {1, {}});
         ByteReader in(version.data, 0, version.data.size());
         VersionNode root = ReadVersionNode(in);
-        if (!in.AtEnd()) throw std::runtime_error("bytes after the version block");
+        if (!in.AtEnd())
+            throw std::runtime_error("bytes after the version block");
         return root;
     }
 
@@ -230,7 +256,8 @@ protected:
 
 TEST_F(WindowsResources, HoldsTheIconTheVersionBlockAndTheManifestAndNothingElse) {
     std::set<std::string> found;
-    for (const auto& res : resources_) found.insert(res.Describe());
+    for (const auto& res : resources_)
+        found.insert(res.Describe());
     // Types: 3 icon image, 14 icon group, 16 version, 24 manifest; then name and language.
     const std::set<std::string> expected = {"3/1/1049", "14/MAINICON/1049", "16/1/1049", "24/1/0"};
     EXPECT_EQ(found, expected);
@@ -261,7 +288,8 @@ TEST_F(WindowsResources, MainIconIsOne32x32ImageIn256ColoursWithAMask) {
 
     // Bitmap header, 256 palette entries of 4 bytes, 32 rows of 32 colour indices, then the
     // transparency mask: 32 rows of 32 bits (4 bytes each), bottom row first.
-    constexpr std::size_t headerSize = 40, paletteSize = 256 * 4, pixelsSize = 32 * 32, maskSize = 32 * 4;
+    constexpr std::size_t headerSize = 40, paletteSize = 256 * 4, pixelsSize = 32 * 32,
+                          maskSize = 32 * 4;
     ASSERT_EQ(image.data.size(), headerSize + paletteSize + pixelsSize + maskSize);
     ByteReader bmp(image.data, 0, image.data.size());
     EXPECT_EQ(bmp.U32(), headerSize);
@@ -280,7 +308,8 @@ TEST_F(WindowsResources, MainIconIsOne32x32ImageIn256ColoursWithAMask) {
     auto transparent = [&](std::size_t x, std::size_t rowFromBottom) {
         return (image.data[mask + rowFromBottom * 4 + x / 8] >> (7 - x % 8) & 1) != 0;
     };
-    EXPECT_TRUE(transparent(0, 0) && transparent(31, 0) && transparent(0, 31) && transparent(31, 31))
+    EXPECT_TRUE(transparent(0, 0) && transparent(31, 0) && transparent(0, 31) &&
+                transparent(31, 31))
         << "the corners lie outside the disc";
     EXPECT_FALSE(transparent(16, 16)) << "the middle of the disc is opaque";
 
@@ -367,7 +396,8 @@ TEST_F(WindowsResources, ManifestNamesItselfAndCommonControls6) {
             break;
         case QXmlStreamReader::StartElement: {
             path.push_back(xml.name().toString().toStdString());
-            EXPECT_EQ(xml.namespaceUri().toString().toStdString(), "urn:schemas-microsoft-com:asm.v1")
+            EXPECT_EQ(xml.namespaceUri().toString().toStdString(),
+                      "urn:schemas-microsoft-com:asm.v1")
                 << path.back();
             std::vector<std::string> attributes;
             for (const auto& attribute : xml.attributes())
@@ -375,8 +405,10 @@ TEST_F(WindowsResources, ManifestNamesItselfAndCommonControls6) {
                                      attribute.value().toString().toStdString());
             std::sort(attributes.begin(), attributes.end());
             std::string line;
-            for (const auto& step : path) line += "/" + step;
-            for (const auto& attribute : attributes) line += " " + attribute;
+            for (const auto& step : path)
+                line += "/" + step;
+            for (const auto& attribute : attributes)
+                line += " " + attribute;
             elements.push_back(line);
             break;
         }
@@ -396,7 +428,8 @@ TEST_F(WindowsResources, ManifestNamesItselfAndCommonControls6) {
         "/assembly/dependency",
         "/assembly/dependency/dependentAssembly",
         "/assembly/dependency/dependentAssembly/assemblyIdentity language=* "
-        "name=Microsoft.Windows.Common-Controls processorArchitecture=* publicKeyToken=6595b64144ccf1df "
+        "name=Microsoft.Windows.Common-Controls processorArchitecture=* "
+        "publicKeyToken=6595b64144ccf1df "
         "type=win32 version=6.0.0.0",
     };
     EXPECT_EQ(elements, expected);

@@ -21,7 +21,9 @@ void WaitForMainWindowBack() {
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(fmMain));
 }
 
-QLabel* AboutLabel(const char* name) { return AboutBox->findChild<QLabel*>(name); }
+QLabel* AboutLabel(const char* name) {
+    return AboutBox->findChild<QLabel*>(name);
+}
 
 } // namespace
 
@@ -60,7 +62,8 @@ private slots:
         for (const char* line : {"Label4", "Label5", "Label7"}) {
             const QRect r = AboutLabel(line)->geometry();
             QVERIFY2(std::abs(r.x() + r.width() / 2 - 105) <= 1, line);
-            QVERIFY(r.width() >= AboutLabel(line)->fontMetrics().horizontalAdvance(AboutLabel(line)->text()));
+            QVERIFY(r.width() >=
+                    AboutLabel(line)->fontMetrics().horizontalAdvance(AboutLabel(line)->text()));
         }
     }
 

@@ -36,14 +36,22 @@ private slots:
     void fullStopIsAddedAfterLettersAndDigitsOnly_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("report");
-        QTest::newRow("letter") << "Ошибка" << "Ошибка.";
-        QTest::newRow("latin letter") << "Access violation" << "Access violation.";
-        QTest::newRow("digit") << "Код 5" << "Код 5.";
-        QTest::newRow("full stop") << "Готово." << "Готово.";
-        QTest::newRow("exclamation") << "Стоп!" << "Стоп!";
-        QTest::newRow("comma") << "a," << "a,";
-        QTest::newRow("bracket") << "(x)" << "(x)";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("letter") << "Ошибка"
+                                << "Ошибка.";
+        QTest::newRow("latin letter") << "Access violation"
+                                      << "Access violation.";
+        QTest::newRow("digit") << "Код 5"
+                               << "Код 5.";
+        QTest::newRow("full stop") << "Готово."
+                                   << "Готово.";
+        QTest::newRow("exclamation") << "Стоп!"
+                                     << "Стоп!";
+        QTest::newRow("comma") << "a,"
+                               << "a,";
+        QTest::newRow("bracket") << "(x)"
+                                 << "(x)";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void fullStopIsAddedAfterLettersAndDigitsOnly() {
         QFETCH(QString, message);

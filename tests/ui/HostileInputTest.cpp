@@ -46,7 +46,9 @@ QString Units(const QString& text) {
     return units.join(QLatin1Char(' '));
 }
 
-QLineEdit* Box(int index) { return InputBoxes()[static_cast<size_t>(index)]; }
+QLineEdit* Box(int index) {
+    return InputBoxes()[static_cast<size_t>(index)];
+}
 
 } // namespace
 
@@ -67,7 +69,7 @@ private slots:
         QTest::newRow("zeros in the width") << 0 << QString(Megabyte, QLatin1Char('0')) << "0"
                                             << "Ширина не должна равняться нулю.";
         QTest::newRow("Cyrillic in the height") << 1 << QString(Megabyte, QChar(0x0416)) << "Ж"
-                                                 << "Неправильный ввод (высота, мм).";
+                                                << "Неправильный ввод (высота, мм).";
         QTest::newRow("zeros in the height") << 1 << QString(Megabyte, QLatin1Char('0')) << "-0"
                                              << "Высота не должна равняться нулю.";
         QTest::newRow("spaces in the horizontal margin")
@@ -110,8 +112,8 @@ private slots:
                 QTest::mousePress(window, Qt::LeftButton, {}, calc);
                 if (isHuge)
                     hugePressMs.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
-                const auto seen = answerer.Run(
-                    [&] { QTest::mouseRelease(window, Qt::LeftButton, {}, calc); });
+                const auto seen =
+                    answerer.Run([&] { QTest::mouseRelease(window, Qt::LeftButton, {}, calc); });
                 QCOMPARE(int(seen.size()), 1);
                 QCOMPARE(seen[0].title, Title);
                 QCOMPARE(seen[0].text, message);
@@ -141,9 +143,10 @@ private slots:
     void megabytesInAllInputsGiveOneMessageAtATime() {
         for (int i = 0; i < 5; ++i)
             PasteOver(Box(i), QString(Megabyte, QChar(0x0416)));
-        const QStringList messages{"Неправильный ввод (ширина, мм).", "Неправильный ввод (высота, мм).",
-                                   "Неправильный ввод (горизонтальное поле, мм).",
-                                   "Неправильный ввод (вертикальное поле, мм).", "Неправильный ввод (всего)."};
+        const QStringList messages{
+            "Неправильный ввод (ширина, мм).", "Неправильный ввод (высота, мм).",
+            "Неправильный ввод (горизонтальное поле, мм).",
+            "Неправильный ввод (вертикальное поле, мм).", "Неправильный ввод (всего)."};
         const QStringList fixes{"90", "50", "4", "4", "100"};
         BoxAnswerer answerer;
         for (int i = 0; i < 5; ++i) {
@@ -197,7 +200,8 @@ private slots:
             defaultMs.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
             QCOMPARE(ResultTexts(), WorkedA3);
         }
-        qInfo("release of the click to results: median %.2f ms with five full boxes, %.2f ms with the "
+        qInfo("release of the click to results: median %.2f ms with five full boxes, %.2f ms with "
+              "the "
               "defaults; ratio %.2f",
               Median(fullMs), Median(defaultMs), Median(fullMs) / Median(defaultMs));
         QVERIFY(Median(fullMs) < BoundMs);
@@ -210,7 +214,7 @@ private slots:
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("text");
         QTest::addColumn<qsizetype>("kept"); // what the box holds of the paste
-        const QString bom(QChar(0xFEFF)); // zero width no-break space
+        const QString bom(QChar(0xFEFF));    // zero width no-break space
         QTest::newRow("leading U+FEFF in the width") << 0 << bom + "90" << qsizetype(3);
         QTest::newRow("leading U+FEFF in the run") << 4 << bom + "100" << qsizetype(4);
         QTest::newRow("U+FEFF inside the height") << 1 << "5" + bom + "0" << qsizetype(3);
@@ -227,14 +231,16 @@ private slots:
         PasteOver(edit, text);
         const QString shown = edit->text();
         QCOMPARE(shown, text.left(kept));
-        const Expected before = Calculate(0, {fmMain->edInWidth->text(), fmMain->edInHeigth->text(),
-                                              fmMain->edInHorizField->text(),
-                                              fmMain->edInVertField->text(), fmMain->edInTiraj->text()});
+        const Expected before =
+            Calculate(0, {fmMain->edInWidth->text(), fmMain->edInHeigth->text(),
+                          fmMain->edInHorizField->text(), fmMain->edInVertField->text(),
+                          fmMain->edInTiraj->text()});
         QVERIFY(!before.results); // the text is no number
         for (const int index : {1, 0}) {
             ClickAt(fmMain->cbInFormat);
             QAbstractItemView* view = fmMain->cbInFormat->view();
-            ClickAt(view->viewport(), view->visualRect(fmMain->cbInFormat->model()->index(index, 0)).center());
+            ClickAt(view->viewport(),
+                    view->visualRect(fmMain->cbInFormat->model()->index(index, 0)).center());
             Settle();
             QCOMPARE(fmMain->cbInFormat->currentIndex(), index);
             QVERIFY2(edit->text() == shown,

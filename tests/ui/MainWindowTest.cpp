@@ -20,8 +20,7 @@ QStringList Results() {
 
 QStringList Inputs() {
     return {fmMain->edInTiraj->text(), fmMain->edInHorizField->text(),
-            fmMain->edInVertField->text(), fmMain->edInWidth->text(),
-            fmMain->edInHeigth->text()};
+            fmMain->edInVertField->text(), fmMain->edInWidth->text(), fmMain->edInHeigth->text()};
 }
 
 const QStringList DefaultInputs{"100", "4", "4", "90", "50"};
@@ -29,7 +28,9 @@ const QStringList Placeholders{Placeholder1, Placeholder2, Placeholder1, Placeho
 const QStringList WorkedA3{"24 шт.", "20 шт.", "4 (96 шт.)", "4 шт."};
 const QStringList WorkedA4{"10 шт.", "12 шт.", "8 (96 шт.)", "4 шт."};
 
-void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+void Click(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
 
 // Types over an input box as a user does: focus by Tab-like selection, then keys.
 void TypeInto(QLineEdit* edit, const QString& text) {
@@ -77,7 +78,8 @@ private slots:
         QCOMPARE(fmMain->edInWidth->selectedText(), QStringLiteral("90"));
         QVERIFY(!fmMain->Image1->pixmap().isNull());
         QVERIFY(!fmMain->Image2->pixmap().isNull());
-        for (QPushButton* button : {fmMain->bbCalc, fmMain->bbReset, fmMain->bbAbout, fmMain->bbExit})
+        for (QPushButton* button :
+             {fmMain->bbCalc, fmMain->bbReset, fmMain->bbAbout, fmMain->bbExit})
             QVERIFY(!button->icon().isNull());
     }
 
@@ -94,25 +96,31 @@ private slots:
         QTest::addColumn<QStringList>("texts"); // width, height, hmargin, vmargin, run
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus"); // empty: the focus stays on the button
-        QTest::newRow("bad width") << QStringList{"9O", "50", "4", "4", "100"}
-                                   << "Неправильный ввод (ширина, мм)." << "edInWidth";
-        QTest::newRow("bad height") << QStringList{"90", "5,0", "4", "4", "100"}
-                                    << "Неправильный ввод (высота, мм)." << "edInHeigth";
-        QTest::newRow("bad horizontal margin")
-            << QStringList{"90", "50", "", "4", "100"}
-            << "Неправильный ввод (горизонтальное поле, мм)." << "edInHorizField";
+        QTest::newRow("bad width")
+            << QStringList{"9O", "50", "4", "4", "100"} << "Неправильный ввод (ширина, мм)."
+            << "edInWidth";
+        QTest::newRow("bad height")
+            << QStringList{"90", "5,0", "4", "4", "100"} << "Неправильный ввод (высота, мм)."
+            << "edInHeigth";
+        QTest::newRow("bad horizontal margin") << QStringList{"90", "50", "", "4", "100"}
+                                               << "Неправильный ввод (горизонтальное поле, мм)."
+                                               << "edInHorizField";
         QTest::newRow("bad vertical margin before zero width")
             << QStringList{"0", "50", "4", "abc", "100"}
-            << "Неправильный ввод (вертикальное поле, мм)." << "edInVertField";
-        QTest::newRow("zero width before bad run") << QStringList{"0", "50", "4", "4", "abc"}
-                                                   << "Ширина не должна равняться нулю."
-                                                   << "edInWidth";
-        QTest::newRow("zero height") << QStringList{"90", "-0", "4", "4", "100"}
-                                     << "Высота не должна равняться нулю." << "edInHeigth";
-        QTest::newRow("empty run") << QStringList{"90", "50", "4", "4", ""}
-                                   << "Неправильный ввод (всего)." << "edInTiraj";
+            << "Неправильный ввод (вертикальное поле, мм)."
+            << "edInVertField";
+        QTest::newRow("zero width before bad run")
+            << QStringList{"0", "50", "4", "4", "abc"} << "Ширина не должна равняться нулю."
+            << "edInWidth";
+        QTest::newRow("zero height")
+            << QStringList{"90", "-0", "4", "4", "100"} << "Высота не должна равняться нулю."
+            << "edInHeigth";
+        QTest::newRow("empty run")
+            << QStringList{"90", "50", "4", "4", ""} << "Неправильный ввод (всего)."
+            << "edInTiraj";
         QTest::newRow("no copy per sheet") << QStringList{"500", "50", "4", "4", "100"}
-                                           << "Не должно равняться нулю (шт. на листе)." << "";
+                                           << "Не должно равняться нулю (шт. на листе)."
+                                           << "";
     }
 
     void messagesNameTheFaultAndMoveTheFocus() {
@@ -200,11 +208,10 @@ private slots:
     }
 
     void tabCyclesThroughTheControlsInOrder() {
-        const QList<QWidget*> order = {fmMain->cbInFormat, fmMain->edInHorizField,
-                                       fmMain->edInVertField, fmMain->edInWidth,
-                                       fmMain->edInHeigth, fmMain->edInTiraj,
-                                       fmMain->bbCalc, fmMain->bbReset,
-                                       fmMain->bbAbout, fmMain->bbExit};
+        const QList<QWidget*> order = {
+            fmMain->cbInFormat, fmMain->edInHorizField, fmMain->edInVertField, fmMain->edInWidth,
+            fmMain->edInHeigth, fmMain->edInTiraj,      fmMain->bbCalc,        fmMain->bbReset,
+            fmMain->bbAbout,    fmMain->bbExit};
         fmMain->cbInFormat->setFocus(Qt::TabFocusReason);
         for (qsizetype i = 1; i <= order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -241,9 +248,9 @@ private slots:
             QVERIFY2(label->height() >= label->fontMetrics().height(),
                      qPrintable(label->objectName()));
         }
-        for (QLabel* value : {fmMain->lbOutFormat, fmMain->lbOutNumForPrtret,
-                              fmMain->lbOutNumForLndscpe, fmMain->lbOutMakedPages,
-                              fmMain->lbOutOstatok})
+        for (QLabel* value :
+             {fmMain->lbOutFormat, fmMain->lbOutNumForPrtret, fmMain->lbOutNumForLndscpe,
+              fmMain->lbOutMakedPages, fmMain->lbOutOstatok})
             QCOMPARE(value->x(), 136);
     }
 

@@ -30,7 +30,8 @@ JpegHeader ReadHeader(const QByteArray& bytes) {
         const int length = (d[i + 2] << 8) | d[i + 3];
         if (marker == 0xE0 && bytes.mid(i + 4, 5) == QByteArray("JFIF\0", 5))
             header.jfif = true;
-        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
+            marker != 0xCC) {
             header.frameMarker = marker;
             header.precision = d[i + 4];
             header.components = d[i + 9];
@@ -41,7 +42,9 @@ JpegHeader ReadHeader(const QByteArray& bytes) {
     return header;
 }
 
-bool IsDark(QRgb c) { return qRed(c) < 110 && qGreen(c) < 110 && qBlue(c) < 110; }
+bool IsDark(QRgb c) {
+    return qRed(c) < 110 && qGreen(c) < 110 && qBlue(c) < 110;
+}
 
 bool IsNear(QRgb c, int r, int g, int b, int tolerance = 14) {
     return std::abs(qRed(c) - r) <= tolerance && std::abs(qGreen(c) - g) <= tolerance &&

@@ -28,12 +28,13 @@ namespace robust {
 // such lines would bury the test's own output.
 inline void SilenceOffscreenNoise() {
     static QtMessageHandler previous = nullptr;
-    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context,
-                                         const QString& message) {
-        if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
-            return;
-        previous(type, context, message);
-    });
+    previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (type == QtWarningMsg &&
+                message.startsWith(QLatin1String("This plugin does not support")))
+                return;
+            previous(type, context, message);
+        });
 }
 
 // Lets deferred work run to its end: posted events, zero timers, window activations.
@@ -84,8 +85,8 @@ inline QStringList ResultTexts() {
 
 // The five input boxes in the order the calculation reads them.
 inline std::vector<QLineEdit*> InputBoxes() {
-    return {fmMain->edInWidth, fmMain->edInHeigth, fmMain->edInHorizField,
-            fmMain->edInVertField, fmMain->edInTiraj};
+    return {fmMain->edInWidth, fmMain->edInHeigth, fmMain->edInHorizField, fmMain->edInVertField,
+            fmMain->edInTiraj};
 }
 
 // What the calculation gives for `texts` (width, height, margins, run) on `format`.
@@ -110,7 +111,8 @@ inline Expected Calculate(int format, const QStringList& texts) {
         return expected;
     }
     const auto& message = std::get<vendaro::CalcMessage>(outcome);
-    expected.message = QString::fromUtf8(message.Text.data(), static_cast<qsizetype>(message.Text.size()));
+    expected.message =
+        QString::fromUtf8(message.Text.data(), static_cast<qsizetype>(message.Text.size()));
     expected.focus = fmMain->InputBoxControl(message.Focus);
     return expected;
 }
@@ -143,8 +145,8 @@ public:
         QString title;
         QString text;
         bool hasIcon = false;
-        int openBoxes = 0;    // message boxes open at that moment, this one included
-        double shownAtMs = 0; // from the start of the action to the box's showing
+        int openBoxes = 0;         // message boxes open at that moment, this one included
+        double shownAtMs = 0;      // from the start of the action to the box's showing
         bool becameActive = false; // the box got the keyboard's input
         Answer answer = Answer::Enter;
         bool closedByAnswer = false;
@@ -175,7 +177,9 @@ protected:
     }
 
 private:
-    void Schedule() { QTimer::singleShot(1, this, [this] { Tick(); }); }
+    void Schedule() {
+        QTimer::singleShot(1, this, [this] { Tick(); });
+    }
 
     void Tick() {
         if (!active_)

@@ -73,12 +73,12 @@ inline void EndProgram() {
 
 // main() for a window test class: the offscreen platform unless the caller chose one,
 // the program's style and font.
-#define VENDARO_UI_TEST_MAIN(TestClass)                                                    \
-    int main(int argc, char** argv) {                                                      \
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                \
-            qputenv("QT_QPA_PLATFORM", "offscreen");                                       \
-        TApplication app(argc, argv);                                                      \
-        ApplyLook();                                                                       \
-        TestClass test;                                                                    \
-        return QTest::qExec(&test, argc, argv);                                            \
+#define VENDARO_UI_TEST_MAIN(TestClass)                                                            \
+    int main(int argc, char** argv) {                                                              \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                        \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
+        TApplication app(argc, argv);                                                              \
+        ApplyLook();                                                                               \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
     }
