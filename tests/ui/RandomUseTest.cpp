@@ -101,40 +101,15 @@ private:
 };
 
 // Pieces of hostile texts: what TextToInt reads, what it must refuse, look-alikes of both.
-const std::vector<QString> TypedPieces{"0",
-                                       "1",
-                                       "2",
-                                       "5",
-                                       "7",
-                                       "9",
-                                       "-",
-                                       "+",
-                                       "$",
-                                       "x",
-                                       "X",
-                                       "0x",
-                                       " ",
-                                       ".",
-                                       ",",
-                                       "e",
-                                       "F",
-                                       "a",
-                                       QStringLiteral("Ж"),
-                                       QStringLiteral("з"),
-                                       QStringLiteral("О") /* Cyrillic O */,
-                                       "O",
-                                       QStringLiteral("٣") /* Arabic-Indic three */,
-                                       QStringLiteral("０") /* full-width zero */,
-                                       QStringLiteral("²"),
-                                       QStringLiteral("\u00A0"),
-                                       QStringLiteral("\u0301"),
-                                       QStringLiteral("\u200F"),
-                                       QStringLiteral("\u200B"),
-                                       QStringLiteral("\uFEFF"),
-                                       QStringLiteral("😀"),
-                                       QStringLiteral("\uFFFD"),
-                                       QStringLiteral("İ"),
-                                       QStringLiteral("−")};
+// clang-format off
+const std::vector<QString> TypedPieces{
+    "0", "1", "2", "5", "7", "9", "-", "+", "$", "x", "X", "0x", " ", ".", ",", "e", "F", "a",
+    QStringLiteral("Ж"), QStringLiteral("з"), QStringLiteral("О") /* Cyrillic O */, "O",
+    QStringLiteral("٣") /* Arabic-Indic three */, QStringLiteral("０") /* full-width zero */,
+    QStringLiteral("²"), QStringLiteral("\u00A0"), QStringLiteral("\u0301"),
+    QStringLiteral("\u200F"), QStringLiteral("\u200B"), QStringLiteral("\uFEFF"),
+    QStringLiteral("😀"), QStringLiteral("\uFFFD"), QStringLiteral("İ"), QStringLiteral("−")};
+// clang-format on
 const std::vector<QString> PastedOnlyPieces{"\t", "\n", "\r", QStringLiteral("\t90")};
 
 QString NumberText(Random& r) {
