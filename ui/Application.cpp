@@ -53,6 +53,13 @@ void TApplication::DestroyForms() {
 }
 
 void TApplication::FormActivated(TForm* form) {
+    // A disabled window takes no activation: as the desktop does for a window disabled under
+    // one of its own, the activation goes on to the program's topmost enabled window (the
+    // About window over the main window), once the event in hand is done.
+    if (!form->isEnabled()) {
+        QTimer::singleShot(0, this, &TApplication::PassActivationOn);
+        return;
+    }
     // Coming back from a message box or from another program leaves the record as it
     // was, so only a change between the program's own windows runs the handler.
     if (activeForm_ == form)
@@ -70,7 +77,8 @@ void TApplication::WindowHiding() {
 }
 
 void TApplication::PassActivationOn() {
-    if (const QWidget* active = QApplication::activeWindow(); active && active->isVisible())
+    if (const QWidget* active = QApplication::activeWindow();
+        active && active->isVisible() && active->isEnabled())
         return;
     for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) {
         TForm* form = it->get();

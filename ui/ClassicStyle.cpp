@@ -27,12 +27,73 @@ bool NeedsSyntheticBold(const QFont& font) {
 }
 
 void TClassicStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
-                                 const QPalette& palette, bool enabled, const QString& text,
+                                 const QPalette& palette, bool /*enabled*/, const QString& text,
                                  QPalette::ColorRole textRole) const {
-    QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
-    if (NeedsSyntheticBold(painter->font()))
-        QProxyStyle::drawItemText(painter, rect.translated(1, 0), flags, palette, enabled, text,
-                                  textRole);
+    // Text is drawn as enabled always (no etched grey): see the class comment.
+    QProxyStyle::drawItemText(painter, rect, flags, palette, true, text, textRole);
+    if (NeedsSyntheticBold(painter->font())) {
+        // The second stroke lies one device pixel to the right: at a scale above 1 a whole
+        // logical pixel would smear each letter into the next.
+        const qreal offset = 1.0 / painter->device()->devicePixelRatioF();
+        painter->save();
+        painter->translate(offset, 0);
+        QProxyStyle::drawItemText(painter, rect, flags, palette, true, text, textRole);
+        painter->restore();
+    }
+}
+
+namespace {
+// A copy of a style option of type Option that says "enabled".
+template <class Option> Option AsEnabled(const QStyleOption* option) {
+    Option copy = *qstyleoption_cast<const Option*>(option);
+    copy.state |= QStyle::State_Enabled;
+    return copy;
+}
+} // namespace
+
+void TClassicStyle::drawControl(ControlElement element, const QStyleOption* option,
+                                QPainter* painter, const QWidget* widget) const {
+    if (!(option->state & State_Enabled)) {
+        if (qstyleoption_cast<const QStyleOptionButton*>(option)) {
+            const auto enabled = AsEnabled<QStyleOptionButton>(option);
+            return QProxyStyle::drawControl(element, &enabled, painter, widget);
+        }
+        if (qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
+            const auto enabled = AsEnabled<QStyleOptionComboBox>(option);
+            return QProxyStyle::drawControl(element, &enabled, painter, widget);
+        }
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void TClassicStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                       QPainter* painter, const QWidget* widget) const {
+    if (!(option->state & State_Enabled)) {
+        if (qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
+            const auto enabled = AsEnabled<QStyleOptionComboBox>(option);
+            return QProxyStyle::drawComplexControl(control, &enabled, painter, widget);
+        }
+        if (qstyleoption_cast<const QStyleOptionGroupBox*>(option)) {
+            const auto enabled = AsEnabled<QStyleOptionGroupBox>(option);
+            return QProxyStyle::drawComplexControl(control, &enabled, painter, widget);
+        }
+    }
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+QPixmap TClassicStyle::generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap,
+                                           const QStyleOption* option) const {
+    if (mode == QIcon::Disabled)
+        return pixmap; // pictures and glyphs of a disabled window are not greyed
+    return QProxyStyle::generatedIconPixmap(mode, pixmap, option);
+}
+
+void TClassicStyle::polish(QPalette& palette) {
+    QProxyStyle::polish(palette);
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = static_cast<QPalette::ColorRole>(role);
+        palette.setBrush(QPalette::Disabled, r, palette.brush(QPalette::Inactive, r));
+    }
 }
 
 namespace {

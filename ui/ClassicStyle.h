@@ -10,6 +10,8 @@ class QWidget;
 // struck twice, one pixel apart. That keeps bold captions the widths the layout expects.
 // It also draws the flat input boxes of the sheet diagram (property "boxedEdit"): white, in
 // a one-pixel frame, without the cost of a style sheet.
+// The program disables only a whole window (the main window under the About window), and a
+// window disabled that way keeps its look on the classic desktop: nothing is drawn greyed.
 class TClassicStyle : public QProxyStyle {
     Q_OBJECT
 public:
@@ -22,6 +24,14 @@ public:
                        const QWidget* widget = nullptr) const override;
     QRect subElementRect(SubElement element, const QStyleOption* option,
                          const QWidget* widget) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget = nullptr) const override;
+    QPixmap generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap,
+                                const QStyleOption* option) const override;
+    void polish(QPalette& palette) override;
+    using QProxyStyle::polish;
 };
 
 // Whether bold in this font must be made by overstriking.

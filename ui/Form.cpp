@@ -21,8 +21,6 @@ void TForm::closeEvent(QCloseEvent* event) {
 
 void TForm::SetFormEnabled(bool enabled) {
     setEnabled(enabled);
-    if (QWindow* window = windowHandle())
-        window->setFlag(Qt::WindowDoesNotAcceptFocus, !enabled);
 }
 
 void TForm::CentreIn(const QRect& area) {

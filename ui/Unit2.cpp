@@ -20,6 +20,9 @@ TAboutBox::TAboutBox()
       ui_(BuildControls<Ui::TAboutBox>(this)), lbPrgName(ui_->lbPrgName),
       lbPrgVersion(ui_->lbPrgVersion), Button1(ui_->Button1), lbPrgAutor(ui_->lbPrgAutor),
       GroupBox1(ui_->GroupBox1), lbPrgContact(ui_->lbPrgContact) {
+    // Modal to the main window, shown without a loop of its own: window managers and
+    // compositors keep it above the main window and hand a click on the main window to it.
+    setWindowModality(Qt::WindowModal);
     ApplySyntheticBold(this);
     AutoSizeLabels(this);
     connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));

@@ -11,6 +11,7 @@ export LC_ALL=C.UTF-8
 
 E2E_WAIT=${VENDARO_E2E_WAIT:-30}
 E2E_SKIP=77
+E2E_SCALE=1 # device pixels per logical pixel of the program's windows
 
 # Client coordinates in the main window (639 x 279) and in the About window (208 x 190),
 # the middle of each control.
@@ -173,6 +174,103 @@ x_reported() {
     grep -qx '[0-9][0-9]*' "$1"
 }
 
+# --- the desktop ---
+
+# e2e_start_desktop KIND: what runs on the X server besides the program. KIND is "none" (a bare
+# X server), a window manager ("openbox", "xfwm4", "metacity"), or "weston" (a Wayland
+# compositor as a window on the X server, with Xwayland for the clipboard). Sets
+# DESKTOP_ENV, the variables the program needs there, and for weston COMPOSITOR (its X
+# window) and CLIP_DISPLAY. Skips the test when the desktop is not installed.
+DESKTOP_ENV=()
+e2e_start_desktop() {
+    E2E_DESKTOP=$1
+    local start=()
+    case $1 in
+    none) return 0 ;;
+    openbox) e2e_need openbox openbox && start=(openbox --sm-disable) ;;
+    xfwm4) e2e_need xfwm4 xfwm4 && start=(xfwm4 --compositor=off --sm-client-disable) ;;
+    metacity) e2e_need metacity metacity && start=(metacity --replace) ;;
+    weston)
+        e2e_need weston weston Xwayland xwayland
+        [ -e /usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqwayland-generic.so ] ||
+            compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null ||
+            e2e_need qt6-wayland-plugin qt6-wayland
+        e2e_start_weston
+        return 0
+        ;;
+    *) fail "unknown desktop $1" ;;
+    esac
+    mkdir -p "$E2E_TMP/wm-home"
+    env HOME="$E2E_TMP/wm-home" XDG_CONFIG_HOME="$E2E_TMP/wm-home/.config" \
+        XDG_RUNTIME_DIR="$E2E_TMP/bus-runtime" setsid dbus-run-session -- "${start[@]}" \
+        >"$E2E_TMP/$1.log" 2>&1 &
+    E2E_SESSIONS+=($!)
+    wait_until "$1 to manage the screen" wm_ready
+    ok "$1 manages the screen"
+}
+
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# Weston's desktop shell on a background of one colour, so that the program's windows can be
+# found in a screenshot; no panel, no screen lock, no on-screen keyboard.
+WESTON_BACKGROUND="rgb(32,64,96)"
+e2e_start_weston() {
+    local runtime=$E2E_TMP/weston-runtime
+    mkdir -m 0700 "$runtime"
+    cat >"$E2E_TMP/weston.ini" <<'INI'
+[core]
+xwayland=true
+idle-time=0
+[input-method]
+path=
+[shell]
+background-color=0xff204060
+panel-position=none
+locking=false
+INI
+    env XDG_RUNTIME_DIR="$runtime" setsid weston --config="$E2E_TMP/weston.ini" \
+        --backend=x11-backend.so --width=1280 --height=1024 --socket=wayland-vendaro \
+        >"$E2E_TMP/weston.log" 2>&1 &
+    E2E_SESSIONS+=($!)
+    wait_until "weston to open its window" weston_ready
+    wait_until "weston's Xwayland to listen" xwayland_ready
+    DESKTOP_ENV=(QT_QPA_PLATFORM=wayland "WAYLAND_DISPLAY=$runtime/wayland-vendaro")
+    # The pointer rests in the corner, out of the screenshots that find the windows.
+    xdotool mousemove 0 0
+    ok "weston runs in window $COMPOSITOR, Xwayland on $CLIP_DISPLAY"
+}
+
+weston_ready() {
+    COMPOSITOR=$(xdotool search --classname weston 2>/dev/null | head -n 1 || true)
+    [ -n "$COMPOSITOR" ] && [ -S "$E2E_TMP/weston-runtime/wayland-vendaro" ]
+}
+
+xwayland_ready() {
+    local number
+    number=$(sed -n 's/.*xserver listening on display :\([0-9]*\).*/\1/p' "$E2E_TMP/weston.log" | tail -n 1)
+    [ -n "$number" ] || return 1
+    CLIP_DISPLAY=:$number
+    DISPLAY=$CLIP_DISPLAY xprop -root >/dev/null 2>&1
+}
+
+# compositor_shot FILE: the compositor's screen, without the pointer's corner.
+compositor_shot() { import -window "$COMPOSITOR" "$1" || fail "no screenshot of the compositor"; }
+
+# locate_wayland_window WIDTH HEIGHT: sets CLIENT_X, CLIENT_Y to the client area of the one
+# window of the program on the compositor's screen (its frame, the compositor's or the
+# program's own decoration, surrounds the client area evenly but for the title bar on top).
+locate_wayland_window() {
+    local box bw bh bx by side
+    compositor_shot "$E2E_TMP/locate.png"
+    box=$(convert "$E2E_TMP/locate.png" -crop +24+24 +repage -bordercolor "$WESTON_BACKGROUND" \
+        -border 1 -fuzz 3% -trim -format '%w %h %X %Y' info:) || return 1
+    read -r bw bh bx by <<<"${box//+/}"
+    ((bw >= $1 && bh >= $2 && bw < $1 + 40)) || return 1
+    side=$(((bw - $1) / 2))
+    CLIENT_X=$((bx - 1 + 24 + side))
+    CLIENT_Y=$((by - 1 + 24 + bh - $2 - side))
+}
+
 # --- the program ---
 
 # e2e_start_program NAME [VAR=value...]: starts a copy of the program with the variables
@@ -187,7 +285,7 @@ e2e_start_program() {
         env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS \
         -u QT_AUTO_SCREEN_SCALE_FACTOR -u QT_ENABLE_HIGHDPI_SCALING -u QT_FONT_DPI \
         -u QT_STYLE_OVERRIDE -u QT_QPA_PLATFORMTHEME \
-        QT_QPA_PLATFORM=xcb "$@" "$E2E_EXE" >"$E2E_TMP/$name.log" 2>&1 &
+        QT_QPA_PLATFORM=xcb "${DESKTOP_ENV[@]}" "$@" "$E2E_EXE" >"$E2E_TMP/$name.log" 2>&1 &
     SESSION_PID=$!
     E2E_SESSIONS+=("$SESSION_PID")
     PROGRAM_PID=
@@ -281,9 +379,12 @@ expect_geometry() {
 
 has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 
-# click W X Y: a left click at client coordinates of W, which must still be there.
+# click W X Y: a left click at logical client coordinates of W (scaled by E2E_SCALE), which
+# must still be there. On Wayland W is the compositor's window and the program's window
+# sits at CLIENT_X, CLIENT_Y in it (see locate_wayland_window).
 click() {
-    xdotool mousemove --window "$1" "$2" "$3" click 1 2>/dev/null ||
+    local x=$(($2 * E2E_SCALE + ${CLIENT_X:-0})) y=$(($3 * E2E_SCALE + ${CLIENT_Y:-0}))
+    xdotool mousemove --window "$1" "$x" "$y" click 1 2>/dev/null ||
         fail "cannot click at $2,$3 in window $1: the window is gone"
 }
 
@@ -295,7 +396,8 @@ bring_forward() {
 
 # --- the clipboard ---
 
-clipboard_text() { timeout 5 xclip -selection clipboard -o -t UTF8_STRING 2>/dev/null; }
+# On Wayland the compositor's Xwayland bridges the program's clipboard to X (CLIP_DISPLAY).
+clipboard_text() { DISPLAY=${CLIP_DISPLAY:-$DISPLAY} timeout 5 xclip -selection clipboard -o -t UTF8_STRING 2>/dev/null; }
 clipboard_is() { [ "$(clipboard_text || true)" = "$1" ]; }
 
 # copy_with KEYS...: puts a marker of ours on the clipboard, presses the keys, and sets COPIED
@@ -304,7 +406,7 @@ clipboard_is() { [ "$(clipboard_text || true)" = "$1" ]; }
 copy_with() {
     local mark="vendaro-e2e-mark-$RANDOM$RANDOM" deadline
     printf '%s' "$mark" >"$E2E_TMP/mark"
-    xclip -selection clipboard -quiet -i "$E2E_TMP/mark" >/dev/null 2>&1 &
+    DISPLAY=${CLIP_DISPLAY:-$DISPLAY} xclip -selection clipboard -quiet -i "$E2E_TMP/mark" >/dev/null 2>&1 &
     E2E_HELPERS+=($!)
     wait_until "xclip to hold the clipboard" clipboard_is "$mark"
     xdotool key "$@"

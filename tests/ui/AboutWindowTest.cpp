@@ -91,6 +91,29 @@ private slots:
         QCOMPARE(fmMain->State(), before);
     }
 
+    // The disabled main window keeps its look: no greyed text, pictures or glyphs. Only
+    // the input is blocked.
+    void theDisabledMainWindowKeepsItsLook() {
+        QTest::mouseClick(fmMain->bbCalc, Qt::LeftButton); // results in bold, not placeholders
+        // Both pictures of the main window are taken while another window is active, so
+        // that neither shows a focus frame or a caret.
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &other);
+        const QImage enabled = fmMain->grab().toImage();
+        other.hide();
+        ShowAbout();
+        QVERIFY(!fmMain->isEnabled());
+        const QImage disabled = fmMain->grab().toImage();
+        QCOMPARE(disabled.size(), enabled.size());
+        int differing = 0;
+        for (int y = 0; y < enabled.height(); ++y)
+            for (int x = 0; x < enabled.width(); ++x)
+                differing += enabled.pixel(x, y) != disabled.pixel(x, y);
+        QCOMPARE(differing, 0);
+    }
+
     void okAnswersEnterAndSpaceButNotEscape() {
         ShowAbout();
         QTest::keyClick(AboutBox->Button1, Qt::Key_Escape);

@@ -702,7 +702,9 @@ private:
     // What must hold after every action.
     void Check() {
         QCOMPARE(OpenMessageBoxes(), 0);
-        QVERIFY(!QApplication::activeModalWidget());
+        // The About window is modal to the main window while it is shown; nothing else is.
+        QCOMPARE(QApplication::activeModalWidget(),
+                 model_.about ? static_cast<QWidget*>(AboutBox) : nullptr);
         QVERIFY(!QApplication::activePopupWidget());
         QVERIFY(fmMain->isVisible());
         QCOMPARE(AboutBox->isVisible(), model_.about);

@@ -1,0 +1,222 @@
+#!/usr/bin/env bash
+# The user's paths on one desktop: a bare X server, a window manager, or a Wayland compositor,
+# at scale 1 or 2. Start-up focus and selection, a message box and the focus after it, the
+# About window round trip (a click on the disabled main window, then Dismiss by Ok, Enter,
+# Space and the desktop's close command), each repeated, and Exit with status 0. After each
+# Dismiss a typed digit must replace the width box's selected text: the text is read back
+# through the clipboard, the only truth about where the keys go.
+#   desktop_paths.sh PROGRAM DESKTOP [SCALE] [PICTURE_FOLDER]
+# DESKTOP: none | openbox | xfwm4 | metacity | weston. VENDARO_E2E_ROUNDS sets the rounds of
+# the four routes (3 unless set).
+# shellcheck source=lib.sh
+. "$(dirname "$0")/lib.sh"
+
+[ $# -ge 2 ] || { say "usage: $0 PROGRAM DESKTOP [SCALE] [PICTURE_FOLDER]" >&2; exit 2; }
+e2e_need_tools
+e2e_init "$1"
+desktop=$2
+E2E_SCALE=${3:-1}
+pictures=${4:-}
+rounds=${VENDARO_E2E_ROUNDS:-3}
+tag=$desktop${E2E_SCALE/#1/}
+[ "$E2E_SCALE" = 1 ] || tag=$desktop-scale$E2E_SCALE
+
+e2e_start_x
+e2e_start_desktop "$desktop"
+wayland=false
+[ "$desktop" = weston ] && wayland=true
+scale_env=()
+[ "$E2E_SCALE" = 1 ] || scale_env=(QT_SCALE_FACTOR="$E2E_SCALE")
+
+e2e_start_program vendaro "${scale_env[@]}"
+session=$SESSION_PID program=$PROGRAM_PID
+
+# --- the windows, on X by their ids, on Wayland by where the compositor shows them ---
+
+if $wayland; then
+    wait_until "the main window to be shown" locate_wayland_window $((MAIN_WIDTH * E2E_SCALE)) \
+        $((MAIN_HEIGHT * E2E_SCALE))
+    main=$COMPOSITOR main_x=$CLIENT_X main_y=$CLIENT_Y
+    ok "main window at $main_x,$main_y on the compositor's screen"
+else
+    wait_until "a window titled \"$MAIN_TITLE\"" find_window "$program" "$MAIN_TITLE"
+    main=$FOUND
+    ok "main window $main"
+fi
+
+# on_main / on_about: the click offsets of the window in question.
+on_main() { $wayland && CLIENT_X=$main_x CLIENT_Y=$main_y || true; }
+
+# changed_box BEFORE: sets BOX_W BOX_H BOX_X BOX_Y to the part of the compositor's screen that
+# differs now from the screenshot BEFORE (a window that has opened over it).
+changed_box() {
+    local box
+    compositor_shot "$E2E_TMP/now.png"
+    # compare's status says whether the pictures differ; what differs is in its picture.
+    { compare -fuzz 3% -metric AE "$1" "$E2E_TMP/now.png" -compose src -highlight-color white \
+        -lowlight-color black "$E2E_TMP/diff.png" 2>/dev/null || true; }
+    box=$(convert "$E2E_TMP/diff.png" -crop +24+24 +repage -bordercolor black -border 1 -trim \
+        -format '%w %h %X %Y' info:) || return 1
+    read -r BOX_W BOX_H BOX_X BOX_Y <<<"${box//+/}"
+    BOX_X=$((BOX_X - 1 + 24)) BOX_Y=$((BOX_Y - 1 + 24))
+}
+
+about_shown() {
+    if $wayland; then
+        local side
+        changed_box "$E2E_TMP/before-about.png" || return 1
+        ((BOX_W >= ABOUT_WIDTH * E2E_SCALE && BOX_W < ABOUT_WIDTH * E2E_SCALE + 40)) || return 1
+        side=$(((BOX_W - ABOUT_WIDTH * E2E_SCALE) / 2))
+        about_x=$((BOX_X + side)) about_y=$((BOX_Y + BOX_H - ABOUT_HEIGHT * E2E_SCALE - side))
+        return 0
+    fi
+    find_window "$program" "$ABOUT_TITLE" && about=$FOUND
+}
+
+# A message box over the main window: on Wayland, a new window of some size.
+box_shown() { changed_box "$E2E_TMP/before-box.png" && ((BOX_W > 100 && BOX_H > 40)); }
+box_gone() { ! box_shown; }
+
+about_gone() {
+    if $wayland; then
+        ! changed_box "$E2E_TMP/before-about.png" || ((BOX_W < ABOUT_WIDTH * E2E_SCALE))
+        return
+    fi
+    is_gone "$program" "$about"
+}
+
+# On Wayland the pointer goes back to its corner after a click, out of the screenshots.
+click_main() {
+    on_main
+    click "$main" "$1" "$2"
+    if $wayland; then xdotool mousemove 0 0; fi
+}
+
+click_ok() {
+    if $wayland; then
+        CLIENT_X=$about_x CLIENT_Y=$about_y click "$COMPOSITOR" "$OK_X" "$OK_Y"
+        xdotool mousemove 0 0
+    else
+        click "$about" "$OK_X" "$OK_Y"
+    fi
+}
+
+# within SECONDS COMMAND...: COMMAND succeeds at some poll within SECONDS.
+within() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+# typed_replaces DIGIT: the digit typed now replaces the whole text of the width box.
+typed_replaces() {
+    xdotool type --delay 30 "$1"
+    copy_with ctrl+a ctrl+c
+    [ "$COPIED" = "$1" ]
+}
+
+step "start-up: the width box has the focus, its \"90\" selected ($tag)"
+typed_replaces 7 || fail "typed 7 at start-up, the width box holds \"$COPIED\""
+ok "typed 7 at start-up replaced the width"
+click_main "$RESET_X" "$RESET_Y"
+
+step "a message box and the focus after it"
+click_main "$WIDTH_BOX_X" "$WIDTH_BOX_Y"
+xdotool key ctrl+a
+xdotool type x
+$wayland && compositor_shot "$E2E_TMP/before-box.png"
+click_main "$CALC_X" "$CALC_Y"
+if $wayland; then
+    wait_until "a message box to be shown" box_shown
+else
+    wait_until "a message box titled \"$MAIN_TITLE\"" find_window "$program" "$MAIN_TITLE" "$main"
+    box=$FOUND
+    wait_until "the message box to take the keyboard focus" has_focus "$box"
+fi
+xdotool key Return
+if $wayland; then
+    wait_until "the message box to close on Enter" box_gone
+else
+    wait_until "the message box to close on Enter" is_gone "$program" "$box"
+fi
+typed_replaces 5 || fail "after the message box, typing 5 left \"$COPIED\" in the width box"
+ok "after the message box the width box had the focus, its text selected"
+click_main "$RESET_X" "$RESET_Y"
+
+step "the About window: $rounds rounds of Ok, Enter, Space and the close command"
+routes=(ok enter space close)
+declare -A tries failures refused
+for route in "${routes[@]}"; do
+    tries[$route]=0 failures[$route]=0 refused[$route]=0
+done
+digit=1
+for ((round = 1; round <= rounds; round++)); do
+    for route in "${routes[@]}"; do
+        if [ "$route" = close ] && { [ "$desktop" = none ] || $wayland; }; then
+            continue # nothing delivers a close command there (see the note at the end)
+        fi
+        $wayland && compositor_shot "$E2E_TMP/before-about.png"
+        click_main "$ABOUT_X" "$ABOUT_Y"
+        wait_until "the About window to be shown" about_shown
+        # A click on the disabled main window: the About window stays shown, above it.
+        click_main "$WIDTH_BOX_X" "$WIDTH_BOX_Y"
+        sleep 0.2
+        about_shown || fail "round $round: a click on the disabled main window hid the About window"
+        case $route in
+        ok) click_ok ;;
+        enter) xdotool key Return ;;
+        space) xdotool key space ;;
+        close) xdotool key alt+F4 ;;
+        esac
+        tries[$route]=$((tries[$route] + 1))
+        if ! within 5 about_gone; then
+            if [ "$route" = close ]; then
+                # The window manager refuses the close: the About window offers no close of
+                # its own. Ok still ends it.
+                refused[$route]=$((refused[$route] + 1))
+                click_ok
+                wait_until "the About window to close on Ok" about_gone
+            else
+                failures[$route]=$((failures[$route] + 1))
+                say "round $round, $route: the About window is still shown"
+                click_ok
+                wait_until "the About window to close on Ok" about_gone
+                continue
+            fi
+        fi
+        sleep 0.1
+        digit=$((digit % 9 + 1))
+        if ! typed_replaces "$digit"; then
+            failures[$route]=$((failures[$route] + 1))
+            say "round $round, $route: after Dismiss, typing $digit left \"$COPIED\" in the width box"
+            click_main "$WIDTH_BOX_X" "$WIDTH_BOX_Y" # the user's own way back
+        fi
+        click_main "$RESET_X" "$RESET_Y"
+    done
+done
+
+total_failures=0
+say "route   tries  failures  refused"
+for route in "${routes[@]}"; do
+    printf '%-7s %5d %9d %8d\n' "$route" "${tries[$route]}" "${failures[$route]}" "${refused[$route]}"
+    total_failures=$((total_failures + failures[$route]))
+done
+[ "$total_failures" -eq 0 ] || fail "$total_failures About round trips left the keys somewhere else ($tag)"
+ok "every About round trip gave the focus back to the width box"
+
+if [ -n "$pictures" ]; then
+    mkdir -p "$pictures"
+    if $wayland; then
+        compositor_shot "$pictures/e2e-$tag-desktop.png"
+    else
+        screenshot "$main" "$pictures/e2e-$tag-main-window.png"
+    fi
+    ok "screenshot in $pictures"
+fi
+
+step "Выход"
+click_main "$EXIT_X" "$EXIT_Y"
+expect_exit "$session" "the program"
