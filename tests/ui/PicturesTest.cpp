@@ -332,7 +332,7 @@ private slots:
         }
     }
 
-    // Run once as it is and once at QT_SCALE_FACTOR=2 (the second CTest entry, which sets
+    // Run as it is and at QT_SCALE_FACTOR 2 and 1.5 (the other CTest entries, which set
     // VENDARO_EXPECTED_SCALE so that a scale Qt did not take is caught).
     void theWindowShowsPicturesAtTheScreensScale() {
         const qreal ratio = qApp->devicePixelRatio();
@@ -351,10 +351,13 @@ private slots:
             QCOMPARE(shown.devicePixelRatio(), ratio);
             QCOMPARE(shown.deviceIndependentSize().toSize(), size);
             QCOMPARE(label->size(), size);
-            // What the label draws is the picture file pixel for pixel.
-            const QImage expected =
-                DecodeJpeg(Resource(QStringLiteral(":/pictures/%1%2.jpg").arg(name, suffix)));
-            QCOMPARE(Pixels(label->grab().toImage()), Pixels(expected));
+            // The label draws its picture pixel for pixel, and at 100 % and 200 % that is the
+            // picture file itself.
+            QCOMPARE(Pixels(label->grab().toImage()), Pixels(shown.toImage()));
+            if (ratio == 1.0 || ratio == 2.0)
+                QCOMPARE(Pixels(shown.toImage()),
+                         Pixels(DecodeJpeg(
+                             Resource(QStringLiteral(":/pictures/%1%2.jpg").arg(name, suffix)))));
         }
         QCOMPARE(fmMain->bbCalc->icon().pixmap(QSize(32, 32), ratio).size(), QSize(32, 32) * ratio);
         QCOMPARE(fmMain->windowIcon().availableSizes(), (QList<QSize>{{32, 32}, {64, 64}}));
