@@ -124,13 +124,14 @@ QPolygonF TornEdges() {
     return points;
 }
 
+// Everything below is laid out in picture pixels (the 290 x 210 grid); `scale`
+// is the number of device pixels per picture pixel in the image drawn on.
+
 // A rectangle given in picture pixels, as the device pixels it covers at `scale`.
 QRect DevicePixels(const QRect& r, int scale) {
     return QRect(r.x() * scale, r.y() * scale, r.width() * scale, r.height() * scale);
 }
 
-// Everything below is laid out in picture pixels (the 290 x 210 grid); `scale`
-// is the number of device pixels per picture pixel in the image drawn on.
 void DrawSheet(QImage& image, int scale) {
     const QPolygonF torn = TornEdges();
     QPolygonF outline;
