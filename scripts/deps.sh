@@ -3,6 +3,7 @@
 #   scripts/deps.sh run    what building and starting the program takes
 #   scripts/deps.sh bench  that, plus what the start-up benchmark takes
 #   scripts/deps.sh test   all of the above, plus what the test suites take
+#   scripts/deps.sh pictures  what building and running the picture generator takes (by hand)
 set -euo pipefail
 
 build_packages=(
@@ -14,6 +15,9 @@ build_packages=(
 bench_packages=(
   xvfb libxcb1-dev libxcb-damage0-dev
 )
+picture_packages=(
+  fonts-dosis
+)
 test_packages=(
   clang-14 libclang-rt-14-dev
   xvfb xdotool x11-utils xclip dbus imagemagick procps valgrind
@@ -24,7 +28,8 @@ case "${1:-}" in
   run) wanted=("${build_packages[@]}") ;;
   bench) wanted=("${build_packages[@]}" "${bench_packages[@]}") ;;
   test) wanted=("${build_packages[@]}" "${bench_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: $0 run|bench|test" >&2; exit 2 ;;
+  pictures) wanted=("${build_packages[@]}" "${picture_packages[@]}") ;;
+  *) echo "usage: $0 run|bench|test|pictures" >&2; exit 2 ;;
 esac
 
 missing=()

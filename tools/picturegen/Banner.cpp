@@ -54,25 +54,32 @@ bool IsLemon(double x, double y) {
     return phase < kLemonWidth;
 }
 
-void DrawStripes(QImage& image) {
-    for (int y = 1; y < kHeight - 1; ++y) {
-        for (int x = 1; x < kWidth - 1; ++x) {
+// The stripes are laid out in banner pixels (the 265 x 43 grid) and sampled at
+// every device pixel of an image `scale` times as large, inside the frame.
+void DrawStripes(QImage& image, int scale) {
+    const double pixel = 1.0 / scale; // one device pixel, in banner pixels
+    for (int y = scale; y < (kHeight - 1) * scale; ++y) {
+        for (int x = scale; x < (kWidth - 1) * scale; ++x) {
             int lemon = 0;
             for (int sy = 0; sy < kSubsamples; ++sy)
                 for (int sx = 0; sx < kSubsamples; ++sx)
-                    lemon += IsLemon(x + (sx + 0.5) / kSubsamples, y + (sy + 0.5) / kSubsamples);
+                    lemon += IsLemon((x + (sx + 0.5) / kSubsamples) * pixel,
+                                     (y + (sy + 0.5) / kSubsamples) * pixel);
             image.setPixel(x, y, Mix(kLemon, kGolden, lemon / double(kSubsamples * kSubsamples)));
         }
     }
 }
 
-void DrawFrame(QImage& image) {
+// One banner pixel wide, whatever the scale.
+void DrawFrame(QImage& image, int scale) {
+    const int width = kWidth * scale;
+    const int height = kHeight * scale;
     QPainter painter(&image);
     painter.setPen(Qt::NoPen);
-    painter.fillRect(0, 0, kWidth, 1, QColor(kFrame));
-    painter.fillRect(0, kHeight - 1, kWidth, 1, QColor(kFrame));
-    painter.fillRect(0, 0, 1, kHeight, QColor(kFrame));
-    painter.fillRect(kWidth - 1, 0, 1, kHeight, QColor(kFrame));
+    painter.fillRect(0, 0, width, scale, QColor(kFrame));
+    painter.fillRect(0, height - scale, width, scale, QColor(kFrame));
+    painter.fillRect(0, 0, scale, height, QColor(kFrame));
+    painter.fillRect(width - scale, 0, scale, height, QColor(kFrame));
 }
 
 QFont LoadBannerFont() {
@@ -92,8 +99,8 @@ QFont LoadBannerFont() {
     return font;
 }
 
-// The name's outline, stretched so that its ink (outline plus thickening
-// stroke) covers exactly kLetterBox.
+// The name's outline in banner pixels, stretched so that its ink (outline plus
+// thickening stroke) covers exactly kLetterBox.
 QPainterPath LetterOutline(const QFont& font) {
     QPainterPath glyphs;
     glyphs.addText(0.0, 0.0, font, kName);
@@ -109,9 +116,11 @@ QPainterPath LetterOutline(const QFont& font) {
     return toBanner.map(glyphs);
 }
 
-void DrawName(QImage& image) {
+// The outline is drawn anew at each scale, not taken from a smaller picture.
+void DrawName(QImage& image, int scale) {
     const QPainterPath letters = LetterOutline(LoadBannerFont());
     QPainter painter(&image);
+    painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(letters, QColor(kLetters));
     painter.strokePath(
@@ -120,11 +129,11 @@ void DrawName(QImage& image) {
 
 } // namespace
 
-QImage DrawBanner() {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    DrawFrame(image);
-    DrawStripes(image);
-    DrawName(image);
+QImage DrawBanner(int scale) {
+    QImage image(kWidth * scale, kHeight * scale, QImage::Format_RGB32);
+    DrawFrame(image, scale);
+    DrawStripes(image, scale);
+    DrawName(image, scale);
     return image;
 }
 

@@ -10,9 +10,10 @@ namespace vendaro::picturegen {
 // that no fontconfig setting can swap it for another face.
 constexpr char kBannerFontFile[] = "/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf";
 
-// The banner of the About box (pictures/Image2.jpg): the program's name over
-// yellow diagonal stripes in a thin frame. Throws std::runtime_error when the
-// font file is missing or unusable.
-QImage DrawBanner();
+// The banner of the main window (pictures/Image2.jpg): the program's name over
+// yellow diagonal stripes in a thin frame, 265 x 43 pixels at scale 1 and
+// twice that at scale 2 (pictures/Image2@2x.jpg). Throws std::runtime_error
+// when the font file is missing or unusable.
+QImage DrawBanner(int scale = 1);
 
 } // namespace vendaro::picturegen

@@ -51,18 +51,32 @@ constexpr QRect kLetterStem(13, 15, 6, 12);
 constexpr int kCrossHalfThickness = 3;
 constexpr int kCrossHalfLength = 17; // in steps of x + y from the centre
 
-double CentreDistance(int x, int y) {
-    return std::hypot(x + 0.5 - kCentre, y + 0.5 - kCentre);
+// One device pixel of a glyph drawn `scale` times as large as 32 x 32: the
+// glyph pixel it lies in and its centre, both in glyph pixels. Every shape is
+// tested at the centre, or on the glyph pixel where its edges lie on the grid,
+// so the larger glyph is drawn anew at its own resolution.
+struct Sample {
+    QPoint Cell;
+    QPointF Centre;
+};
+
+Sample At(int x, int y, int scale) {
+    return {QPoint(x / scale, y / scale), QPointF((x + 0.5) / scale, (y + 0.5) / scale)};
 }
 
-bool InsideDisc(int x, int y) {
-    return x >= 0 && y >= 0 && x < kGlyphSize && y < kGlyphSize && CentreDistance(x, y) < kRadius;
+bool InsideDisc(int x, int y, int scale) {
+    const int size = kGlyphSize * scale;
+    if (x < 0 || y < 0 || x >= size || y >= size)
+        return false;
+    const QPointF centre = At(x, y, scale).Centre;
+    return std::hypot(centre.x() - kCentre, centre.y() - kCentre) < kRadius;
 }
 
-// The rim is the disc's boundary pixels: those with a side neighbour outside.
-bool OnRim(int x, int y) {
-    return !InsideDisc(x - 1, y) || !InsideDisc(x + 1, y) || !InsideDisc(x, y - 1) ||
-           !InsideDisc(x, y + 1);
+// The rim is one glyph pixel wide: the disc's device pixels that have a
+// neighbour outside it, `scale` device pixels away along a row or column.
+bool OnRim(int x, int y, int scale) {
+    return !InsideDisc(x - scale, y, scale) || !InsideDisc(x + scale, y, scale) ||
+           !InsideDisc(x, y - scale, scale) || !InsideDisc(x, y + scale, scale);
 }
 
 QRgb RampColour(double t) {
@@ -82,8 +96,8 @@ double DiagonalPosition(double x, double y) {
     return std::clamp((along + inner) / (2.0 * inner), 0.0, 1.0);
 }
 
-std::uint8_t FillIndex(int x, int y) {
-    const double t = DiagonalPosition(x + 0.5, y + 0.5);
+std::uint8_t FillIndex(const Sample& at) {
+    const double t = DiagonalPosition(at.Centre.x(), at.Centre.y());
     return static_cast<std::uint8_t>(kFirstRampIndex + std::lround(t * (kRampSteps - 1)));
 }
 
@@ -98,8 +112,8 @@ std::array<QRgb, 256> GlyphPalette() {
     return palette;
 }
 
-bool InCalculator(int x, int y) {
-    const QPoint p(x, y);
+bool InCalculator(const Sample& at) {
+    const QPoint p = at.Cell;
     if (!kCalcBody.contains(p) || kCalcDisplay.contains(p))
         return false;
     for (int row = 0; row < kCalcKeyRows; ++row)
@@ -112,39 +126,48 @@ bool InCalculator(int x, int y) {
     return true;
 }
 
-bool InResetArrow(int x, int y) {
-    if (kArrowShaft.contains(x, y))
+bool InResetArrow(const Sample& at) {
+    if (kArrowShaft.contains(at.Cell))
         return true;
-    const double cy = y + 0.5;
+    const double cy = at.Centre.y();
     if (cy < kArrowHeadTop || cy > kArrowHeadTip)
         return false;
     const double halfWidth =
         kArrowHeadHalfBase * (kArrowHeadTip - cy) / (kArrowHeadTip - kArrowHeadTop);
-    return std::abs(x + 0.5 - kCentre) <= halfWidth;
+    return std::abs(at.Centre.x() - kCentre) <= halfWidth;
 }
 
-bool InAboutLetter(int x, int y) {
-    return kLetterStem.contains(x, y) ||
-           std::hypot(x + 0.5 - kDotCentre.x(), y + 0.5 - kDotCentre.y()) <= kDotRadius;
+bool InAboutLetter(const Sample& at) {
+    return kLetterStem.contains(at.Cell) ||
+           std::hypot(at.Centre.x() - kDotCentre.x(), at.Centre.y() - kDotCentre.y()) <= kDotRadius;
 }
 
-bool InExitCross(int x, int y) {
-    const int falling = x - y;                   // 0 on the diagonal from upper left
-    const int rising = x + y - (kGlyphSize - 1); // 0 on the one from lower left
-    return (std::abs(falling) <= kCrossHalfThickness && std::abs(rising) <= kCrossHalfLength) ||
-           (std::abs(rising) <= kCrossHalfThickness && std::abs(falling) <= kCrossHalfLength);
+// Half-open bands: on the 32 x 32 grid a band 3.5 either side of a diagonal
+// takes 7 pixels of a row, and twice as many device pixels at scale 2.
+bool WithinBand(double distance, double halfWidth) {
+    return distance >= -halfWidth && distance < halfWidth;
 }
 
-bool InSymbol(GlyphSymbol symbol, int x, int y) {
+bool InExitCross(const Sample& at) {
+    const double falling = at.Centre.x() - at.Centre.y(); // 0 on the diagonal from upper left
+    const double rising =
+        at.Centre.x() + at.Centre.y() - kGlyphSize; // 0 on the one from lower left
+    const double halfThickness = kCrossHalfThickness + 0.5;
+    const double halfLength = kCrossHalfLength + 0.5;
+    return (WithinBand(falling, halfThickness) && WithinBand(rising, halfLength)) ||
+           (WithinBand(rising, halfThickness) && WithinBand(falling, halfLength));
+}
+
+bool InSymbol(GlyphSymbol symbol, const Sample& at) {
     switch (symbol) {
     case GlyphSymbol::Calculator:
-        return InCalculator(x, y);
+        return InCalculator(at);
     case GlyphSymbol::ResetArrow:
-        return InResetArrow(x, y);
+        return InResetArrow(at);
     case GlyphSymbol::AboutLetter:
-        return InAboutLetter(x, y);
+        return InAboutLetter(at);
     case GlyphSymbol::ExitCross:
-        return InExitCross(x, y);
+        return InExitCross(at);
     }
     return false;
 }
@@ -210,21 +233,23 @@ QImage DrawScaledIcon(int size) {
 } // namespace
 
 bool OutsideDisc(int x, int y) {
-    return !InsideDisc(x, y);
+    return !InsideDisc(x, y, 1);
 }
 
-IndexedPicture MakeGlyph(GlyphSymbol symbol) {
+IndexedPicture MakeGlyph(GlyphSymbol symbol, int scale) {
+    const int size = kGlyphSize * scale;
     IndexedPicture glyph;
-    glyph.Width = kGlyphSize;
-    glyph.Height = kGlyphSize;
+    glyph.Width = size;
+    glyph.Height = size;
     glyph.Palette = GlyphPalette();
-    glyph.Pixels.reserve(kGlyphSize * kGlyphSize);
-    for (int y = 0; y < kGlyphSize; ++y) {
-        for (int x = 0; x < kGlyphSize; ++x) {
-            std::uint8_t index = FillIndex(x, y);
-            if (!InsideDisc(x, y))
+    glyph.Pixels.reserve(static_cast<std::size_t>(size * size));
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const Sample at = At(x, y, scale);
+            std::uint8_t index = FillIndex(at);
+            if (!InsideDisc(x, y, scale))
                 index = kIndexWhite;
-            else if (OnRim(x, y) || InSymbol(symbol, x, y))
+            else if (OnRim(x, y, scale) || InSymbol(symbol, at))
                 index = kIndexInk;
             glyph.Pixels.push_back(index);
         }

@@ -19,8 +19,10 @@ constexpr std::uint8_t kIndexBlack = 0;
 constexpr std::uint8_t kIndexWhite = 1;
 constexpr std::uint8_t kIndexInk = 2;
 
-// A glyph: the disc with its symbol, pure white outside the disc.
-IndexedPicture MakeGlyph(GlyphSymbol symbol);
+// A glyph: the disc with its symbol, pure white outside the disc. Scale 1 gives
+// the 32 x 32 glyph; scale 2 the same glyph drawn at 64 x 64 for screens of
+// 200 %, with the same palette, and edges as sharp as at 32.
+IndexedPicture MakeGlyph(GlyphSymbol symbol, int scale = 1);
 
 // Whether pixel (x, y) of a glyph lies outside the disc.
 bool OutsideDisc(int x, int y);

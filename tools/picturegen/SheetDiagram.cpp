@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace vendaro::picturegen {
 
@@ -62,8 +63,9 @@ constexpr int kWidthExtensionEnd = 160;
 constexpr int kHeightExtensionEnd = 217;
 
 // Arrow heads are kHeadLength pixels long from the tip and grow by one pixel
-// on each side every second pixel: pixel-exact, 7 pixels across at the base.
+// on each side every second pixel: 7 pixels across at the base.
 constexpr int kHeadLength = 7;
+constexpr double kHeadHalfBase = 3.5;
 
 // A fixed linear congruential generator: the torn edges must come out the same
 // on every run and with every standard library.
@@ -122,12 +124,21 @@ QPolygonF TornEdges() {
     return points;
 }
 
-void DrawSheet(QImage& image) {
+// Everything below is laid out in picture pixels (the 290 x 210 grid); `scale`
+// is the number of device pixels per picture pixel in the image drawn on.
+
+// A rectangle given in picture pixels, as the device pixels it covers at `scale`.
+QRect DevicePixels(const QRect& r, int scale) {
+    return QRect(r.x() * scale, r.y() * scale, r.width() * scale, r.height() * scale);
+}
+
+void DrawSheet(QImage& image, int scale) {
     const QPolygonF torn = TornEdges();
     QPolygonF outline;
     outline << QPointF(kSheetLeft + kEdgeWidth / 2.0, kSheetTop + kEdgeWidth / 2.0) << torn;
 
     QPainter painter(&image);
+    painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(kSheetFill));
@@ -139,25 +150,28 @@ void DrawSheet(QImage& image) {
 }
 
 // The straight edges go on top of the extension lines that cross them.
-void DrawSheetEdges(QImage& image) {
+void DrawSheetEdges(QImage& image, int scale) {
     QPainter painter(&image);
-    painter.fillRect(QRect(kSheetLeft, kSheetTop, kTopEdgeEnd - kSheetLeft, kEdgeWidth),
-                     QColor(kSheetEdge));
-    painter.fillRect(QRect(kSheetLeft, kSheetTop, kEdgeWidth, kLeftEdgeEnd - kSheetTop + 1),
-                     QColor(kSheetEdge));
+    painter.fillRect(
+        DevicePixels(QRect(kSheetLeft, kSheetTop, kTopEdgeEnd - kSheetLeft, kEdgeWidth), scale),
+        QColor(kSheetEdge));
+    painter.fillRect(
+        DevicePixels(QRect(kSheetLeft, kSheetTop, kEdgeWidth, kLeftEdgeEnd - kSheetTop + 1), scale),
+        QColor(kSheetEdge));
 }
 
-void DrawLayout(QImage& image) {
+void DrawLayout(QImage& image, int scale) {
     const QRect layout(QPoint(kLayoutLeft, kLayoutTop), QPoint(kLayoutRight, kLayoutBottom));
     QPainter painter(&image);
-    painter.fillRect(layout, QColor(kLayoutOutline));
-    painter.fillRect(layout.adjusted(kLayoutOutlineWidth, kLayoutOutlineWidth, -kLayoutOutlineWidth,
-                                     -kLayoutOutlineWidth),
+    painter.fillRect(DevicePixels(layout, scale), QColor(kLayoutOutline));
+    painter.fillRect(DevicePixels(layout.adjusted(kLayoutOutlineWidth, kLayoutOutlineWidth,
+                                                  -kLayoutOutlineWidth, -kLayoutOutlineWidth),
+                                  scale),
                      QColor(kLayoutFill));
 }
 
 // Extension lines, 1 pixel, given by their first and last pixel.
-void DrawExtensionLines(QImage& image) {
+void DrawExtensionLines(QImage& image, int scale) {
     const QRect lines[] = {
         // horizontal margin: from the top of the picture down to the sheet
         QRect(QPoint(kSheetLeft, 0), QPoint(kSheetLeft, kSheetTop - 1)),
@@ -177,11 +191,13 @@ void DrawExtensionLines(QImage& image) {
     };
     QPainter painter(&image);
     for (const QRect& line : lines)
-        painter.fillRect(line, QColor(kExtensionLine));
+        painter.fillRect(DevicePixels(line, scale), QColor(kExtensionLine));
 }
 
-// An arrow along one row or one column with a tip at each given pixel.
-void DrawArrow(QImage& image, QPoint tipA, QPoint tipB) {
+// An arrow along one row or one column with a tip at each given pixel. At the
+// picture's own size the heads are pixel-exact steps, which a smooth outline
+// would only blur at 7 pixels.
+void DrawPixelArrow(QImage& image, QPoint tipA, QPoint tipB) {
     const bool horizontal = tipA.y() == tipB.y();
     const QPoint along = horizontal ? QPoint(1, 0) : QPoint(0, 1);
     const QPoint across = horizontal ? QPoint(0, 1) : QPoint(1, 0);
@@ -198,24 +214,59 @@ void DrawArrow(QImage& image, QPoint tipA, QPoint tipB) {
     }
 }
 
-void DrawArrows(QImage& image) {
-    DrawArrow(image, {kSheetLeft, kMarginArrowRow}, {kLayoutArrowLeft, kMarginArrowRow});
+// The same arrow at a finer scale: a shaft one picture pixel thick and heads
+// drawn as smooth triangles over the same steps, each point reaching the outer
+// edge of its tip pixel.
+void DrawSmoothArrow(QImage& image, QPoint tipA, QPoint tipB, int scale) {
+    const bool horizontal = tipA.y() == tipB.y();
+    // Picture coordinates as (along, across) pairs, with across on the shaft's middle line.
+    const auto point = [horizontal](double along, double across) {
+        return horizontal ? QPointF(along, across) : QPointF(across, along);
+    };
+    const double start = horizontal ? tipA.x() : tipA.y();
+    const double end = (horizontal ? tipB.x() : tipB.y()) + 1.0;
+    const double middle = (horizontal ? tipA.y() : tipA.x()) + 0.5;
+
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(kArrowInk));
+    painter.drawRect(QRectF(point(start, middle - 0.5), point(end, middle + 0.5)));
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const auto& [tip, base] :
+         {std::pair{start, start + kHeadLength}, std::pair{end, end - kHeadLength}}) {
+        const QPointF head[] = {point(tip, middle), point(base, middle - kHeadHalfBase),
+                                point(base, middle + kHeadHalfBase)};
+        painter.drawPolygon(head, 3);
+    }
+}
+
+void DrawArrow(QImage& image, QPoint tipA, QPoint tipB, int scale) {
+    if (scale == 1)
+        DrawPixelArrow(image, tipA, tipB);
+    else
+        DrawSmoothArrow(image, tipA, tipB, scale);
+}
+
+void DrawArrows(QImage& image, int scale) {
+    DrawArrow(image, {kSheetLeft, kMarginArrowRow}, {kLayoutArrowLeft, kMarginArrowRow}, scale);
     DrawArrow(image, {kMarginArrowColumn, kMarginArrowTop},
-              {kMarginArrowColumn, kMarginArrowBottom});
-    DrawArrow(image, {kLayoutArrowLeft, kWidthArrowRow}, {kLayoutArrowRight, kWidthArrowRow});
-    DrawArrow(image, {kHeightArrowColumn, kLayoutTop}, {kHeightArrowColumn, kLayoutBottom});
+              {kMarginArrowColumn, kMarginArrowBottom}, scale);
+    DrawArrow(image, {kLayoutArrowLeft, kWidthArrowRow}, {kLayoutArrowRight, kWidthArrowRow},
+              scale);
+    DrawArrow(image, {kHeightArrowColumn, kLayoutTop}, {kHeightArrowColumn, kLayoutBottom}, scale);
 }
 
 } // namespace
 
-QImage DrawSheetDiagram() {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+QImage DrawSheetDiagram(int scale) {
+    QImage image(kWidth * scale, kHeight * scale, QImage::Format_RGB32);
     image.fill(kBackground);
-    DrawSheet(image);
-    DrawExtensionLines(image);
-    DrawSheetEdges(image);
-    DrawLayout(image);
-    DrawArrows(image);
+    DrawSheet(image, scale);
+    DrawExtensionLines(image, scale);
+    DrawSheetEdges(image, scale);
+    DrawLayout(image, scale);
+    DrawArrows(image, scale);
     return image;
 }
 

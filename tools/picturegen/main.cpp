@@ -23,17 +23,27 @@ using namespace vendaro::picturegen;
 
 constexpr int kIconSizes[] = {32, 48, 64, 128, 256};
 
+// The pictures and glyphs come at two scales: the program's own size and,
+// named NAME@2x.EXT as Qt names them, twice that for screens of 200 %.
+constexpr int kScales[] = {1, 2};
+
 struct GlyphFile {
     GlyphSymbol Symbol;
-    const char* Name;
+    const char* Name; // without the extension
 };
 
 constexpr GlyphFile kGlyphFiles[] = {
-    {GlyphSymbol::Calculator, "calc.bmp"},
-    {GlyphSymbol::ResetArrow, "reset.bmp"},
-    {GlyphSymbol::AboutLetter, "about.bmp"},
-    {GlyphSymbol::ExitCross, "exit.bmp"},
+    {GlyphSymbol::Calculator, "calc"},
+    {GlyphSymbol::ResetArrow, "reset"},
+    {GlyphSymbol::AboutLetter, "about"},
+    {GlyphSymbol::ExitCross, "exit"},
 };
+
+// "Image1", 2, "jpg" gives "Image1@2x.jpg"; scale 1 gives "Image1.jpg".
+QString ScaledName(const QString& name, int scale, const char* extension) {
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    return name + suffix + QLatin1Char('.') + QLatin1String(extension);
+}
 
 QString MakeFolder(const QDir& outDir, const QString& name) {
     if (!outDir.mkpath(name))
@@ -50,18 +60,28 @@ void WriteAll(const QDir& outDir) {
     const QDir glyphs(MakeFolder(outDir, QStringLiteral("glyphs")));
     const QDir icons(MakeFolder(outDir, QStringLiteral("icons")));
 
-    // The banner goes first: it is the one that can fail for want of its font.
-    const QImage banner = DrawBanner();
-    WriteJpeg(DrawSheetDiagram(), pictures.filePath(QStringLiteral("Image1.jpg")));
-    Report(pictures.filePath(QStringLiteral("Image1.jpg")));
-    WriteJpeg(banner, pictures.filePath(QStringLiteral("Image2.jpg")));
-    Report(pictures.filePath(QStringLiteral("Image2.jpg")));
+    for (int scale : kScales) {
+        // The banner goes first: it is the one that can fail for want of its font.
+        const QImage banner = DrawBanner(scale);
+        const QString diagramPath =
+            pictures.filePath(ScaledName(QStringLiteral("Image1"), scale, "jpg"));
+        WriteJpeg(DrawSheetDiagram(scale), diagramPath);
+        Report(diagramPath);
+        const QString bannerPath =
+            pictures.filePath(ScaledName(QStringLiteral("Image2"), scale, "jpg"));
+        WriteJpeg(banner, bannerPath);
+        Report(bannerPath);
 
-    for (const GlyphFile& file : kGlyphFiles) {
-        const QString path = glyphs.filePath(QString::fromLatin1(file.Name));
-        WriteBmp8(MakeGlyph(file.Symbol), path);
-        Report(path);
+        for (const GlyphFile& file : kGlyphFiles) {
+            const QString path =
+                glyphs.filePath(ScaledName(QString::fromLatin1(file.Name), scale, "bmp"));
+            WriteBmp8(MakeGlyph(file.Symbol, scale), path);
+            Report(path);
+        }
     }
+
+    // The window icon is vendaro-32.png; vendaro-64.png, drawn anew at 64, is its
+    // picture for screens of 200 %.
 
     const QString icoPath = icons.filePath(QStringLiteral("vendaro.ico"));
     WriteIco8(MakeIconPicture(), IconMask(), icoPath);
