@@ -95,8 +95,18 @@ void TApplication::FormClosed(TForm* form) {
         quit();
 }
 
+void TApplication::ReportCurrentError() {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        ReportError(QString::fromUtf8(error.what()));
+    } catch (...) {
+        ReportError(uitexts::UnknownError());
+    }
+}
+
 void TApplication::ReportError(const QString& message) {
-    ShowErrorReport(message);
+    ShowErrorReport(title_, message, activeForm_);
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
@@ -107,10 +117,8 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     // The last net: an error that escapes a handler is reported and the loop goes on.
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        ReportError(QString::fromUtf8(error.what()));
     } catch (...) {
-        ReportError(uitexts::UnknownError());
+        ReportCurrentError();
     }
     return false;
 }

@@ -51,6 +51,9 @@ public:
     // Shows the report of an error that escaped an event handler.
     void ReportError(const QString& message);
 
+    // Reports the error in hand; called only from inside a catch block.
+    void ReportCurrentError();
+
     // Called by the windows themselves.
     void FormActivated(TForm* form);
     void FormClosed(TForm* form);

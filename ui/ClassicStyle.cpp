@@ -107,12 +107,15 @@ bool IsBoxedEdit(const QWidget* widget) {
 void TClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                   QPainter* painter, const QWidget* widget) const {
     if (element == PE_PanelLineEdit && IsBoxedEdit(widget)) {
-        painter->save();
-        painter->fillRect(option->rect, Qt::white);
-        painter->setPen(option->palette.color(QPalette::Active, QPalette::WindowText));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
-        painter->restore();
+        // The frame is four filled strips one logical pixel thick: a one-pixel outline
+        // would fall between device pixels at a scale of 1.5 and lose two of its sides.
+        const QRectF r(option->rect);
+        const QColor line = option->palette.color(QPalette::Active, QPalette::WindowText);
+        painter->fillRect(r, Qt::white);
+        painter->fillRect(QRectF(r.left(), r.top(), r.width(), 1), line);
+        painter->fillRect(QRectF(r.left(), r.bottom() - 1, r.width(), 1), line);
+        painter->fillRect(QRectF(r.left(), r.top(), 1, r.height()), line);
+        painter->fillRect(QRectF(r.right() - 1, r.top(), 1, r.height()), line);
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);

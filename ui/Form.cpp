@@ -22,9 +22,3 @@ void TForm::closeEvent(QCloseEvent* event) {
 void TForm::SetFormEnabled(bool enabled) {
     setEnabled(enabled);
 }
-
-void TForm::CentreIn(const QRect& area) {
-    const QSize outer = frameGeometry().size();
-    move(std::max(0, (area.width() - outer.width()) / 2),
-         std::max(0, (area.height() - outer.height()) / 2));
-}

@@ -36,7 +36,4 @@ signals:
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-
-    // Puts the window's outer rectangle in the middle of `area`, clamped at 0.
-    void CentreIn(const QRect& area);
 };

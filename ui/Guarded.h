@@ -1,9 +1,7 @@
 #pragma once
 
 #include "Application.h"
-#include "UiTexts.h"
 
-#include <exception>
 #include <utility>
 
 // Wraps an event handler so that an error it throws is reported by the application and
@@ -12,10 +10,8 @@ template <class Handler> auto Guarded(Handler handler) {
     return [handler = std::move(handler)]() {
         try {
             handler();
-        } catch (const std::exception& error) {
-            App()->ReportError(QString::fromUtf8(error.what()));
         } catch (...) {
-            App()->ReportError(uitexts::UnknownError());
+            App()->ReportCurrentError();
         }
     };
 }

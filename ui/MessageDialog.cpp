@@ -1,8 +1,10 @@
 #include "MessageDialog.h"
 
-#include "Application.h"
-#include "Form.h"
+#include "Centring.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,10 +13,11 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-TMessageDialog::TMessageDialog(const QString& text, Icon icon, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-    setWindowTitle(App()->Title());
+TMessageDialog::TMessageDialog(const QString& caption, const QString& text, Icon icon,
+                               QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    setWindowTitle(caption);
     setModal(true);
 
     auto* body = new QHBoxLayout;
@@ -31,9 +34,16 @@ TMessageDialog::TMessageDialog(const QString& text, Icon icon, QWidget* parent)
     text_ = new QLabel(text, this);
     text_->setObjectName(QStringLiteral("text"));
     text_->setTextFormat(Qt::PlainText);
-    text_->setWordWrap(true);
-    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    text_->setMaximumWidth(screen->geometry().width() / 2);
+    // A text that fits in half the screen's width stays on one line; a longer one wraps
+    // there. (A wrapping label left to itself would wrap much earlier.)
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    const int wrapWidth = screen->geometry().width() / 2;
+    const int lineWidth = text_->fontMetrics()
+                              .boundingRect(QRect(0, 0, wrapWidth, 0), Qt::TextSingleLine, text)
+                              .width();
+    text_->setWordWrap(lineWidth > wrapWidth);
+    text_->setMinimumWidth(std::min(lineWidth, wrapWidth));
+    text_->setMaximumWidth(wrapWidth);
     body->addWidget(text_, 1);
 
     ok_ = new QPushButton(QStringLiteral("OK"), this);
@@ -48,6 +58,15 @@ TMessageDialog::TMessageDialog(const QString& text, Icon icon, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body);
     layout->addLayout(buttons);
+    // Wide enough for the whole caption, as the classic desktop sizes its message boxes:
+    // the title in the bold caption font, with room for the window menu's icon and the
+    // close box beside it.
+    QFont captionFont = font();
+    captionFont.setBold(true);
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    const int captionWidth =
+        QFontMetrics(captionFont).horizontalAdvance(windowTitle()) + 4 * titleBar;
+    layout->addStrut(std::min(captionWidth, wrapWidth));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -57,26 +76,23 @@ QString TMessageDialog::Text() const {
 
 void TMessageDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    const QRect area = screen()->geometry();
-    const QSize outer = frameGeometry().size();
-    move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
-         area.y() + std::max(0, (area.height() - outer.height()) / 2));
+    CentreIn(this, screen()->geometry());
 }
 
 namespace {
-void ShowModal(const QString& text, TMessageDialog::Icon icon) {
-    TForm* owner = App()->ActiveForm();
-    TMessageDialog box(text, icon, owner && owner->isVisible() ? owner : nullptr);
+void ShowModal(const QString& caption, const QString& text, TMessageDialog::Icon icon,
+               QWidget* owner) {
+    TMessageDialog box(caption, text, icon, owner && owner->isVisible() ? owner : nullptr);
     box.exec();
 }
 } // namespace
 
-void ShowMessage(const QString& text) {
-    ShowModal(text, TMessageDialog::Icon::None);
+void ShowMessage(const QString& caption, const QString& text, QWidget* owner) {
+    ShowModal(caption, text, TMessageDialog::Icon::None, owner);
 }
 
-void ShowErrorReport(const QString& message) {
-    ShowModal(WithFullStop(message), TMessageDialog::Icon::Stop);
+void ShowErrorReport(const QString& caption, const QString& message, QWidget* owner) {
+    ShowModal(caption, WithFullStop(message), TMessageDialog::Icon::Stop, owner);
 }
 
 QString WithFullStop(const QString& message) {

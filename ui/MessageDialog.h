@@ -6,7 +6,7 @@
 class QLabel;
 class QPushButton;
 
-// The program's simple modal message box: the application title as caption, the text,
+// The program's simple modal message box: the caption (the application title), the text,
 // one "OK" button that is both the default and the escape button, an icon only where asked
 // for, no sound. Sized to its text (wrapped at half the screen's width), centred on the
 // screen.
@@ -15,7 +15,7 @@ class TMessageDialog : public QDialog {
 public:
     enum class Icon { None, Stop };
 
-    TMessageDialog(const QString& text, Icon icon, QWidget* parent);
+    TMessageDialog(const QString& caption, const QString& text, Icon icon, QWidget* owner);
 
     QString Text() const;
     QPushButton* OkButton() const { return ok_; }
@@ -28,11 +28,12 @@ private:
     QPushButton* ok_ = nullptr;
 };
 
-// Shows a message of the calculate command and waits until it is closed.
-void ShowMessage(const QString& text);
+// Shows a message of the calculate command over its owner window (none: over the screen)
+// and waits until it is closed.
+void ShowMessage(const QString& caption, const QString& text, QWidget* owner);
 
 // Shows the report of an error that escaped a handler, with a stop icon.
-void ShowErrorReport(const QString& message);
+void ShowErrorReport(const QString& caption, const QString& message, QWidget* owner);
 
 // The report's text: a full stop is added when the message is not empty and its last
 // character comes after "." in character order.

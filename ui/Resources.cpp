@@ -165,14 +165,24 @@ QIcon AppIcon() {
     return appIcon;
 }
 
+namespace {
+// The first family of a font file of Debian's fonts-wine, loaded by path (the package
+// installs its files outside fontconfig's folders), or the empty text where it is missing.
+QString WineFontFamily(const char* file) {
+    const int id = QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/") +
+                                                     QLatin1String(file));
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    return families.isEmpty() ? QString() : families.front();
+}
+} // namespace
+
 QFont WindowFont() {
-    // Debian's fonts-wine carries an outline "MS Sans Serif" whose widths match the window
-    // layout; it sits outside fontconfig's folders, so it is loaded by path.
+    // fonts-wine's "MS Sans Serif" has the widths the window layout was made for, but it
+    // holds bitmaps of one size only: on a screen that scales (a device pixel ratio above 1)
+    // it would stay small, so its outline companion Tahoma, with a bold of its own, stands in.
     static const QString family = [] {
-        const int id = QFontDatabase::addApplicationFont(
-            QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf"));
-        const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        return families.isEmpty() ? QString() : families.front();
+        const bool scaled = ScreenScale() > 1.0;
+        return WineFontFamily(scaled ? "tahoma.ttf" : "ms_sans_serif.ttf");
     }();
     QFont font =
         family.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont) : QFont(family);

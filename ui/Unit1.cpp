@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "Application.h"
+#include "Centring.h"
 #include "ClassicStyle.h"
 #include "Guarded.h"
 #include "LabelAutoSize.h"
@@ -80,7 +81,7 @@ void TfmMain::showEvent(QShowEvent* event) {
     TForm::showEvent(event);
     if (!shownBefore_) {
         shownBefore_ = true;
-        CentreIn(screen()->virtualGeometry()); // the desktop spanning all monitors
+        CentreIn(this, screen()->virtualGeometry()); // the desktop spanning all monitors
     }
 }
 
@@ -101,8 +102,9 @@ void TfmMain::bbCalcClick() {
         return;
     }
     const auto& message = std::get<vendaro::CalcMessage>(outcome);
-    ShowMessage(
-        QString::fromUtf8(message.Text.data(), static_cast<qsizetype>(message.Text.size())));
+    ShowMessage(App()->Title(),
+                QString::fromUtf8(message.Text.data(), static_cast<qsizetype>(message.Text.size())),
+                this);
     if (QLineEdit* edit = InputBoxControl(message.Focus))
         FocusInput(edit);
 }

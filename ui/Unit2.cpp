@@ -1,6 +1,7 @@
 #include "Unit2.h"
 
 #include "BuildSettings.h"
+#include "Centring.h"
 #include "ClassicStyle.h"
 #include "Guarded.h"
 #include "LabelAutoSize.h"
@@ -49,7 +50,7 @@ void TAboutBox::showEvent(QShowEvent* event) {
         // Owned like the main window by the program's one taskbar entry.
         if (fmMain && fmMain->windowHandle())
             windowHandle()->setTransientParent(fmMain->windowHandle());
-        CentreIn(screen()->geometry());
+        CentreIn(this, screen()->geometry());
     }
     Button1->setFocus(Qt::OtherFocusReason);
 }

@@ -2,9 +2,11 @@
 
 #include "Form.h"
 #include "Guarded.h"
+#include "Texts.h"
 
 #include <QEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QSignalSpy>
 
 #include <stdexcept>
@@ -57,6 +59,55 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, report);
         QCOMPARE(WithFullStop(message), report);
+    }
+
+    // A message that fits in half the screen's width stays on one line, and every box is
+    // wide enough for its whole caption.
+    void messageBoxesFitTheirTextOnOneLineAndTheirCaption_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("icon");
+        for (std::string_view message :
+             {vendaro::texts::BadWidth, vendaro::texts::BadHeight, vendaro::texts::BadHorizField,
+              vendaro::texts::BadVertField, vendaro::texts::ZeroWidth, vendaro::texts::ZeroHeight,
+              vendaro::texts::BadTiraj, vendaro::texts::NoCopyPerSheet}) {
+            const QString text = QString::fromUtf8(message.data(), qsizetype(message.size()));
+            QTest::newRow(qPrintable(text)) << text << false;
+        }
+        QTest::newRow("error report") << WithFullStop(QStringLiteral("Сбой обработчика")) << true;
+        QTest::newRow("one letter") << QStringLiteral("x") << false;
+    }
+
+    void messageBoxesFitTheirTextOnOneLineAndTheirCaption() {
+        QFETCH(QString, text);
+        QFETCH(bool, icon);
+        TMessageDialog box(QStringLiteral("Vendaro 1.2"), text,
+                           icon ? TMessageDialog::Icon::Stop : TMessageDialog::Icon::None, nullptr);
+        box.show();
+        auto* label = box.findChild<QLabel*>(QStringLiteral("text"));
+        QVERIFY(label);
+        // Laid out at the label's own width, the text takes one line.
+        const QFontMetrics metrics = label->fontMetrics();
+        QCOMPARE(
+            metrics.boundingRect(QRect(0, 0, label->width(), 0), Qt::TextWordWrap, text).height() /
+                metrics.lineSpacing(),
+            1);
+        QFont caption = box.font();
+        caption.setBold(true);
+        QVERIFY(box.width() > QFontMetrics(caption).horizontalAdvance(box.windowTitle()) + 40);
+        const QRect screen = box.screen()->geometry();
+        QCOMPARE(box.frameGeometry().center().x() / 2, screen.center().x() / 2);
+        QCOMPARE(box.frameGeometry().center().y() / 2, screen.center().y() / 2);
+    }
+
+    void aMessageWiderThanHalfTheScreenWrapsThere() {
+        const QString text = QStringLiteral("Неправильный ввод ").repeated(40);
+        TMessageDialog box(QStringLiteral("Vendaro 1.2"), text, TMessageDialog::Icon::None,
+                           nullptr);
+        box.show();
+        auto* label = box.findChild<QLabel*>(QStringLiteral("text"));
+        QVERIFY(label->width() <= box.screen()->geometry().width() / 2);
+        QVERIFY(label->wordWrap());
+        QVERIFY(label->height() >= 2 * label->fontMetrics().lineSpacing());
     }
 
     void anErrorThatEscapesAnEventIsReportedAndTheProgramGoesOn() {
