@@ -8,7 +8,7 @@ set -euo pipefail
 
 build_packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libjpeg62-turbo-dev libcli11-dev nlohmann-json3-dev
+  qt6-base-dev libjpeg62-turbo-dev libcli11-dev nlohmann-json3-dev libxcb1-dev
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-wine
 )
@@ -22,6 +22,7 @@ test_packages=(
   clang-14 libclang-rt-14-dev
   xvfb xdotool x11-utils xclip dbus imagemagick procps valgrind
   desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev file
+  openbox xfwm4 metacity weston xwayland qt6-wayland
 )
 
 case "${1:-}" in

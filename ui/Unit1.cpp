@@ -9,6 +9,7 @@
 #include "Resources.h"
 #include "UiTexts.h"
 #include "Unit2.h"
+#include "WindowManagerHints.h"
 #include "ui_Unit1.h"
 
 #include <QGuiApplication>
@@ -79,6 +80,7 @@ void TfmMain::FormActivate() {
 
 void TfmMain::showEvent(QShowEvent* event) {
     TForm::showEvent(event);
+    TellWindowManager(this, WindowRole::MainWindow);
     if (!shownBefore_) {
         shownBefore_ = true;
         CentreIn(this, screen()->virtualGeometry()); // the desktop spanning all monitors

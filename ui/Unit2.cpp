@@ -7,6 +7,7 @@
 #include "LabelAutoSize.h"
 #include "UiTexts.h"
 #include "Unit1.h"
+#include "WindowManagerHints.h"
 #include "ui_Unit2.h"
 
 #include <QCloseEvent>
@@ -52,6 +53,7 @@ void TAboutBox::showEvent(QShowEvent* event) {
             windowHandle()->setTransientParent(fmMain->windowHandle());
         CentreIn(this, screen()->geometry());
     }
+    TellWindowManager(this, WindowRole::OwnedDialog);
     Button1->setFocus(Qt::OtherFocusReason);
 }
 

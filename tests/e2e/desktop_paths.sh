@@ -7,7 +7,7 @@
 # through the clipboard, the only truth about where the keys go.
 #   desktop_paths.sh PROGRAM DESKTOP [SCALE] [PICTURE_FOLDER]
 # DESKTOP: none | openbox | xfwm4 | metacity | weston. VENDARO_E2E_ROUNDS sets the rounds of
-# the four routes (3 unless set).
+# the four routes (4 unless set).
 # shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 
@@ -17,7 +17,7 @@ e2e_init "$1"
 desktop=$2
 E2E_SCALE=${3:-1}
 pictures=${4:-}
-rounds=${VENDARO_E2E_ROUNDS:-3}
+rounds=${VENDARO_E2E_ROUNDS:-4}
 tag=$desktop${E2E_SCALE/#1/}
 [ "$E2E_SCALE" = 1 ] || tag=$desktop-scale$E2E_SCALE
 
@@ -27,6 +27,27 @@ wayland=false
 [ "$desktop" = weston ] && wayland=true
 scale_env=()
 [ "$E2E_SCALE" = 1 ] || scale_env=(QT_SCALE_FACTOR="$E2E_SCALE")
+
+# caption_height W FILE: the height in device pixels of the ink of "Формат бумаги:" in a
+# screenshot of main window W.
+caption_height() {
+    local c=("${FORMAT_CAPTION_CROP[@]}")
+    screenshot "$1" "$2"
+    convert "$2" -crop "$((c[2] * E2E_SCALE))x$((c[3] * E2E_SCALE))+$((c[0] * E2E_SCALE))+$((c[1] * E2E_SCALE))" \
+        +repage -colorspace gray -threshold 50% -trim -format '%h' info:
+}
+
+if [ "$E2E_SCALE" != 1 ] && ! $wayland; then
+    step "text at scale $E2E_SCALE against a copy at scale 1"
+    scale=$E2E_SCALE E2E_SCALE=1
+    e2e_start_program reference
+    wait_until "a window titled \"$MAIN_TITLE\"" find_window "$PROGRAM_PID" "$MAIN_TITLE"
+    wait_until "the reference window to be painted" painted "$FOUND" "$E2E_TMP/reference.png"
+    reference_height=$(caption_height "$FOUND" "$E2E_TMP/reference.png")
+    click "$FOUND" "$EXIT_X" "$EXIT_Y"
+    expect_exit "$SESSION_PID" "the copy at scale 1"
+    E2E_SCALE=$scale
+fi
 
 e2e_start_program vendaro "${scale_env[@]}"
 session=$SESSION_PID program=$PROGRAM_PID
@@ -47,25 +68,30 @@ fi
 # on_main / on_about: the click offsets of the window in question.
 on_main() { $wayland && CLIENT_X=$main_x CLIENT_Y=$main_y || true; }
 
-# changed_box BEFORE: sets BOX_W BOX_H BOX_X BOX_Y to the part of the compositor's screen that
-# differs now from the screenshot BEFORE (a window that has opened over it).
+# changed_box BEFORE MIN_WIDTH MAX_WIDTH: sets BOX_W BOX_H BOX_X BOX_Y to a part of the
+# compositor's screen, MIN_WIDTH to MAX_WIDTH wide, that differs now from the screenshot
+# BEFORE and is not the pointer's corner: a window that has opened since. (The main window
+# changes a little too when it loses the focus: its title bar, a focus frame.)
 changed_box() {
-    local box
+    local line
     compositor_shot "$E2E_TMP/now.png"
     # compare's status says whether the pictures differ; what differs is in its picture.
     { compare -fuzz 3% -metric AE "$1" "$E2E_TMP/now.png" -compose src -highlight-color white \
         -lowlight-color black "$E2E_TMP/diff.png" 2>/dev/null || true; }
-    box=$(convert "$E2E_TMP/diff.png" -crop +24+24 +repage -bordercolor black -border 1 -trim \
-        -format '%w %h %X %Y' info:) || return 1
-    read -r BOX_W BOX_H BOX_X BOX_Y <<<"${box//+/}"
-    BOX_X=$((BOX_X - 1 + 24)) BOX_Y=$((BOX_Y - 1 + 24))
+    while read -r line; do
+        [[ $line =~ ^[0-9]+:\ ([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)\ .*gray\(255\) ]] || continue
+        BOX_W=${BASH_REMATCH[1]} BOX_H=${BASH_REMATCH[2]} BOX_X=${BASH_REMATCH[3]} BOX_Y=${BASH_REMATCH[4]}
+        ((BOX_W >= $2 && BOX_W <= $3 && BOX_X + BOX_Y > 24)) && return 0
+    done < <(convert "$E2E_TMP/diff.png" -threshold 50% -define connected-components:verbose=true \
+        -define connected-components:area-threshold=400 -connected-components 8 null: 2>/dev/null)
+    return 1
 }
 
 about_shown() {
     if $wayland; then
         local side
-        changed_box "$E2E_TMP/before-about.png" || return 1
-        ((BOX_W >= ABOUT_WIDTH * E2E_SCALE && BOX_W < ABOUT_WIDTH * E2E_SCALE + 40)) || return 1
+        changed_box "$E2E_TMP/before-about.png" $((ABOUT_WIDTH * E2E_SCALE)) \
+            $((ABOUT_WIDTH * E2E_SCALE + 40)) || return 1
         side=$(((BOX_W - ABOUT_WIDTH * E2E_SCALE) / 2))
         about_x=$((BOX_X + side)) about_y=$((BOX_Y + BOX_H - ABOUT_HEIGHT * E2E_SCALE - side))
         return 0
@@ -74,12 +100,13 @@ about_shown() {
 }
 
 # A message box over the main window: on Wayland, a new window of some size.
-box_shown() { changed_box "$E2E_TMP/before-box.png" && ((BOX_W > 100 && BOX_H > 40)); }
+box_shown() { changed_box "$E2E_TMP/before-box.png" 100 800 && ((BOX_H > 40)); }
 box_gone() { ! box_shown; }
 
 about_gone() {
     if $wayland; then
-        ! changed_box "$E2E_TMP/before-about.png" || ((BOX_W < ABOUT_WIDTH * E2E_SCALE))
+        ! changed_box "$E2E_TMP/before-about.png" $((ABOUT_WIDTH * E2E_SCALE)) \
+            $((ABOUT_WIDTH * E2E_SCALE + 40))
         return
     fi
     is_gone "$program" "$about"
@@ -118,32 +145,62 @@ typed_replaces() {
     [ "$COPIED" = "$1" ]
 }
 
+if [ -n "${reference_height:-}" ]; then
+    wait_until "the main window to be painted" painted "$main" "$E2E_TMP/scaled.png"
+    height=$(caption_height "$main" "$E2E_TMP/scaled.png")
+    awk -v h="$height" -v r="$reference_height" -v s="$E2E_SCALE" \
+        'BEGIN { exit !(h >= 0.85 * s * r && h <= 1.15 * s * r) }' ||
+        fail "\"Формат бумаги:\" is $height px high at scale $E2E_SCALE and $reference_height px at 1"
+    ok "\"Формат бумаги:\" is $height px high at scale $E2E_SCALE, $reference_height px at 1"
+fi
+
 step "start-up: the width box has the focus, its \"90\" selected ($tag)"
 typed_replaces 7 || fail "typed 7 at start-up, the width box holds \"$COPIED\""
 ok "typed 7 at start-up replaced the width"
 click_main "$RESET_X" "$RESET_Y"
 
-step "a message box and the focus after it"
-click_main "$WIDTH_BOX_X" "$WIDTH_BOX_Y"
-xdotool key ctrl+a
-xdotool type x
-$wayland && compositor_shot "$E2E_TMP/before-box.png"
-click_main "$CALC_X" "$CALC_Y"
-if $wayland; then
-    wait_until "a message box to be shown" box_shown
-else
-    wait_until "a message box titled \"$MAIN_TITLE\"" find_window "$program" "$MAIN_TITLE" "$main"
-    box=$FOUND
-    wait_until "the message box to take the keyboard focus" has_focus "$box"
-fi
-xdotool key Return
-if $wayland; then
-    wait_until "the message box to close on Enter" box_gone
-else
-    wait_until "the message box to close on Enter" is_gone "$program" "$box"
-fi
+# message_box FIELD_X FIELD_Y: types "x" into the input box there, calculates, and closes the
+# message box with Enter; sets BOX_HEIGHT to the box's outer height.
+message_box() {
+    click_main "$1" "$2"
+    xdotool key ctrl+a
+    xdotool type x
+    $wayland && compositor_shot "$E2E_TMP/before-box.png"
+    click_main "$CALC_X" "$CALC_Y"
+    if $wayland; then
+        wait_until "a message box to be shown" box_shown
+        BOX_HEIGHT=$BOX_H
+    else
+        wait_until "a message box titled \"$MAIN_TITLE\"" find_window "$program" "$MAIN_TITLE" "$main"
+        box=$FOUND
+        wait_until "the message box to take the keyboard focus" has_focus "$box"
+        window_geometry "$box"
+        BOX_HEIGHT=$WH
+    fi
+    xdotool key Return
+    if $wayland; then
+        wait_until "the message box to close on Enter" box_gone
+    else
+        wait_until "the message box to close on Enter" is_gone "$program" "$box"
+    fi
+}
+
+step "message boxes and the focus after them"
+message_box "$WIDTH_BOX_X" "$WIDTH_BOX_Y"
 typed_replaces 5 || fail "after the message box, typing 5 left \"$COPIED\" in the width box"
 ok "after the message box the width box had the focus, its text selected"
+short_box=$BOX_HEIGHT
+click_main "$RESET_X" "$RESET_Y"
+# The longest message, "Неправильный ввод (горизонтальное поле, мм).", stays on one line:
+# its box is no taller than the box of a short one.
+# (On Wayland the screenshots that find the box also hold the main window's changes, so the
+# boxes' heights are not known there.)
+message_box "$HMARGIN_BOX_X" "$HMARGIN_BOX_Y"
+if ! $wayland; then
+    [ "$BOX_HEIGHT" -eq "$short_box" ] ||
+        fail "the box of the longest message is $BOX_HEIGHT px high, the box of a short one $short_box px: its text wraps"
+    ok "the longest message stays on one line (both boxes $BOX_HEIGHT px high)"
+fi
 click_main "$RESET_X" "$RESET_Y"
 
 step "the About window: $rounds rounds of Ok, Enter, Space and the close command"

@@ -18,6 +18,9 @@ E2E_SCALE=1 # device pixels per logical pixel of the program's windows
 MAIN_WIDTH=639 MAIN_HEIGHT=279
 ABOUT_WIDTH=208 ABOUT_HEIGHT=190
 WIDTH_BOX_X=163 WIDTH_BOX_Y=207 # edInWidth: 143,198 in the window, 41 x 19
+HMARGIN_BOX_X=86 HMARGIN_BOX_Y=26 # edInHorizField: 71,17 in the window, 31 x 19
+# "Формат бумаги:" and the room left of it up to the format list, in the window.
+FORMAT_CAPTION_CROP=(104 17 115 19) # left top width height
 CALC_X=432 CALC_Y=204           # bbCalc: 368,184, 129 x 41
 RESET_X=568 RESET_Y=204         # bbReset: 504,184
 ABOUT_X=432 ABOUT_Y=252         # bbAbout: 368,232
@@ -127,6 +130,10 @@ e2e_cleanup() {
                 printf '\n--- %s\n' "$(basename "$log")" >&2
                 cat "$log" >&2
             done
+        fi
+        # VENDARO_E2E_KEEP=DIR keeps a failed test's files (screenshots, logs) there.
+        if [ "$status" -ne 0 ] && [ -n "${VENDARO_E2E_KEEP:-}" ]; then
+            cp -r "$E2E_TMP" "$VENDARO_E2E_KEEP/" && say "files kept in $VENDARO_E2E_KEEP"
         fi
         rm -rf "$E2E_TMP"
     fi
