@@ -22,7 +22,7 @@ test_packages=(
   clang-14 libclang-rt-14-dev
   xvfb xdotool x11-utils xclip dbus imagemagick procps valgrind
   desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev file
-  openbox xfwm4 metacity weston xwayland qt6-wayland
+  openbox xfwm4 metacity weston xwayland qt6-wayland x11-xserver-utils
 )
 
 case "${1:-}" in

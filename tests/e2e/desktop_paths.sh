@@ -6,7 +6,8 @@
 # Dismiss a typed digit must replace the width box's selected text: the text is read back
 # through the clipboard, the only truth about where the keys go.
 #   desktop_paths.sh PROGRAM DESKTOP [SCALE] [PICTURE_FOLDER]
-# DESKTOP: none | openbox | xfwm4 | metacity | weston. VENDARO_E2E_ROUNDS sets the rounds of
+# DESKTOP: none | openbox | xfwm4 | metacity | weston. SCALE: 1, 2 (QT_SCALE_FACTOR) or
+# xft192 (the X resources' dots per inch). VENDARO_E2E_ROUNDS sets the rounds of
 # the four routes (4 unless set).
 # shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
@@ -18,15 +19,21 @@ desktop=$2
 E2E_SCALE=${3:-1}
 pictures=${4:-}
 rounds=${VENDARO_E2E_ROUNDS:-4}
-tag=$desktop${E2E_SCALE/#1/}
-[ "$E2E_SCALE" = 1 ] || tag=$desktop-scale$E2E_SCALE
+tag=$desktop
+[ "$E2E_SCALE" = 1 ] || tag=$desktop-scale${E2E_SCALE/xft/xft-dpi}
 
-e2e_start_x
-e2e_start_desktop "$desktop"
 wayland=false
 [ "$desktop" = weston ] && wayland=true
+# SCALE "xft192": the X resources say 192 dots per inch, as a desktop at 200 % sets them,
+# and the program scales by itself; otherwise QT_SCALE_FACTOR scales it.
+xft_dpi=
 scale_env=()
-[ "$E2E_SCALE" = 1 ] || scale_env=(QT_SCALE_FACTOR="$E2E_SCALE")
+if [[ $E2E_SCALE == xft* ]]; then
+    e2e_need xrdb x11-xserver-utils
+    xft_dpi=${E2E_SCALE#xft} E2E_SCALE=$((${E2E_SCALE#xft} / 96))
+elif [ "$E2E_SCALE" != 1 ]; then
+    scale_env=(QT_SCALE_FACTOR="$E2E_SCALE")
+fi
 
 # caption_height W FILE: the height in device pixels of the ink of "Формат бумаги:" in a
 # screenshot of main window W.
@@ -37,6 +44,7 @@ caption_height() {
         +repage -colorspace gray -threshold 50% -trim -format '%h' info:
 }
 
+e2e_start_x
 if [ "$E2E_SCALE" != 1 ] && ! $wayland; then
     step "text at scale $E2E_SCALE against a copy at scale 1"
     scale=$E2E_SCALE E2E_SCALE=1
@@ -48,6 +56,11 @@ if [ "$E2E_SCALE" != 1 ] && ! $wayland; then
     expect_exit "$SESSION_PID" "the copy at scale 1"
     E2E_SCALE=$scale
 fi
+if [ -n "$xft_dpi" ]; then
+    printf 'Xft.dpi: %s\n' "$xft_dpi" | xrdb -merge
+    ok "X resources: Xft.dpi $xft_dpi"
+fi
+e2e_start_desktop "$desktop"
 
 e2e_start_program vendaro "${scale_env[@]}"
 session=$SESSION_PID program=$PROGRAM_PID
