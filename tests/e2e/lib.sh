@@ -284,6 +284,8 @@ locate_wayland_window() {
 # given, in a session of its own with a private session bus. Sets SESSION_PID (the leader,
 # whose exit status is the program's) and PROGRAM_PID (the program itself). The bus gets a
 # runtime folder of its own, so that what the program is given is the program's alone.
+# E2E_WRAPPER, an array, is a command that runs the program (valgrind, say).
+E2E_WRAPPER=()
 e2e_start_program() {
     local name=$1
     shift
@@ -292,7 +294,8 @@ e2e_start_program() {
         env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS \
         -u QT_AUTO_SCREEN_SCALE_FACTOR -u QT_ENABLE_HIGHDPI_SCALING -u QT_FONT_DPI \
         -u QT_STYLE_OVERRIDE -u QT_QPA_PLATFORMTHEME \
-        QT_QPA_PLATFORM=xcb "${DESKTOP_ENV[@]}" "$@" "$E2E_EXE" >"$E2E_TMP/$name.log" 2>&1 &
+        QT_QPA_PLATFORM=xcb "${DESKTOP_ENV[@]}" "$@" "${E2E_WRAPPER[@]}" "$E2E_EXE" \
+        >"$E2E_TMP/$name.log" 2>&1 &
     SESSION_PID=$!
     E2E_SESSIONS+=("$SESSION_PID")
     PROGRAM_PID=
@@ -308,7 +311,9 @@ program_started() {
         fail "the program ended at start with exit status $status"
     fi
     for child in $(pgrep -P "$1" || true); do
-        if [ "$(readlink -f "/proc/$child/exe" 2>/dev/null)" = "$E2E_EXE" ]; then
+        if [ "$(readlink -f "/proc/$child/exe" 2>/dev/null)" = "$E2E_EXE" ] ||
+            { [ ${#E2E_WRAPPER[@]} -gt 0 ] &&
+                tr '\0' '\n' <"/proc/$child/cmdline" 2>/dev/null | grep -qxF "$E2E_EXE"; }; then
             PROGRAM_PID=$child
             return 0
         fi
@@ -316,12 +321,17 @@ program_started() {
     return 1
 }
 
+# exit_status SESSION_PID WHAT: waits for the program to end; sets STATUS to its exit status.
+exit_status() {
+    STATUS=0
+    wait_until "$2 to end" not_alive "$1"
+    wait "$1" || STATUS=$?
+}
+
 # expect_exit SESSION_PID WHAT: waits for the program to end and wants exit status 0.
 expect_exit() {
-    local status=0
-    wait_until "$2 to end" not_alive "$1"
-    wait "$1" || status=$?
-    [ "$status" -eq 0 ] || fail "$2 ended with exit status $status, not 0"
+    exit_status "$1" "$2"
+    [ "$STATUS" -eq 0 ] || fail "$2 ended with exit status $STATUS, not 0"
     ok "$2 ended with exit status 0"
 }
 
