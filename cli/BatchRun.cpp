@@ -155,8 +155,9 @@ int RunBatch(const CalcRequest& request, std::istream& stdinStream, std::ostream
         if (cells.size() != width) {
             if (!flush())
                 return ExitWriteFailed;
-            return malformed(std::to_string(cells.size()) + " cells where the header names " +
-                                 std::to_string(width),
+            return malformed(std::to_string(cells.size()) +
+                                 (cells.size() == 1 ? " cell" : " cells") +
+                                 " where the header names " + std::to_string(width),
                              reader.RowLine());
         }
         const Job job = MakeJob(request, columns, cells);
