@@ -18,6 +18,7 @@ test_packages=(
   clang-14 libclang-rt-14-dev
   xvfb xdotool x11-utils xclip dbus imagemagick procps valgrind
   desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev file
+  man-db groff-base
 )
 
 case "${1:-}" in
