@@ -10,8 +10,8 @@ namespace {
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 } // namespace
 
-CsvReader::CsvReader(std::istream& in, std::size_t chunkSize)
-    : in_(in), chunk_(std::max(chunkSize, ByteOrderMark.size())) {}
+CsvReader::CsvReader(std::istream& in, std::size_t chunkSize, std::size_t maxRowBytes)
+    : in_(in), chunk_(std::max(chunkSize, ByteOrderMark.size())), maxRowBytes_(maxRowBytes) {}
 
 bool CsvReader::Fill() {
     pos_ = end_ = 0;
@@ -39,20 +39,23 @@ void CsvReader::EndCell() {
 }
 
 CsvReader::Status CsvReader::EndRow() {
-    // A fault in a quoted cell may stand lines below the row's first.
-    const auto lineOf = [this](std::size_t offset) {
-        return rowLine_ +
-               static_cast<std::size_t>(std::count(
-                   row_.begin(), row_.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
-    };
-    if (const std::size_t nul = row_.find('\0'); nul != std::string::npos)
-        return Fail(lineOf(nul), "a NUL byte");
-    if (const std::size_t bad = FindInvalidUtf8(row_); bad != std::string_view::npos)
-        return Fail(lineOf(bad), "bytes that are not UTF-8");
     std::size_t begin = 0;
     for (const std::size_t cellEnd : cellEnds_) {
         cells_.emplace_back(row_.data() + begin, cellEnd - begin);
         begin = cellEnd;
+    }
+    // The first faulty byte, cell by cell (a sequence does not run on into the next cell),
+    // on its own line: a quoted cell may run over several.
+    std::size_t line = rowLine_;
+    for (const std::string_view cell : cells_) {
+        const std::size_t nul = cell.find('\0');
+        const std::size_t bad = FindInvalidUtf8(cell);
+        const std::size_t fault = std::min(nul, bad);
+        if (fault != std::string_view::npos)
+            return Fail(line + static_cast<std::size_t>(
+                                   std::count(cell.begin(), cell.begin() + fault, '\n')),
+                        fault == nul ? "a NUL byte" : "bytes that are not UTF-8");
+        line += static_cast<std::size_t>(std::count(cell.begin(), cell.end(), '\n'));
     }
     return Status::Row;
 }
@@ -95,8 +98,8 @@ CsvReader::Status CsvReader::Next() {
             return EndRow();
         }
         const char c = chunk_[pos_++];
-        if (++rowBytes > MaxRowBytes)
-            return Fail(rowLine_, "a row longer than " + std::to_string(MaxRowBytes) + " bytes");
+        if (++rowBytes > maxRowBytes_)
+            return Fail(rowLine_, "a row longer than " + std::to_string(maxRowBytes_) + " bytes");
 
         if (state == State::CarriageReturn) {
             if (c == '\n') {

@@ -22,8 +22,10 @@ public:
 
     enum class Status { Row, End, Error };
 
-    // chunkSize is how much is asked of the stream at a time (small values test the seams).
-    explicit CsvReader(std::istream& in, std::size_t chunkSize = 64 * 1024);
+    // chunkSize is how much is asked of the stream at a time; it and maxRowBytes are
+    // parameters so that the tests can reach the seams and the limit with small inputs.
+    explicit CsvReader(std::istream& in, std::size_t chunkSize = 64 * 1024,
+                       std::size_t maxRowBytes = MaxRowBytes);
 
     // Reads the next row. After Row, Cells() holds it until the next call; after Error,
     // ErrorText() and ErrorLine() say what and where, and the reader stays at Error.
@@ -45,6 +47,7 @@ private:
 
     std::istream& in_;
     std::vector<char> chunk_;
+    std::size_t maxRowBytes_;
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     bool started_ = false;

@@ -229,6 +229,8 @@ INSTANTIATE_TEST_SUITE_P(
                   2,
                   "",
                   "vendaro-calc: standard input:3: bytes that are not UTF-8\n"},
+        BatchCase{"Utf8SequenceSplitByAComma", "width,run\n\xD1,\x88\n", {}, 2, "",
+                  "vendaro-calc: standard input:2: bytes that are not UTF-8\n"},
         BatchCase{"NulByte",
                   std::string("width\n90\n9\0\n", 11),
                   {},
