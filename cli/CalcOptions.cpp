@@ -85,7 +85,6 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     CLI::Option* sheetOption =
         app.add_option("--sheet", sheet, "Any sheet instead: W across, H down, mm (320x450)")
             ->type_name("WxH");
-    formatOption->excludes(sheetOption);
     app.add_option("--width", request.Width, "Layout width, mm")->type_name("TEXT");
     app.add_option("--height", request.Height, "Layout height, mm")->type_name("TEXT");
     app.add_option("--hmargin", request.HorizField, "Horizontal margin, mm")->type_name("TEXT");
@@ -108,6 +107,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 
     if (version)
         return InfoRequest{std::string(ProgramName) + " " + build::Version + "\n"};
+    if (formatOption->count() > 0 && sheetOption->count() > 0)
+        return UsageError{"--format and --sheet both give the sheet: give one of them"};
     if (batchOption->count() > 0)
         request.BatchPath = batch;
     if (sheetOption->count() > 0) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <sstream>
@@ -229,7 +230,11 @@ INSTANTIATE_TEST_SUITE_P(
                   2,
                   "",
                   "vendaro-calc: standard input:3: bytes that are not UTF-8\n"},
-        BatchCase{"Utf8SequenceSplitByAComma", "width,run\n\xD1,\x88\n", {}, 2, "",
+        BatchCase{"Utf8SequenceSplitByAComma",
+                  "width,run\n\xD1,\x88\n",
+                  {},
+                  2,
+                  "",
                   "vendaro-calc: standard input:2: bytes that are not UTF-8\n"},
         BatchCase{"NulByte",
                   std::string("width\n90\n9\0\n", 11),
@@ -371,7 +376,10 @@ private:
 };
 
 TEST(BatchDifferential, RowsEqualSingleJobsOnGeneratedLists) {
-    const unsigned seed = std::random_device{}();
+    // VENDARO_BATCH_SEED replays the lists of one failed run.
+    const char* replay = std::getenv("VENDARO_BATCH_SEED");
+    const unsigned seed =
+        replay ? static_cast<unsigned>(std::stoul(replay)) : std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     JobGenerator generator(seed);
     std::vector<GeneratedJob> jobs;
