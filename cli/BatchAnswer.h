@@ -12,6 +12,17 @@ namespace vendaro::cli {
 inline constexpr std::array<std::string_view, 7> JobColumns = {
     "format", "sheet", "width", "height", "hmargin", "vmargin", "run"};
 
+// Positions in JobColumns.
+enum JobColumn : std::size_t {
+    FormatColumn,
+    SheetColumn,
+    WidthColumn,
+    HeightColumn,
+    HorizFieldColumn,
+    VertFieldColumn,
+    TirajColumn
+};
+
 // The job's texts as it was calculated, in JobColumns order.
 using JobTexts = std::array<std::string_view, JobColumns.size()>;
 

@@ -16,8 +16,6 @@ namespace vendaro::cli {
 namespace {
 
 constexpr std::size_t Absent = JobColumns.size();
-constexpr std::size_t FormatColumn = 0;
-constexpr std::size_t SheetColumn = 1;
 constexpr std::size_t FlushBytes = 64 * 1024;
 
 // For each job column, the cell of a row that holds it, or Absent.
@@ -66,7 +64,7 @@ Job MakeJob(const CalcRequest& request, const ColumnMap& columns,
                  request.VertField,
                  request.Tiraj};
     job.Paper = request.Paper;
-    for (std::size_t column = SheetColumn + 1; column < columns.size(); ++column)
+    for (std::size_t column = WidthColumn; column < columns.size(); ++column)
         if (columns[column] != Absent)
             job.Texts[column] = cells[columns[column]];
 
@@ -162,9 +160,11 @@ int RunBatch(const CalcRequest& request, std::istream& stdinStream, std::ostream
         }
         const Job job = MakeJob(request, columns, cells);
         const CalcOutcome outcome =
-            job.PaperFault ? CalcOutcome{*job.PaperFault}
-                           : Calculate(job.Paper, {job.Texts[2], job.Texts[3], job.Texts[4],
-                                                   job.Texts[5], job.Texts[6]});
+            job.PaperFault
+                ? CalcOutcome{*job.PaperFault}
+                : Calculate(job.Paper, {job.Texts[WidthColumn], job.Texts[HeightColumn],
+                                        job.Texts[HorizFieldColumn], job.Texts[VertFieldColumn],
+                                        job.Texts[TirajColumn]});
         anyMessage = anyMessage || std::holds_alternative<CalcMessage>(outcome);
         answer.AppendRow(buffer, job.Texts, outcome);
         if (buffer.size() >= FlushBytes && !flush())
