@@ -389,7 +389,7 @@ TEST(BatchDifferential, RowsEqualSingleJobsOnGeneratedLists) {
         const GeneratedJob& job = jobs.back();
         list += CsvCell(job.format) + "," + CsvCell(job.sheet);
         for (const std::string& input : job.inputs)
-            list += "," + CsvCell(input);
+            list.append(",").append(CsvCell(input)); // not "," + ...: a false -Wrestrict of g++ 12
         list += i % 2 ? "\r\n" : "\n";
     }
 

@@ -101,12 +101,13 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
     const TempFile out;
     const TempFile err;
     in.Write(stdinBytes);
+    // Appended piece by piece: "text" + std::string trips a false -Wrestrict of g++ 12.
     std::string command = Quote(program);
     for (const std::string& arg : args)
-        command += " " + Quote(arg);
-    command += " <" + Quote(in.Path().string());
-    command += " >" + Quote(stdoutPath.empty() ? out.Path().string() : stdoutPath);
-    command += " 2>" + Quote(err.Path().string());
+        command.append(" ").append(Quote(arg));
+    command.append(" <").append(Quote(in.Path().string()));
+    command.append(" >").append(Quote(stdoutPath.empty() ? out.Path().string() : stdoutPath));
+    command.append(" 2>").append(Quote(err.Path().string()));
 #ifdef _WIN32
     command = "\"" + command + "\""; // cmd /c drops the outer quotes of the whole line
 #endif
