@@ -1,22 +1,28 @@
 #pragma once
 
-#include <cstdint>
+#include "PaperChoice.h"
+
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 namespace vendaro::cli {
 
-// One calculation as asked for on the command line; every text starts at the
-// main window's default and is later read exactly as that input box's text would be.
+// One calculation, or the defaults of a job list, as asked for on the command line. Every
+// text starts at the main window's default and is later read exactly as that input box's
+// text would be.
 struct CalcRequest {
-    std::int32_t FormatIndex = 0;
+    PaperChoice Paper;       // A3 unless --format or --sheet says otherwise
+    std::string PaperText;   // the --format or --sheet text, or the default format's name
+    bool SheetGiven = false; // PaperText is a --sheet text
     std::string Width;
     std::string Height;
     std::string HorizField;
     std::string VertField;
     std::string Tiraj;
     bool Json = false;
+    std::optional<std::string> BatchPath; // --batch: a job list, "-" for standard input
 };
 
 // --help or --version: print Text and stop with status 0.

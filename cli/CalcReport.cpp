@@ -9,12 +9,21 @@ namespace vendaro::cli {
 
 namespace {
 
-Report ResultsReport(std::int32_t formatIndex, const CalcResults& results, bool json) {
+Report ResultsReport(const PaperChoice& paper, const CalcResults& results, bool json) {
+    const ResultLabelTexts& texts = results.Texts;
     if (json) {
         const LayoutResult& v = results.Values;
         nlohmann::ordered_json object;
-        object["format"] = std::string(FormatListText(formatIndex));
-        object["texts"] = results.Texts;
+        if (const auto* row = std::get_if<FormatRow>(&paper)) {
+            object["format"] = std::string(FormatListText(row->Index));
+        } else {
+            const SheetSize& sheet = std::get<SheetSize>(paper);
+            object["format"] = ""; // as the format display shows a sheet that is no list row
+            object["sheet"] = {{"width", sheet.ShortSide}, {"height", sheet.LongSide}};
+        }
+        object["texts"] =
+            nlohmann::ordered_json::array({texts.lbOutNumForPrtret, texts.lbOutNumForLndscpe,
+                                           texts.lbOutMakedPages, texts.lbOutOstatok});
         object["portrait"] = v.NumForPrtret;
         object["landscape"] = v.NumForLndscpe;
         object["per_sheet"] = v.NumPerSheet;
@@ -23,11 +32,14 @@ Report ResultsReport(std::int32_t formatIndex, const CalcResults& results, bool 
         object["left_over"] = v.Ostatok;
         return {object.dump() + "\n", {}, 0};
     }
-    const std::string_view captions[] = {texts::CaptionPortrait, texts::CaptionLandscape,
-                                         texts::CaptionFullSheets, texts::CaptionLeftOver};
     std::string out;
-    for (std::size_t i = 0; i < results.Texts.size(); ++i)
-        out.append(captions[i]).append(" ").append(results.Texts[i]).append("\n");
+    const auto line = [&out](std::string_view caption, const std::string& value) {
+        out.append(caption).append(" ").append(value).append("\n");
+    };
+    line(texts::CaptionPortrait, texts.lbOutNumForPrtret);
+    line(texts::CaptionLandscape, texts.lbOutNumForLndscpe);
+    line(texts::CaptionFullSheets, texts.lbOutMakedPages);
+    line(texts::CaptionLeftOver, texts.lbOutOstatok);
     return {out, {}, 0};
 }
 
@@ -46,9 +58,9 @@ Report MessageReport(const CalcMessage& message, bool json) {
 
 } // namespace
 
-Report MakeReport(std::int32_t formatIndex, const CalcOutcome& outcome, bool json) {
+Report MakeReport(const PaperChoice& paper, const CalcOutcome& outcome, bool json) {
     if (const auto* results = std::get_if<CalcResults>(&outcome))
-        return ResultsReport(formatIndex, *results, json);
+        return ResultsReport(paper, *results, json);
     return MessageReport(std::get<CalcMessage>(outcome), json);
 }
 

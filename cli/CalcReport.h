@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CalcCommand.h"
+#include "PaperChoice.h"
 
 #include <string>
 
@@ -14,7 +15,8 @@ struct Report {
 };
 
 // Results: four "caption value" lines, status 0. A message: the message on standard
-// error, status 1. With json, one object on standard output instead.
-Report MakeReport(std::int32_t formatIndex, const CalcOutcome& outcome, bool json);
+// error, status 1. With json, one object on standard output instead; a sheet given by its
+// sides is named in it as "sheet": {"width": W, "height": H}, beside an empty "format".
+Report MakeReport(const PaperChoice& paper, const CalcOutcome& outcome, bool json);
 
 } // namespace vendaro::cli

@@ -1,38 +1,25 @@
 // vendaro-calc: the layout calculation of the desktop program, for scripts.
 
-#include "CalcOptions.h"
-#include "CalcReport.h"
+#include "CalcRun.h"
+#include "ExitStatus.h"
 
-#include <cstdio>
-#include <string>
-#include <vector>
+#include <iostream>
 
-namespace {
-void Write(std::FILE* stream, const std::string& text) {
-    std::fwrite(text.data(), 1, text.size(), stream);
-}
-} // namespace
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 int main(int argc, char** argv) {
-    using namespace vendaro;
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    const cli::ParsedCommandLine parsed = cli::ParseCommandLine(args);
-
-    if (const auto* info = std::get_if<cli::InfoRequest>(&parsed)) {
-        Write(stdout, info->Text);
-        return 0;
-    }
-    if (const auto* error = std::get_if<cli::UsageError>(&parsed)) {
-        Write(stderr, "vendaro-calc: " + error->Text + " (see vendaro-calc --help)\n");
-        return 2;
-    }
-
-    const auto& request = std::get<cli::CalcRequest>(parsed);
-    const CalcOutcome outcome =
-        CalcCommand(request.FormatIndex, {request.Width, request.Height, request.HorizField,
-                                          request.VertField, request.Tiraj});
-    const cli::Report report = cli::MakeReport(request.FormatIndex, outcome, request.Json);
-    Write(stdout, report.Stdout);
-    Write(stderr, report.Stderr);
-    return std::fflush(stdout) == 0 ? report.ExitStatus : 3;
+#ifdef _WIN32
+    // The answers and a job list on standard input are bytes, as on every other system.
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
+    std::ios::sync_with_stdio(false);
+    const int status =
+        vendaro::cli::RunCalc({argv + 1, argv + argc}, std::cin, std::cout, std::cerr);
+    // What is still buffered goes out now; a failed write is the answer lost.
+    std::cout.flush();
+    return std::cout ? status : vendaro::cli::ExitWriteFailed;
 }

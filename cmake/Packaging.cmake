@@ -1,7 +1,8 @@
 # Install rules and the Debian package.
 #
 # Installed: both executables, the desktop entry, the AppStream metainfo and the application
-# icon in the hicolor theme, all named after the one application id. `cpack -G DEB` in the
+# icon in the hicolor theme, all named after the one application id; the manual pages and
+# the bash completion of vendaro-calc. `cpack -G DEB` in the
 # build tree makes vendaro_<version>_<arch>.deb from them.
 include(GNUInstallDirs)
 
@@ -26,6 +27,29 @@ if(TARGET vendaro)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             RENAME ${VENDARO_APP_ID}.png)
   endforeach()
+endif()
+
+# Manual pages, compressed as Debian keeps them, and the bash completion where
+# bash-completion looks for it (by the command's name).
+if(UNIX)
+  set(man_pages vendaro-calc)
+  if(TARGET vendaro)
+    list(APPEND man_pages vendaro)
+  endif()
+  set(compressed_pages)
+  foreach(page IN LISTS man_pages)
+    set(source ${PROJECT_SOURCE_DIR}/man/${page}.1)
+    set(compressed ${PROJECT_BINARY_DIR}/man/${page}.1.gz)
+    add_custom_command(OUTPUT ${compressed}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/man
+      COMMAND sh -c "gzip -9n <\"$0\" >\"$1\"" ${source} ${compressed}
+      DEPENDS ${source} VERBATIM)
+    list(APPEND compressed_pages ${compressed})
+  endforeach()
+  add_custom_target(vendaro_man_pages ALL DEPENDS ${compressed_pages})
+  install(FILES ${compressed_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${PROJECT_SOURCE_DIR}/cli/vendaro-calc.bash
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME vendaro-calc)
 endif()
 
 # The Debian package.

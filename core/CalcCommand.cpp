@@ -29,7 +29,7 @@ std::string Count(std::int32_t value, std::string_view suffix) {
 }
 } // namespace
 
-std::array<std::string, 4> ResultTexts(const LayoutResult& result) {
+ResultLabelTexts ResultTexts(const LayoutResult& result) {
     return {
         Count(result.NumForPrtret, texts::Pieces),
         Count(result.NumForLndscpe, texts::Pieces),
@@ -40,10 +40,10 @@ std::array<std::string, 4> ResultTexts(const LayoutResult& result) {
     };
 }
 
-CalcOutcome CalcCommand(std::int32_t formatIndex, const CalcInputTexts& inputs) {
+namespace {
+// The checks of the calculate command, then the arithmetic on this sheet.
+CalcOutcome CheckAndCalc(const SheetSize& sheet, const CalcInputTexts& inputs) {
     LayoutInput input;
-    input.FormatIndex = formatIndex; // any index; one outside the table means a 0 by 0 sheet
-
     struct Conversion {
         std::string_view text;
         std::int32_t* target;
@@ -72,12 +72,22 @@ CalcOutcome CalcCommand(std::int32_t formatIndex, const CalcInputTexts& inputs) 
         return CalcMessage{texts::BadTiraj, InputBox::edInTiraj};
     input.Tiraj = *tiraj;
 
-    const LayoutOutcome outcome = CalcLayout(input);
+    const LayoutOutcome outcome = CalcLayout(sheet, input);
     if (std::holds_alternative<NoCopyPerSheet>(outcome))
         return CalcMessage{texts::NoCopyPerSheet, InputBox::None}; // the focus stays put
 
     const auto& result = std::get<LayoutResult>(outcome);
     return CalcResults{ResultTexts(result), result};
+}
+} // namespace
+
+CalcOutcome CalcCommand(std::int32_t formatIndex, const CalcInputTexts& inputs) {
+    // Any index; one outside the table means a sheet of 0 by 0.
+    return CheckAndCalc(SetSheetSize(formatIndex), inputs);
+}
+
+CalcOutcome CalcCommand(const SheetSize& sheet, const CalcInputTexts& inputs) {
+    return CheckAndCalc(sheet, inputs);
 }
 
 } // namespace vendaro

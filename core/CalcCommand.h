@@ -2,7 +2,6 @@
 
 #include "CalcLayout.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,11 +24,19 @@ struct CalcInputTexts {
     std::string_view Tiraj;
 };
 
-// A successful run: the texts of the four result labels, in label order
-// (lbOutNumForPrtret, lbOutNumForLndscpe, lbOutMakedPages, lbOutOstatok),
-// and the numbers they were made from.
+// The texts of the four result labels, each named after the label that shows it.
+struct ResultLabelTexts {
+    std::string lbOutNumForPrtret;  // copies per sheet, layout upright
+    std::string lbOutNumForLndscpe; // copies per sheet, layout turned
+    std::string lbOutMakedPages;    // full sheets, with the copies on them in brackets
+    std::string lbOutOstatok;       // copies left over
+
+    friend bool operator==(const ResultLabelTexts&, const ResultLabelTexts&) = default;
+};
+
+// A successful run: the texts of the four result labels and the numbers they were made from.
 struct CalcResults {
-    std::array<std::string, 4> Texts;
+    ResultLabelTexts Texts;
     LayoutResult Values;
 };
 
@@ -42,11 +49,14 @@ struct CalcMessage {
 using CalcOutcome = std::variant<CalcResults, CalcMessage>;
 
 // The four result texts for a calculated layout.
-std::array<std::string, 4> ResultTexts(const LayoutResult& result);
+ResultLabelTexts ResultTexts(const LayoutResult& result);
 
 // Converts and checks the inputs in their fixed order and calculates. The first failed
 // check ends the run with its message; all four size texts are read before width and
 // height are tested for zero, and the print run only after those tests.
 CalcOutcome CalcCommand(std::int32_t formatIndex, const CalcInputTexts& inputs);
+
+// The same checks and arithmetic on a sheet given by its sides instead of a format row.
+CalcOutcome CalcCommand(const SheetSize& sheet, const CalcInputTexts& inputs);
 
 } // namespace vendaro

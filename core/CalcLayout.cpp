@@ -6,7 +6,10 @@
 namespace vendaro {
 
 PerSheetCounts CountPerSheet(const LayoutInput& input) {
-    const SheetSize sheet = SetSheetSize(input.FormatIndex);
+    return CountPerSheet(SetSheetSize(input.FormatIndex), input);
+}
+
+PerSheetCounts CountPerSheet(const SheetSize& sheet, const LayoutInput& input) {
     // Each margin comes off once, not once per edge, and stays with its side of the
     // sheet whichever way the layout is turned.
     const std::int32_t usableHoriz = int32::Sub(sheet.ShortSide, input.HorizField);
@@ -23,7 +26,11 @@ PerSheetCounts CountPerSheet(const LayoutInput& input) {
 }
 
 LayoutOutcome CalcLayout(const LayoutInput& input) {
-    const PerSheetCounts counts = CountPerSheet(input);
+    return CalcLayout(SetSheetSize(input.FormatIndex), input);
+}
+
+LayoutOutcome CalcLayout(const SheetSize& sheet, const LayoutInput& input) {
+    const PerSheetCounts counts = CountPerSheet(sheet, input);
     if (counts.NumPerSheet == 0)
         return NoCopyPerSheet{counts};
 

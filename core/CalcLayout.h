@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PaperFormat.h"
+
 #include <cstdint>
 #include <variant>
 
@@ -45,11 +47,18 @@ struct NoCopyPerSheet {
 
 using LayoutOutcome = std::variant<LayoutResult, NoCopyPerSheet>;
 
-// Per-sheet counts of a plain grid of whole copies, all in one orientation.
-// Precondition: Width != 0 and Height != 0.
+// Per-sheet counts of a plain grid of whole copies, all in one orientation, on the sheet of
+// input.FormatIndex. Precondition: Width != 0 and Height != 0.
 PerSheetCounts CountPerSheet(const LayoutInput& input);
 
-// The whole calculation. Precondition: Width != 0 and Height != 0.
+// The same on a sheet given by its sides; input.FormatIndex is not read.
+PerSheetCounts CountPerSheet(const SheetSize& sheet, const LayoutInput& input);
+
+// The whole calculation on the sheet of input.FormatIndex.
+// Precondition: Width != 0 and Height != 0.
 LayoutOutcome CalcLayout(const LayoutInput& input);
+
+// The whole calculation on a sheet given by its sides; input.FormatIndex is not read.
+LayoutOutcome CalcLayout(const SheetSize& sheet, const LayoutInput& input);
 
 } // namespace vendaro

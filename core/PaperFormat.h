@@ -18,9 +18,12 @@ struct PaperFormat {
 // a row's index is its position in that list. Row 0 (A3) is the default.
 extern const std::array<PaperFormat, 2> PaperFormats;
 
+// A sheet as the arithmetic sees it: standing upright, ShortSide across and LongSide down.
+// A sheet given by its sides (not from the table) puts its horizontal side in ShortSide
+// and its vertical side in LongSide, whichever is the longer.
 struct SheetSize {
-    std::int32_t ShortSide;
-    std::int32_t LongSide;
+    std::int32_t ShortSide; // mm, horizontal
+    std::int32_t LongSide;  // mm, vertical
 };
 
 // The sides of row formatIndex; any index outside the table (no row selected

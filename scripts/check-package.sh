@@ -62,6 +62,9 @@ required=(
   /usr/bin/vendaro-calc
   "/usr/share/applications/$app_id.desktop"
   "/usr/share/metainfo/$app_id.metainfo.xml"
+  /usr/share/man/man1/vendaro.1.gz
+  /usr/share/man/man1/vendaro-calc.1.gz
+  /usr/share/bash-completion/completions/vendaro-calc
 )
 for size in 32 48 64 128 256; do
   required+=("/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")

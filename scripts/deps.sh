@@ -23,6 +23,7 @@ test_packages=(
   xvfb xdotool x11-utils xclip dbus imagemagick procps valgrind
   desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev file
   openbox xfwm4 metacity weston xwayland qt6-wayland x11-xserver-utils
+  man-db groff-base
 )
 
 case "${1:-}" in

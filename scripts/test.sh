@@ -24,9 +24,12 @@ scripts/check-package.sh build/release
 
 echo "== fuzzing for ${fuzz_seconds} s"
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$jobs" --target vendaro_fuzz
+cmake --build --preset fuzz -j "$jobs" --target vendaro_fuzz vendaro_fuzz_batch
 corpus=$(mktemp -d)
-trap 'rm -rf "$corpus"' EXIT
+batch_corpus=$(mktemp -d)
+trap 'rm -rf "$corpus" "$batch_corpus"' EXIT
 build/fuzz/tests/fuzz/vendaro_fuzz -max_total_time="$fuzz_seconds" -print_final_stats=1 \
   -artifact_prefix=build/fuzz/ "$corpus" tests/fuzz/corpus
-echo "fuzzing: no finding in ${fuzz_seconds} s"
+build/fuzz/tests/fuzz/vendaro_fuzz_batch -max_total_time="$fuzz_seconds" -print_final_stats=1 \
+  -artifact_prefix=build/fuzz/ "$batch_corpus" tests/fuzz/corpus-batch
+echo "fuzzing: no finding in ${fuzz_seconds} s per target"

@@ -97,10 +97,10 @@ void TfmMain::bbCalcClick() {
         state.cbInFormat, {state.edInWidth, state.edInHeigth, state.edInHorizField,
                            state.edInVertField, state.edInTiraj});
     if (const auto* results = std::get_if<vendaro::CalcResults>(&outcome)) {
-        SetLabelText(lbOutNumForPrtret, FromUtf8(results->Texts[0]));
-        SetLabelText(lbOutNumForLndscpe, FromUtf8(results->Texts[1]));
-        SetLabelText(lbOutMakedPages, FromUtf8(results->Texts[2]));
-        SetLabelText(lbOutOstatok, FromUtf8(results->Texts[3]));
+        SetLabelText(lbOutNumForPrtret, FromUtf8(results->Texts.lbOutNumForPrtret));
+        SetLabelText(lbOutNumForLndscpe, FromUtf8(results->Texts.lbOutNumForLndscpe));
+        SetLabelText(lbOutMakedPages, FromUtf8(results->Texts.lbOutMakedPages));
+        SetLabelText(lbOutOstatok, FromUtf8(results->Texts.lbOutOstatok));
         return;
     }
     const auto& message = std::get<vendaro::CalcMessage>(outcome);

@@ -1,17 +1,11 @@
+#include "CalcRun.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -21,45 +15,15 @@ struct CalcRun {
     std::string err;
 };
 
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-// Runs vendaro-calc with exactly these arguments (no shell in between).
+// Runs the calculator in process with exactly these arguments and nothing on standard input.
 CalcRun Calc(const std::vector<std::string>& args) {
-    char outPath[] = "/tmp/vendaro-calc-out-XXXXXX";
-    char errPath[] = "/tmp/vendaro-calc-err-XXXXXX";
-    const int outFd = mkstemp(outPath);
-    const int errFd = mkstemp(errPath);
-    std::vector<char*> argv;
-    std::string program = VENDARO_CALC_PATH;
-    argv.push_back(program.data());
-    std::vector<std::string> copies = args;
-    for (auto& a : copies)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, errFd, STDERR_FILENO);
-    pid_t pid = 0;
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
     CalcRun run;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
-        int wstatus = 0;
-        waitpid(pid, &wstatus, 0);
-        run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    close(outFd);
-    close(errFd);
-    run.out = Slurp(outPath);
-    run.err = Slurp(errPath);
-    std::remove(outPath);
-    std::remove(errPath);
+    run.status = vendaro::cli::RunCalc(args, in, out, err);
+    run.out = out.str();
+    run.err = err.str();
     return run;
 }
 
@@ -177,6 +141,82 @@ TEST(CalcCli, HelpNamesEveryOption) {
     for (const char* option : {"--format", "--width", "--height", "--hmargin", "--vmargin", "--run",
                                "--json", "--version"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
+}
+
+TEST(CalcCli, HelpNamesTheSheetTheJobListAndEveryExitStatus) {
+    const CalcRun run = Calc({"--help"});
+    for (const char* text : {"--sheet", "--batch", "0 results", "1 a message", "2 a usage error",
+                             "3 writing the answer to standard output failed"})
+        EXPECT_NE(run.out.find(text), std::string::npos) << text;
+}
+
+const std::string Sheet330x487 = "Всего для портрета: 27 шт.\nВсего для ландшафта: 30 шт.\n"
+                                 "Полных листов: 3 (90 шт.)\nОсталось: 10 шт.\n";
+
+class CalcCliSheet : public ::testing::TestWithParam<ValueCase> {};
+
+TEST_P(CalcCliSheet, ReadsBothSidesAsInputBoxesDo) {
+    const ValueCase& c = GetParam();
+    const CalcRun run = Calc(c.args);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out, c.out);
+    if (c.status == 2) { // one line that names the option
+        EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    } else {
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CalcCliSheet,
+    ::testing::Values(
+        ValueCase{"Decimal", {"--sheet=330x487"}, 0, Sheet330x487, ""},
+        ValueCase{"SplitForm", {"--sheet", "330x487"}, 0, Sheet330x487, ""},
+        ValueCase{"CapitalX", {"--sheet", "330X487"}, 0, Sheet330x487, ""},
+        ValueCase{"HexSides", {"--sheet", "$14Ax$1E7"}, 0, Sheet330x487, ""},
+        ValueCase{"HexSidesWithTheirOwnX", {"--sheet", "0x14Ax0x1E7"}, 0, Sheet330x487, ""},
+        ValueCase{"LeadingSpacesAndSign", {"--sheet", "  +330x 487"}, 0, Sheet330x487, ""},
+        ValueCase{"LyingSheetSwapsTheCounts",
+                  {"--sheet", "487x330"},
+                  0,
+                  "Всего для портрета: 30 шт.\nВсего для ландшафта: 27 шт.\n"
+                  "Полных листов: 3 (90 шт.)\nОсталось: 10 шт.\n",
+                  ""},
+        ValueCase{"MessagesAsOnAFormat",
+                  {"--sheet", "330x487", "--width", "5,0"},
+                  1,
+                  "",
+                  "Неправильный ввод (ширина, мм).\n"},
+        ValueCase{"ZeroWidth", {"--sheet=0x487"}, 2, "", "--sheet"},
+        ValueCase{"NegativeHeight", {"--sheet=330x-487"}, 2, "", "--sheet"},
+        ValueCase{"OneSide", {"--sheet=330"}, 2, "", "--sheet"},
+        ValueCase{"Empty", {"--sheet="}, 2, "", "--sheet"},
+        ValueCase{"TrailingSpace", {"--sheet", "330x487 "}, 2, "", "--sheet"},
+        ValueCase{"ThirdSide", {"--sheet", "330x487x1"}, 2, "", "--sheet"},
+        ValueCase{"OutOfRange", {"--sheet", "330x2147483648"}, 2, "", "--sheet"},
+        ValueCase{"WithFormat", {"--format", "A4", "--sheet", "330x487"}, 2, "", "--sheet"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(CalcCli, JsonNamesAGivenSheetAndKeepsEveryKey) {
+    const CalcRun run = Calc({"--json", "--sheet", "330x487"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.rfind(R"js({"format":"","sheet":{"width":330,"height":487},"texts":)js", 0),
+              0u)
+        << run.out;
+    const auto expected = nlohmann::json::parse(R"js({"format": "",
+        "sheet": {"width": 330, "height": 487},
+        "texts": ["27 шт.", "30 шт.", "3 (90 шт.)", "10 шт."], "portrait": 27, "landscape": 30,
+        "per_sheet": 30, "full_sheets": 3, "on_full_sheets": 90, "left_over": 10})js");
+    EXPECT_EQ(nlohmann::json::parse(run.out), expected);
+}
+
+TEST(CalcCli, AnswerThatCannotBeWrittenIsStatusThree) {
+    std::istringstream in;
+    std::ostream out(nullptr); // takes nothing
+    std::ostringstream err;
+    EXPECT_EQ(vendaro::cli::RunCalc({}, in, out, err), 3);
+    EXPECT_EQ(vendaro::cli::RunCalc({"--help"}, in, out, err), 3);
 }
 
 } // namespace

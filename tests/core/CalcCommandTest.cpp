@@ -4,7 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+
+namespace vendaro {
+// Failures show the four texts by label.
+void PrintTo(const ResultLabelTexts& texts, std::ostream* os) {
+    *os << "{" << texts.lbOutNumForPrtret << " | " << texts.lbOutNumForLndscpe << " | "
+        << texts.lbOutMakedPages << " | " << texts.lbOutOstatok << "}";
+}
+} // namespace vendaro
 
 namespace {
 
@@ -24,7 +33,7 @@ struct Inputs {
     }
 };
 
-std::array<std::string, 4> ResultsOf(const CalcOutcome& outcome) {
+ResultLabelTexts ResultsOf(const CalcOutcome& outcome) {
     const auto* results = std::get_if<CalcResults>(&outcome);
     if (!results) {
         ADD_FAILURE() << "expected results, got message " << std::get<CalcMessage>(outcome).Text;
@@ -33,7 +42,7 @@ std::array<std::string, 4> ResultsOf(const CalcOutcome& outcome) {
     return results->Texts;
 }
 
-using Texts4 = std::array<std::string, 4>;
+using Texts4 = ResultLabelTexts;
 
 TEST(CalcCommand, DefaultsGiveTheWorkedExampleOnBothFormats) {
     Inputs a3;
@@ -41,6 +50,14 @@ TEST(CalcCommand, DefaultsGiveTheWorkedExampleOnBothFormats) {
     Inputs a4;
     a4.Format = 1;
     EXPECT_EQ(ResultsOf(a4.Run()), (Texts4{"10 шт.", "12 шт.", "8 (96 шт.)", "4 шт."}));
+}
+
+TEST(CalcCommand, OnAGivenSheetChecksAndCalculatesTheSame) {
+    EXPECT_EQ(ResultsOf(CalcCommand(SheetSize{330, 487}, {"90", "50", "4", "4", "100"})),
+              (Texts4{"27 шт.", "30 шт.", "3 (90 шт.)", "10 шт."}));
+    const CalcOutcome message = CalcCommand(SheetSize{330, 487}, {"0", "50", "4", "x", "100"});
+    ASSERT_TRUE(std::holds_alternative<CalcMessage>(message));
+    EXPECT_EQ(std::get<CalcMessage>(message).Text, texts::BadVertField);
 }
 
 TEST(CalcCommand, DefaultsOfTheResetStatePassEveryCheck) {

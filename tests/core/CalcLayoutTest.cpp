@@ -53,6 +53,16 @@ TEST_P(CalcLayoutTable, GivesTheCountsAndTheRunSplit) {
     }
 }
 
+// A sheet given by its sides calculates as the format row with those sides; the format
+// index is then not read.
+TEST_P(CalcLayoutTable, GivenSheetOfTheRowsSidesGivesTheSame) {
+    LayoutInput input = GetParam().input;
+    const SheetSize sheet = SetSheetSize(input.FormatIndex);
+    const LayoutOutcome expected = CalcLayout(input);
+    input.FormatIndex = 77;
+    EXPECT_EQ(CalcLayout(sheet, input), expected);
+}
+
 // Inputs: {format, width, height, horizontal margin, vertical margin, run}.
 // Results: {upright, turned, best, full sheets, copies on them, left over}.
 INSTANTIATE_TEST_SUITE_P(
@@ -92,5 +102,14 @@ INSTANTIATE_TEST_SUITE_P(
                    {A3, -210, 297, 0, 0, INT32_MIN},
                    {-1, -2, -1, INT32_MIN, INT32_MIN, 0}}),
     [](const auto& row) { return std::string(row.param.name); });
+
+TEST(CalcLayoutOnASheet, HorizontalSideIsTheFirstWhicheverIsLonger) {
+    const LayoutInput input{0, 90, 50, 4, 4, 100};
+    // 330 x 487: usable 326 across and 483 down.
+    EXPECT_EQ(CalcLayout({330, 487}, input), (LayoutOutcome{LayoutResult{27, 30, 30, 3, 90, 10}}));
+    // The same sheet lying: 483 across and 326 down swaps the two counts.
+    EXPECT_EQ(CalcLayout({487, 330}, input), (LayoutOutcome{LayoutResult{30, 27, 30, 3, 90, 10}}));
+    EXPECT_EQ(CalcLayout({40, 40}, input), (LayoutOutcome{NoCopyPerSheet{{0, 0, 0}}}));
+}
 
 } // namespace

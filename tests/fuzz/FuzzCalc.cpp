@@ -86,7 +86,7 @@ struct Expected {
     bool message = false;
     std::string_view text;
     vendaro::InputBox focus = vendaro::InputBox::None;
-    std::array<std::string, 4> results;
+    vendaro::ResultLabelTexts results;
 };
 
 Expected ReferenceCalc(std::int32_t format, const std::vector<std::string>& in) {

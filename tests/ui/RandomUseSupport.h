@@ -104,10 +104,12 @@ inline Expected Calculate(int format, const QStringList& texts) {
         static_cast<std::int32_t>(format), {utf8[0], utf8[1], utf8[2], utf8[3], utf8[4]});
     Expected expected;
     if (const auto* results = std::get_if<vendaro::CalcResults>(&outcome)) {
-        QStringList shown;
-        for (const std::string& text : results->Texts)
-            shown << QString::fromStdString(text);
-        expected.results = shown;
+        const vendaro::ResultLabelTexts& shown = results->Texts;
+        expected.results =
+            QStringList{QString::fromStdString(shown.lbOutNumForPrtret),
+                        QString::fromStdString(shown.lbOutNumForLndscpe),
+                        QString::fromStdString(shown.lbOutMakedPages),
+                        QString::fromStdString(shown.lbOutOstatok)};
         return expected;
     }
     const auto& message = std::get<vendaro::CalcMessage>(outcome);

@@ -1,0 +1,34 @@
+#include "CalcRun.h"
+
+#include "BatchRun.h"
+#include "CalcOptions.h"
+#include "CalcReport.h"
+#include "ExitStatus.h"
+
+namespace vendaro::cli {
+
+int RunCalc(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+            std::ostream& err) {
+    const ParsedCommandLine parsed = ParseCommandLine(args);
+    if (const auto* info = std::get_if<InfoRequest>(&parsed)) {
+        out << info->Text;
+        return out ? ExitResults : ExitWriteFailed;
+    }
+    if (const auto* error = std::get_if<UsageError>(&parsed)) {
+        err << "vendaro-calc: " << error->Text << " (see vendaro-calc --help)\n";
+        return ExitUsage;
+    }
+
+    const auto& request = std::get<CalcRequest>(parsed);
+    if (request.BatchPath)
+        return RunBatch(request, in, out, err);
+    const CalcOutcome outcome =
+        Calculate(request.Paper, {request.Width, request.Height, request.HorizField,
+                                  request.VertField, request.Tiraj});
+    const Report report = MakeReport(request.Paper, outcome, request.Json);
+    out << report.Stdout;
+    err << report.Stderr;
+    return out ? report.ExitStatus : ExitWriteFailed;
+}
+
+} // namespace vendaro::cli

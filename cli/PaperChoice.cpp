@@ -1,0 +1,44 @@
+#include "PaperChoice.h"
+
+#include "TextToInt.h"
+
+#include <charconv>
+
+namespace vendaro::cli {
+
+std::string_view FormatName(const PaperFormat& format) {
+    return format.ListText.substr(0, format.ListText.find(' '));
+}
+
+std::optional<std::int32_t> ParseFormat(std::string_view text) {
+    for (std::size_t row = 0; row < PaperFormats.size(); ++row)
+        if (text == FormatName(PaperFormats[row]))
+            return static_cast<std::int32_t>(row);
+    std::int32_t index = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, index);
+    if (text.empty() || ec != std::errc{} || ptr != end)
+        return std::nullopt;
+    return index;
+}
+
+std::optional<SheetSize> ParseSheet(std::string_view text) {
+    for (std::size_t x = 0; x < text.size(); ++x) {
+        if (text[x] != 'x' && text[x] != 'X')
+            continue;
+        const auto width = TextToInt(text.substr(0, x));
+        const auto height = TextToInt(text.substr(x + 1));
+        if (width && height)
+            return *width > 0 && *height > 0 ? std::optional(SheetSize{*width, *height})
+                                             : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+CalcOutcome Calculate(const PaperChoice& paper, const CalcInputTexts& inputs) {
+    if (const auto* row = std::get_if<FormatRow>(&paper))
+        return CalcCommand(row->Index, inputs);
+    return CalcCommand(std::get<SheetSize>(paper), inputs);
+}
+
+} // namespace vendaro::cli

@@ -1,0 +1,57 @@
+// The built vendaro-calc as a script starts it: exit statuses and which stream gets what.
+// Everything else is checked in process (CalcCliTest, BatchTest).
+
+#include "ProgramRun.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using vendaro::test::RunProgram;
+
+const std::string Calc = VENDARO_CALC_PATH;
+
+TEST(CalcCliProgram, ResultsGoToStdoutMessagesAndErrorsToStderr) {
+    const auto results = RunProgram(Calc, {"--format", "A4"});
+    EXPECT_EQ(results.Status, 0);
+    EXPECT_EQ(results.Out, "Всего для портрета: 10 шт.\nВсего для ландшафта: 12 шт.\n"
+                           "Полных листов: 8 (96 шт.)\nОсталось: 4 шт.\n");
+    EXPECT_EQ(results.Err, "");
+
+    const auto message = RunProgram(Calc, {"--width=500"});
+    EXPECT_EQ(message.Status, 1);
+    EXPECT_EQ(message.Out, "");
+    EXPECT_EQ(message.Err, "Не должно равняться нулю (шт. на листе).\n");
+
+    const auto usage = RunProgram(Calc, {"--sheet", "0x450"});
+    EXPECT_EQ(usage.Status, 2);
+    EXPECT_EQ(usage.Out, "");
+    EXPECT_NE(usage.Err.find("--sheet"), std::string::npos) << usage.Err;
+}
+
+TEST(CalcCliProgram, JobListFromStdinAnswersUpToAMalformedRow) {
+    const auto run =
+        RunProgram(Calc, {"--batch", "-"}, "width,run\r\n90,100\r\n500,1\r\n1,2,3\r\n");
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_EQ(run.Out, "format,sheet,width,height,hmargin,vmargin,run,portrait,landscape,"
+                       "per_sheet,full_sheets,on_full_sheets,left_over,message,focus\n"
+                       "A3,,90,50,4,4,100,24,20,24,4,96,4,,\n"
+                       "A3,,500,50,4,4,1,,,,,,,Не должно равняться нулю (шт. на листе).,\n");
+    EXPECT_EQ(run.Err, "vendaro-calc: standard input:4: 3 cells where the header names 2\n");
+}
+
+TEST(CalcCliProgram, AnswerLostOnAFullDeviceIsStatusThree) {
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full here";
+    const auto single = RunProgram(Calc, {"--json"}, {}, "/dev/full");
+    EXPECT_EQ(single.Status, 3);
+    std::string jobs = "width\n";
+    for (int i = 0; i < 20000; ++i)
+        jobs += "90\n";
+    const auto batch = RunProgram(Calc, {"--batch", "-"}, jobs, "/dev/full");
+    EXPECT_EQ(batch.Status, 3);
+}
+
+} // namespace

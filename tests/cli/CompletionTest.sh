@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The bash completion of vendaro-calc: it parses, it offers every option that --help names,
+# and it completes the values it knows.
+#   CompletionTest.sh COMPLETION_SCRIPT VENDARO_CALC
+set -euo pipefail
+script=$1
+calc=$2
+
+bash -n "$script"
+# shellcheck source=/dev/null
+source "$script"
+
+fail() { echo "completion: $*" >&2; exit 1; }
+
+# Completes the words of a command line whose last word is being typed.
+complete_line() {
+    COMP_WORDS=("$@")
+    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+    COMPREPLY=()
+    _vendaro_calc
+    printf '%s\n' "${COMPREPLY[@]}"
+}
+
+offered=$(complete_line vendaro-calc --)
+for option in $("$calc" --help | grep -oE -- '--[a-z]+' | sort -u); do
+    grep -qxF -- "$option" <<<"$offered" || fail "'$option' of --help is not offered: $offered"
+done
+for option in $offered; do
+    "$calc" --help | grep -qF -- "$option" || fail "'$option' is offered but --help lacks it"
+done
+
+[ "$(complete_line vendaro-calc --fo)" = --format ] || fail "--fo does not give --format"
+[ "$(complete_line vendaro-calc --format A)" = $'A3\nA4' ] || fail "--format values"
+[ "$(complete_line vendaro-calc --format = A)" = $'A3\nA4' ] || fail "--format=A values"
+[ "$(complete_line vendaro-calc --format =)" = $'A3\nA4' ] || fail "--format= values"
+[ "$(complete_line vendaro-calc --sheet 33)" = 330x487 ] || fail "--sheet values"
+[ -z "$(complete_line vendaro-calc --width '')" ] || fail "--width offers values"
+[ "$(complete_line vendaro-calc --width 90 --j)" = --json ] || fail "after a value"
+[ "$(complete_line vendaro-calc --json --ru)" = --run ] || fail "after a flag"
+
+folder=$(mktemp -d "${TMPDIR:-/tmp}/vendaro-completion-XXXXXX") || fail "mktemp failed"
+trap 'rm -rf "$folder"' EXIT
+touch "$folder/jobs.csv"
+[ "$(complete_line vendaro-calc --batch "$folder/jo")" = "$folder/jobs.csv" ] ||
+    fail "--batch does not complete file names"
+complete_line vendaro-calc --batch '' | grep -qx -- - || fail "--batch does not offer -"
+echo "completion: OK"
