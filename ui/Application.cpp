@@ -25,6 +25,8 @@ TApplication* App() {
 
 void TApplication::Adopt(TForm* form) {
     forms_.emplace_back(form);
+    connect(form, &TForm::WindowActivated, this, [this, form] { FormActivated(form); });
+    connect(form, &TForm::Closed, this, [this, form] { FormClosed(form); });
     if (!mainForm_) {
         mainForm_ = form;
         form->winId(); // the main window's platform window exists from its creation on

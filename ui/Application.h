@@ -54,16 +54,14 @@ public:
     // Reports the error in hand; called only from inside a catch block.
     void ReportCurrentError();
 
-    // Called by the windows themselves.
-    void FormActivated(TForm* form);
-    void FormClosed(TForm* form);
-
 protected:
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
     void Adopt(TForm* form);
     void Release(TForm* form);
+    void FormActivated(TForm* form);
+    void FormClosed(TForm* form);
     void WindowHiding();
     void PassActivationOn();
 

@@ -11,7 +11,8 @@ template <class Layout> Layout* BuildControls(QWidget* window) {
 
 // A window of the program, as the application object knows it: built hidden from its
 // stored layout, then given its creation step; told when it becomes the program's
-// focused window after another window (or none) was.
+// focused window after another window (or none) was. It reports its activation and its
+// close to whoever listens (the application object).
 class TForm : public QWidget {
     Q_OBJECT
 public:
@@ -30,8 +31,13 @@ public:
     void SetFormEnabled(bool enabled);
 
 signals:
+    // The platform made this window the active window (the application object decides
+    // whether that runs the activation handler).
+    void WindowActivated();
     // Emitted each time the activation handler has run.
     void Activated();
+    // The window was closed.
+    void Closed();
 
 protected:
     bool event(QEvent* event) override;

@@ -68,14 +68,14 @@ TfmMain::~TfmMain() = default;
 
 void TfmMain::FormCreate() {
     // The list already shows its selected entry, A3; the display follows it.
-    ShowFormat();
+    ShowFormat(*this);
     App()->SetTitle(uitexts::Title());
     setWindowTitle(App()->Title());
-    ResetInputs();
+    ResetInputs(*this);
 }
 
 void TfmMain::FormActivate() {
-    FocusInput(fmMain->edInWidth);
+    FocusInput(edInWidth);
 }
 
 void TfmMain::showEvent(QShowEvent* event) {
@@ -88,7 +88,7 @@ void TfmMain::showEvent(QShowEvent* event) {
 }
 
 void TfmMain::cbInFormatChange() {
-    ShowFormat();
+    ShowFormat(*this);
 }
 
 void TfmMain::bbCalcClick() {
@@ -112,11 +112,11 @@ void TfmMain::bbCalcClick() {
 }
 
 void TfmMain::bbResetClick() {
-    ResetInputs();
+    ResetInputs(*this);
 }
 
 void TfmMain::bbAboutClick() {
-    fmMain->SetFormEnabled(false);
+    SetFormEnabled(false);
     AboutBox->show();
     AboutBox->raise();
     AboutBox->activateWindow();
@@ -177,16 +177,16 @@ QLineEdit* TfmMain::InputBoxControl(vendaro::InputBox box) const {
     return nullptr;
 }
 
-void ShowFormat() {
-    vendaro::LayoutState state = fmMain->State();
+void ShowFormat(TfmMain& window) {
+    vendaro::LayoutState state = window.State();
     vendaro::ShowFormat(state);
-    fmMain->ShowState(state);
+    window.ShowState(state);
 }
 
-void ResetInputs() {
-    vendaro::LayoutState state = fmMain->State();
+void ResetInputs(TfmMain& window) {
+    vendaro::LayoutState state = window.State();
     vendaro::ResetInputs(state);
-    fmMain->ShowState(state);
+    window.ShowState(state);
 }
 
 void FocusInput(QLineEdit* edit) {

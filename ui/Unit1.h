@@ -76,11 +76,11 @@ private:
 // The one main window, filled by the start-up before its creation step runs.
 extern TfmMain* fmMain;
 
-// Keeps the format display in step with the selected format.
-void ShowFormat();
+// Keeps the format display of the main window in step with its selected format.
+void ShowFormat(TfmMain& window);
 
 // Puts the main window's inputs and results back to the defaults.
-void ResetInputs();
+void ResetInputs(TfmMain& window);
 
 // Gives an input box the focus as the program does: its whole text selected.
 void FocusInput(QLineEdit* edit);

@@ -40,7 +40,7 @@ void TAboutBox::FormCreate() {
 }
 
 void TAboutBox::Button1Click() {
-    AboutBox->hide();
+    hide();
     fmMain->SetFormEnabled(true);
 }
 

@@ -184,7 +184,7 @@ private slots:
         QCOMPARE(Results(), WorkedA3);
         QCOMPARE(Inputs(), inputs);
         // The program's own setting of the index raises no pick.
-        ResetInputs();
+        ResetInputs(*fmMain);
         QCOMPARE(picks.count(), 1);
         QCOMPARE(fmMain->lbOutFormat->text(), QStringLiteral("A3 (420, 297)"));
     }
