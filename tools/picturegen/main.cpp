@@ -21,14 +21,14 @@ namespace {
 
 using namespace vendaro::picturegen;
 
-constexpr int kIconSizes[] = {32, 48, 64, 128, 256};
+constexpr int IconSizes[] = {32, 48, 64, 128, 256};
 
 struct GlyphFile {
     GlyphSymbol Symbol;
     const char* Name;
 };
 
-constexpr GlyphFile kGlyphFiles[] = {
+constexpr GlyphFile GlyphFiles[] = {
     {GlyphSymbol::Calculator, "calc.bmp"},
     {GlyphSymbol::ResetArrow, "reset.bmp"},
     {GlyphSymbol::AboutLetter, "about.bmp"},
@@ -57,7 +57,7 @@ void WriteAll(const QDir& outDir) {
     WriteJpeg(banner, pictures.filePath(QStringLiteral("Image2.jpg")));
     Report(pictures.filePath(QStringLiteral("Image2.jpg")));
 
-    for (const GlyphFile& file : kGlyphFiles) {
+    for (const GlyphFile& file : GlyphFiles) {
         const QString path = glyphs.filePath(QString::fromLatin1(file.Name));
         WriteBmp8(MakeGlyph(file.Symbol), path);
         Report(path);
@@ -66,7 +66,7 @@ void WriteAll(const QDir& outDir) {
     const QString icoPath = icons.filePath(QStringLiteral("vendaro.ico"));
     WriteIco8(MakeIconPicture(), IconMask(), icoPath);
     Report(icoPath);
-    for (int size : kIconSizes) {
+    for (int size : IconSizes) {
         const QString path = icons.filePath(QStringLiteral("vendaro-%1.png").arg(size));
         WritePng(DrawIcon(size), path);
         Report(path);
