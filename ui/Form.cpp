@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QWindow>
 
+#include <algorithm>
+
 TForm::TForm(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {}
 
 bool TForm::event(QEvent* event) {
