@@ -9,10 +9,6 @@
 
 #include <utility>
 
-void InitResources() {
-    Q_INIT_RESOURCE(vendaro);
-}
-
 namespace {
 // A PNG or BMP from the resources, read by Qt's own reader for that format: an image read
 // that guesses the format asks every image-format plugin installed first, loading each one.

@@ -7,9 +7,6 @@
 
 // The pictures, glyphs and icon that the program carries, and the window font.
 
-// Registers the resources built into the program (they live in a static library).
-void InitResources();
-
 // A JPEG picture from the program's resources, decoded with libjpeg; a null pixmap when
 // the picture is missing or damaged.
 QPixmap LoadPicture(const QString& path);
