@@ -8,6 +8,7 @@
 // under `vendaro_startup_bench --with-x -- ...`).
 
 #include "Application.h"
+#include "Statistics.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Vendaro.h"
@@ -22,12 +23,13 @@
 #include <QTest>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
+
+using bench::Quantile;
 
 namespace {
 
@@ -41,15 +43,6 @@ public:
     }
     int paints = 0;
 };
-
-double Quantile(std::vector<double> values, double q) {
-    std::sort(values.begin(), values.end());
-    const double position = q * static_cast<double>(values.size() - 1);
-    const auto below = static_cast<size_t>(std::floor(position));
-    const size_t above = std::min(below + 1, values.size() - 1);
-    return values[below] +
-           (values[above] - values[below]) * (position - static_cast<double>(below));
-}
 
 int Number(const char* text, const char* option) {
     char* end = nullptr;

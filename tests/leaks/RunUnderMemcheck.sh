@@ -21,7 +21,7 @@ if readelf -d "$exe" 2>/dev/null | grep -q 'libasan'; then
   skip "$exe is built with AddressSanitizer; its leaks are LeakSanitizer's to report"
 fi
 
-work=$(mktemp -d /tmp/vendaro-memcheck.XXXXXX)
+work=$(mktemp -d "${TMPDIR:-/tmp}/vendaro-memcheck.XXXXXX") || { echo "FAIL: cannot make a temporary folder"; exit 1; }
 xvfb_pid=
 program_pid=
 finish() {
