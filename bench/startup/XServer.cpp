@@ -72,7 +72,7 @@ XServer::XServer(const std::string& xvfb, const std::string& screen, const std::
         number.append(buffer, static_cast<size_t>(n));
     }
     close(fds[0]);
-    display_ = ":" + number.substr(0, number.find('\n'));
+    display_ = std::string(1, ':').append(number, 0, number.find('\n'));
 }
 
 XServer::~XServer() {
