@@ -22,10 +22,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <CLI/CLI.hpp>
+
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -44,16 +44,6 @@ public:
     int paints = 0;
 };
 
-int Number(const char* text, const char* option) {
-    char* end = nullptr;
-    const long value = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || value < 0 || value > 10000000) {
-        std::fprintf(stderr, "vendaro_click_bench: bad number for %s: %s\n", option, text);
-        std::exit(2);
-    }
-    return static_cast<int>(value);
-}
-
 struct Layout {
     QString width, height, run;
 };
@@ -63,20 +53,19 @@ struct Layout {
 int main(int argc, char** argv) {
     int clicks = 1000;
     int warmup = 50;
-    const char* csvPath = nullptr;
-    for (int i = 1; i < argc; ++i) {
-        const bool hasValue = i + 1 < argc;
-        if (std::strcmp(argv[i], "--clicks") == 0 && hasValue) {
-            clicks = std::max(1, Number(argv[++i], "--clicks"));
-        } else if (std::strcmp(argv[i], "--warmup") == 0 && hasValue) {
-            warmup = Number(argv[++i], "--warmup");
-        } else if (std::strcmp(argv[i], "--csv") == 0 && hasValue) {
-            csvPath = argv[++i];
-        } else {
-            std::fprintf(stderr,
-                         "usage: vendaro_click_bench [--clicks N] [--warmup N] [--csv FILE]\n");
-            return 2;
-        }
+    std::string csvPath;
+    CLI::App options{"Click to answer: release on \"Считать макет\" to the repainted results"};
+    options.add_option("--clicks", clicks, "Measured clicks")
+        ->check(CLI::Range(1, 10000000))
+        ->capture_default_str();
+    options.add_option("--warmup", warmup, "Clicks before measuring, not counted")
+        ->check(CLI::Range(0, 10000000))
+        ->capture_default_str();
+    options.add_option("--csv", csvPath, "Every measured click, one line each");
+    try {
+        options.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return options.exit(error) == 0 ? 0 : 2;
     }
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -139,8 +128,8 @@ int main(int argc, char** argv) {
         }
     }
 
-    if (csvPath) {
-        if (std::FILE* csv = std::fopen(csvPath, "w")) {
+    if (!csvPath.empty()) {
+        if (std::FILE* csv = std::fopen(csvPath.c_str(), "w")) {
             std::fprintf(csv, "click,answer_ms,handler_ms\n");
             for (size_t i = 0; i < answer.size(); ++i)
                 std::fprintf(csv, "%zu,%.4f,%.4f\n", i, answer[i], handler[i]);
