@@ -68,8 +68,8 @@ std::vector<std::string> Environment::Entries() const {
 pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env,
             const std::optional<std::string>& outputFile) {
     FileActions actions;
-    posix_spawn_file_actions_addopen(actions.Get(), 0, "/dev/null", O_RDONLY, 0);
     if (outputFile) {
+        posix_spawn_file_actions_addopen(actions.Get(), 0, "/dev/null", O_RDONLY, 0);
         const std::string out = outputFile->empty() ? "/dev/null" : *outputFile;
         posix_spawn_file_actions_addopen(actions.Get(), 1, out.c_str(),
                                          O_WRONLY | O_CREAT | O_APPEND, 0644);

@@ -30,9 +30,9 @@ private:
     std::map<std::string, std::string> vars_;
 };
 
-// Starts argv[0] (looked up in PATH) with `env`; standard input from /dev/null. Its output
-// and errors go to `outputFile` (appended; /dev/null when empty), or stay the benchmark's
-// own when there is none.
+// Starts argv[0] (looked up in PATH) with `env`. With an `outputFile` its output and errors
+// go there (appended; /dev/null when empty) and its input comes from /dev/null; without
+// one it shares the benchmark's standard streams.
 pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env,
             const std::optional<std::string>& outputFile);
 
