@@ -8,10 +8,12 @@
 // under `vendaro_startup_bench --with-x -- ...`).
 
 #include "Application.h"
+#include "BenchOptions.h"
 #include "Statistics.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Vendaro.h"
+#include "WindowProgram.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -22,14 +24,13 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 using bench::Quantile;
+using bench::WindowProgram;
 
 namespace {
 
@@ -62,22 +63,11 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 10000000))
         ->capture_default_str();
     options.add_option("--csv", csvPath, "Every measured click, one line each");
-    try {
-        options.parse(argc, argv);
-    } catch (const CLI::ParseError& error) {
-        return options.exit(error) == 0 ? 0 : 2;
-    }
+    if (const auto status = bench::ParseOptions(options, argc, argv))
+        return *status;
 
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    TApplication app(qtArgc, argv);
-    ApplyLook();
-    StartUp(app);
-    TForm* window = app.MainForm();
-    window->show();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowExposed(window)) {
+    WindowProgram program(argv);
+    if (!program.Show()) {
         std::fprintf(stderr, "vendaro_click_bench: the main window was never shown\n");
         return 1;
     }
@@ -148,8 +138,5 @@ int main(int argc, char** argv) {
     const double median = Quantile(answer, 0.5);
     std::printf("target: click to answer under 2 ms: %s\n", median < 2.0 ? "met" : "NOT met");
 
-    app.DestroyForms();
-    fmMain = nullptr;
-    AboutBox = nullptr;
     return 0;
 }

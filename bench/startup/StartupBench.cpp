@@ -13,12 +13,11 @@
 // session): scripts/bench-startup.sh runs the click benchmark on the xcb platform that way,
 // so that its figures and the start-up figures come from the same kind of display.
 
+#include "BenchOptions.h"
 #include "DamageWatcher.h"
 #include "Process.h"
 #include "Statistics.h"
 #include "XServer.h"
-
-#include <CLI/CLI.hpp>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -243,11 +242,8 @@ int main(int argc, char** argv) {
     CLI::App app{"Start-up benchmark of the desktop program against a bare Qt window, under a "
                  "private X server"};
     AddOptions(app, o);
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& error) {
-        return app.exit(error) == 0 ? 0 : 2; // help, or a usage error
-    }
+    if (const auto status = bench::ParseOptions(app, argc, argv))
+        return *status;
     if (!o.withX && !o.command.empty()) {
         std::fprintf(stderr, "vendaro_startup_bench: a command goes with --with-x only\n");
         return 2;

@@ -8,11 +8,11 @@
 //   vendaro_hostile_input_bench [--runs N]
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
+#include "BenchOptions.h"
 #include "HostileCases.h"
 #include "Statistics.h"
 #include "UiTestSupport.h"
-
-#include <CLI/CLI.hpp>
+#include "WindowProgram.h"
 
 #include <QElapsedTimer>
 #include <QWindow>
@@ -24,6 +24,7 @@
 
 using namespace uitest;
 using bench::Median;
+using bench::WindowProgram;
 
 namespace {
 
@@ -97,23 +98,13 @@ int main(int argc, char** argv) {
     options.add_option("--runs", runs, "Clicks with each text")
         ->check(CLI::Range(1, 1000))
         ->capture_default_str();
-    try {
-        options.parse(argc, argv);
-    } catch (const CLI::ParseError& error) {
-        return options.exit(error) == 0 ? 0 : 2;
-    }
+    if (const auto status = bench::ParseOptions(options, argc, argv))
+        return *status;
 
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    TApplication app(qtArgc, argv);
+    WindowProgram program(argv);
     SilenceOffscreenNoise();
-    ApplyLook();
     try {
-        StartUp(app);
-        fmMain->show();
-        fmMain->activateWindow();
-        if (!QTest::qWaitForWindowActive(fmMain))
+        if (!program.Show() || !QTest::qWaitForWindowActive(fmMain))
             Fail("the main window never became active");
 
         std::printf("Hostile input on the %s platform, %d clicks with each text; medians\n",
@@ -141,8 +132,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vendaro_hostile_input_bench: %s\n", error.what());
         return 1;
     }
-    app.DestroyForms();
-    fmMain = nullptr;
-    AboutBox = nullptr;
     return 0;
 }
