@@ -6,7 +6,6 @@
 # build tree makes vendaro_<version>_<arch>.deb from them.
 include(GNUInstallDirs)
 
-set(VENDARO_APP_ID org.vendaro.Vendaro)
 set(VENDARO_RELEASE_DATE "2026-12-18" CACHE STRING "Date of this release (YYYY-MM-DD), for the AppStream metainfo")
 
 install(TARGETS vendaro-calc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -14,12 +13,15 @@ install(TARGETS vendaro-calc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TARGET vendaro)
   install(TARGETS vendaro RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-  install(FILES ${PROJECT_SOURCE_DIR}/resources/linux/${VENDARO_APP_ID}.desktop
+  # Both desktop files name themselves and the icon after the id.
+  set(linux_files ${PROJECT_BINARY_DIR}/generated/linux)
+  configure_file(${PROJECT_SOURCE_DIR}/resources/linux/vendaro.desktop.in
+                 ${linux_files}/${VENDARO_APP_ID}.desktop @ONLY)
+  configure_file(${PROJECT_SOURCE_DIR}/resources/linux/vendaro.metainfo.xml.in
+                 ${linux_files}/${VENDARO_APP_ID}.metainfo.xml @ONLY)
+  install(FILES ${linux_files}/${VENDARO_APP_ID}.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-
-  configure_file(${PROJECT_SOURCE_DIR}/resources/linux/${VENDARO_APP_ID}.metainfo.xml.in
-                 ${PROJECT_BINARY_DIR}/generated/linux/${VENDARO_APP_ID}.metainfo.xml @ONLY)
-  install(FILES ${PROJECT_BINARY_DIR}/generated/linux/${VENDARO_APP_ID}.metainfo.xml
+  install(FILES ${linux_files}/${VENDARO_APP_ID}.metainfo.xml
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
   foreach(size 32 48 64 128 256)
@@ -79,7 +81,6 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # plugin of the Qt we build against (on Debian 12 it is libqt6gui6).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(TARGET vendaro)
-  find_package(Qt6 6.4 QUIET COMPONENTS Gui)
   set(VENDARO_XCB_PACKAGE libqt6gui6)
   set(xcb_plugin ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/platforms/libqxcb.so)
   execute_process(COMMAND dpkg-query -S ${xcb_plugin}

@@ -5,7 +5,6 @@
 // Done through uint32_t so that no step is undefined behaviour in C++.
 
 #include <cstdint>
-#include <limits>
 
 namespace vendaro::int32 {
 

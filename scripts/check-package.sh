@@ -13,7 +13,6 @@ if [ $# -ne 1 ]; then
 fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$1
-app_id=org.vendaro.Vendaro
 
 fail() { echo "check-package: $*" >&2; exit 1; }
 
@@ -27,9 +26,13 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 cmake --build "$build"
 build=$(cd "$build" && pwd)
+# The build's own application id, which names the desktop files and the icon.
+app_id=$(sed -n 's/^VENDARO_APP_ID:[A-Z]*=//p' "$build/CMakeCache.txt")
+[ -n "$app_id" ] || fail "no VENDARO_APP_ID in $build/CMakeCache.txt"
 
 echo "== desktop entry"
-desktop="$root/resources/linux/$app_id.desktop"
+desktop="$build/generated/linux/$app_id.desktop"
+[ -f "$desktop" ] || fail "no $desktop: the build was configured without the desktop program"
 report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate failed: $report"
 [ -z "$report" ] || fail "desktop-file-validate reports on $desktop:"$'\n'"$report"
 

@@ -2,7 +2,6 @@
 
 #include "Form.h"
 #include "MessageDialog.h"
-#include "Resources.h"
 #include "UiTexts.h"
 
 #include <QTimer>
@@ -12,7 +11,6 @@
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // The main window's close ends the run, whatever other window is still shown.
     setQuitOnLastWindowClosed(false);
-    InitResources();
 }
 
 TApplication::~TApplication() {

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace {
 constexpr char AnchorProperty[] = "autoSizeAnchor";
 }

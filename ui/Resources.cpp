@@ -13,10 +13,6 @@
 #include <cmath>
 #include <utility>
 
-void InitResources() {
-    Q_INIT_RESOURCE(vendaro);
-}
-
 namespace {
 
 QByteArray ReadBytes(const QString& path) {

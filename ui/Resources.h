@@ -12,9 +12,6 @@
 // NAME@2x.EXT, drawn at twice the resolution for screens of 200 %. Where the screen's
 // device pixel ratio is above 1 the larger one is shown at the same logical size.
 
-// Registers the resources built into the program (they live in a static library).
-void InitResources();
-
 // A JPEG picture from the program's resources, decoded with libjpeg, for the screen's
 // device pixel ratio (the highest of the program's screens); a null pixmap when the
 // picture is missing or damaged.

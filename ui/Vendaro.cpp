@@ -1,25 +1,33 @@
 #include "Vendaro.h"
 
 #include "Application.h"
+#include "BuildSettings.h"
 #include "ClassicStyle.h"
 #include "Resources.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
-#include <dlfcn.h>
+#include <QString>
 
 #include <thread>
+
+#if __has_include(<dlfcn.h>)
+#include <dlfcn.h>
+#endif
 
 namespace {
 // Reading the font configuration is the largest single step of the start-up and needs
 // nothing of the toolkit, so it runs on a second core while the application object
 // connects to the display. fontconfig is thread-safe and comes in with QtGui; it is looked
 // up at run time so that the program links nothing but Qt and libjpeg. Without it nothing
-// is started and Qt reads the configuration itself when it first needs a font.
+// is started and Qt reads the configuration itself when it first needs a font. Where there
+// is no dynamic loader to ask (Windows), there is no fontconfig either.
 std::jthread StartFontConfiguration() {
+#if __has_include(<dlfcn.h>)
     using FcInitFunction = int (*)();
     if (auto fcInit = reinterpret_cast<FcInitFunction>(dlsym(RTLD_DEFAULT, "FcInit")))
         return std::jthread(fcInit);
+#endif
     return {};
 }
 } // namespace
@@ -45,7 +53,7 @@ int RunMainLoop(TApplication& app) {
 
 int VendaroMain(int argc, char** argv) {
     // The desktop entry, metainfo and icon all carry this id.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.vendaro.Vendaro"));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(vendaro::build::AppId));
     std::jthread fontConfiguration = StartFontConfiguration();
     TApplication app(argc, argv);
     if (fontConfiguration.joinable())

@@ -8,9 +8,12 @@
 // under `vendaro_startup_bench --with-x -- ...`).
 
 #include "Application.h"
+#include "BenchOptions.h"
+#include "Statistics.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Vendaro.h"
+#include "WindowProgram.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -22,12 +25,12 @@
 #include <QTest>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
+
+using bench::Quantile;
+using bench::WindowProgram;
 
 namespace {
 
@@ -42,25 +45,6 @@ public:
     int paints = 0;
 };
 
-double Quantile(std::vector<double> values, double q) {
-    std::sort(values.begin(), values.end());
-    const double position = q * static_cast<double>(values.size() - 1);
-    const auto below = static_cast<size_t>(std::floor(position));
-    const size_t above = std::min(below + 1, values.size() - 1);
-    return values[below] +
-           (values[above] - values[below]) * (position - static_cast<double>(below));
-}
-
-int Number(const char* text, const char* option) {
-    char* end = nullptr;
-    const long value = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || value < 0 || value > 10000000) {
-        std::fprintf(stderr, "vendaro_click_bench: bad number for %s: %s\n", option, text);
-        std::exit(2);
-    }
-    return static_cast<int>(value);
-}
-
 struct Layout {
     QString width, height, run;
 };
@@ -70,32 +54,20 @@ struct Layout {
 int main(int argc, char** argv) {
     int clicks = 1000;
     int warmup = 50;
-    const char* csvPath = nullptr;
-    for (int i = 1; i < argc; ++i) {
-        const bool hasValue = i + 1 < argc;
-        if (std::strcmp(argv[i], "--clicks") == 0 && hasValue) {
-            clicks = std::max(1, Number(argv[++i], "--clicks"));
-        } else if (std::strcmp(argv[i], "--warmup") == 0 && hasValue) {
-            warmup = Number(argv[++i], "--warmup");
-        } else if (std::strcmp(argv[i], "--csv") == 0 && hasValue) {
-            csvPath = argv[++i];
-        } else {
-            std::fprintf(stderr,
-                         "usage: vendaro_click_bench [--clicks N] [--warmup N] [--csv FILE]\n");
-            return 2;
-        }
-    }
+    std::string csvPath;
+    CLI::App options{"Click to answer: release on \"Считать макет\" to the repainted results"};
+    options.add_option("--clicks", clicks, "Measured clicks")
+        ->check(CLI::Range(1, 10000000))
+        ->capture_default_str();
+    options.add_option("--warmup", warmup, "Clicks before measuring, not counted")
+        ->check(CLI::Range(0, 10000000))
+        ->capture_default_str();
+    options.add_option("--csv", csvPath, "Every measured click, one line each");
+    if (const auto status = bench::ParseOptions(options, argc, argv))
+        return *status;
 
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    TApplication app(qtArgc, argv);
-    ApplyLook();
-    StartUp(app);
-    TForm* window = app.MainForm();
-    window->show();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowExposed(window)) {
+    WindowProgram program(argv);
+    if (!program.Show()) {
         std::fprintf(stderr, "vendaro_click_bench: the main window was never shown\n");
         return 1;
     }
@@ -146,8 +118,8 @@ int main(int argc, char** argv) {
         }
     }
 
-    if (csvPath) {
-        if (std::FILE* csv = std::fopen(csvPath, "w")) {
+    if (!csvPath.empty()) {
+        if (std::FILE* csv = std::fopen(csvPath.c_str(), "w")) {
             std::fprintf(csv, "click,answer_ms,handler_ms\n");
             for (size_t i = 0; i < answer.size(); ++i)
                 std::fprintf(csv, "%zu,%.4f,%.4f\n", i, answer[i], handler[i]);
@@ -166,8 +138,5 @@ int main(int argc, char** argv) {
     const double median = Quantile(answer, 0.5);
     std::printf("target: click to answer under 2 ms: %s\n", median < 2.0 ? "met" : "NOT met");
 
-    app.DestroyForms();
-    fmMain = nullptr;
-    AboutBox = nullptr;
     return 0;
 }

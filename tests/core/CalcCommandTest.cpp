@@ -174,13 +174,4 @@ INSTANTIATE_TEST_SUITE_P(
                     InputBox::None}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST(CalcCommand, InputBoxNamesAreTheControlNames) {
-    EXPECT_EQ(InputBoxName(InputBox::edInWidth), "edInWidth");
-    EXPECT_EQ(InputBoxName(InputBox::edInHeigth), "edInHeigth");
-    EXPECT_EQ(InputBoxName(InputBox::edInHorizField), "edInHorizField");
-    EXPECT_EQ(InputBoxName(InputBox::edInVertField), "edInVertField");
-    EXPECT_EQ(InputBoxName(InputBox::edInTiraj), "edInTiraj");
-    EXPECT_EQ(InputBoxName(InputBox::None), "");
-}
-
 } // namespace

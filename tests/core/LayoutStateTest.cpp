@@ -6,20 +6,20 @@ namespace {
 
 using namespace vendaro;
 
+// Built whole rather than assigned field by field: g++ 12 gives a false -Wrestrict warning
+// on assigning short literals in optimised builds.
 LayoutState Dirty() {
-    LayoutState state;
-    state.cbInFormat = 1;
-    state.edInHorizField = "abc";
-    state.edInVertField = "";
-    state.edInWidth = "5,0";
-    state.edInHeigth = "  ";
-    state.edInTiraj = "-";
-    state.lbOutFormat = "A4 (210, 297)";
-    state.lbOutNumForPrtret = "10 шт.";
-    state.lbOutNumForLndscpe = "12 шт.";
-    state.lbOutMakedPages = "8 (96 шт.)";
-    state.lbOutOstatok = "4 шт.";
-    return state;
+    return {.cbInFormat = 1,
+            .edInHorizField = "abc",
+            .edInVertField = "",
+            .edInWidth = "5,0",
+            .edInHeigth = "  ",
+            .edInTiraj = "-",
+            .lbOutFormat = "A4 (210, 297)",
+            .lbOutNumForPrtret = "10 шт.",
+            .lbOutNumForLndscpe = "12 шт.",
+            .lbOutMakedPages = "8 (96 шт.)",
+            .lbOutOstatok = "4 шт."};
 }
 
 TEST(ResetInputs, PutsEveryFieldBackToItsDefault) {

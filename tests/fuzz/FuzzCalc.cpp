@@ -3,13 +3,13 @@
 // and the layout arithmetic on 64-bit values reduced modulo 2^32.
 
 #include "CalcCommand.h"
-#include "PaperFormat.h"
 #include "TextToInt.h"
 #include "Texts.h"
 
+#include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +25,12 @@ void Check(bool condition, const char* what) {
 }
 
 // ---- Reference reader -------------------------------------------------------------------
+
+// A 64-bit value reduced modulo 2^32 into the 32-bit range.
+std::int32_t Wrap(std::int64_t v) {
+    const std::int64_t m = ((v % 4294967296LL) + 4294967296LL) % 4294967296LL;
+    return static_cast<std::int32_t>(m >= 2147483648LL ? m - 4294967296LL : m);
+}
 
 bool IsHex(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
@@ -59,24 +65,19 @@ std::optional<std::int32_t> ReferenceTextToInt(std::string_view text) {
         first == std::string_view::npos ? std::string_view{} : rest.substr(first);
     if (significant.size() > (base == 10 ? 10u : 8u))
         return std::nullopt;
-    const __int128 magnitude =
+    // At most ten decimal or eight hexadecimal digits: the value fits 64 bits with room.
+    const std::int64_t magnitude =
         significant.empty() ? 0 : std::strtoll(std::string(significant).c_str(), nullptr, base);
     if (base == 10) {
-        const __int128 value = sign * magnitude;
+        const std::int64_t value = sign * magnitude;
         if (value < INT32_MIN || value > INT32_MAX)
             return std::nullopt;
         return static_cast<std::int32_t>(value);
     }
-    const __int128 wrapped = ((sign * magnitude) % 4294967296 + 4294967296) % 4294967296;
-    return static_cast<std::int32_t>(wrapped >= 2147483648 ? wrapped - 4294967296 : wrapped);
+    return Wrap(sign * magnitude);
 }
 
 // ---- Reference arithmetic ---------------------------------------------------------------
-
-std::int32_t Wrap(std::int64_t v) {
-    const std::int64_t m = ((v % 4294967296LL) + 4294967296LL) % 4294967296LL;
-    return static_cast<std::int32_t>(m >= 2147483648LL ? m - 4294967296LL : m);
-}
 
 std::int32_t Quot(std::int32_t a, std::int32_t b) {
     return Wrap(std::int64_t{a} / b);

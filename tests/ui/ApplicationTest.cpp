@@ -11,6 +11,8 @@
 
 #include <stdexcept>
 
+using namespace uitest;
+
 namespace {
 
 // An object whose handling of one event fails, as a faulty handler would.
@@ -113,12 +115,12 @@ private slots:
     void anErrorThatEscapesAnEventIsReportedAndTheProgramGoesOn() {
         StartProgram();
         FailingObject failing;
-        const auto seen = AnswerBoxes([&] {
+        const auto seen = BoxAnswerer().Run([&] {
             QCoreApplication::postEvent(&failing, new QEvent(QEvent::User));
             QTest::qWait(50);
         });
         QCOMPARE(int(seen.size()), 1);
-        QCOMPARE(seen[0].title, QStringLiteral("Vendaro 1.2"));
+        QCOMPARE(seen[0].title, Title);
         QCOMPARE(seen[0].text, QStringLiteral("Сбой обработчика."));
         QVERIFY(seen[0].hasIcon);
         QTest::mouseClick(fmMain->bbCalc, Qt::LeftButton);
@@ -131,7 +133,8 @@ private slots:
                              fmMain->edInTiraj->setText(QStringLiteral("7"));
                              throw std::logic_error("Нет данных");
                          }));
-        const auto seen = AnswerBoxes([] { QTest::mouseClick(fmMain->bbReset, Qt::LeftButton); });
+        const auto seen =
+            BoxAnswerer().Run([] { QTest::mouseClick(fmMain->bbReset, Qt::LeftButton); });
         QCOMPARE(int(seen.size()), 1);
         QCOMPARE(seen[0].text, QStringLiteral("Нет данных."));
         QCOMPARE(fmMain->edInTiraj->text(), QStringLiteral("7"));
@@ -151,7 +154,7 @@ private slots:
     void startUpTitleNeverShowsTheExecutableName() {
         App()->SetTitle(QStringLiteral("stale"));
         StartProgram();
-        QCOMPARE(App()->Title(), QStringLiteral("Vendaro 1.2"));
+        QCOMPARE(App()->Title(), Title);
         QCOMPARE(fmMain->windowTitle(), App()->Title());
         QVERIFY(QApplication::applicationDisplayName() != App()->Title());
     }

@@ -1,32 +1,14 @@
 #include "UiTestSupport.h"
 
-#include "Texts.h"
-
 #include <QAccessible>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QSignalSpy>
 
+using namespace uitest;
+
 namespace {
-
-const QString Placeholder1 = QStringLiteral("не расcчитано"); // Cyrillic es, Latin c
-const QString Placeholder2 = QStringLiteral("не раcсчитано"); // Latin c, Cyrillic es
-
-QStringList Results() {
-    return {fmMain->lbOutNumForPrtret->text(), fmMain->lbOutNumForLndscpe->text(),
-            fmMain->lbOutMakedPages->text(), fmMain->lbOutOstatok->text()};
-}
-
-QStringList Inputs() {
-    return {fmMain->edInTiraj->text(), fmMain->edInHorizField->text(),
-            fmMain->edInVertField->text(), fmMain->edInWidth->text(), fmMain->edInHeigth->text()};
-}
-
-const QStringList DefaultInputs{"100", "4", "4", "90", "50"};
-const QStringList Placeholders{Placeholder1, Placeholder2, Placeholder1, Placeholder1};
-const QStringList WorkedA3{"24 шт.", "20 шт.", "4 (96 шт.)", "4 шт."};
-const QStringList WorkedA4{"10 шт.", "12 шт.", "8 (96 шт.)", "4 шт."};
 
 void Click(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton);
@@ -63,16 +45,16 @@ private slots:
     void cleanup() { EndProgram(); }
 
     void startsWithTitleDefaultsAndFocusInWidth() {
-        QCOMPARE(fmMain->windowTitle(), QStringLiteral("Vendaro 1.2"));
-        QCOMPARE(App()->Title(), QStringLiteral("Vendaro 1.2"));
+        QCOMPARE(fmMain->windowTitle(), Title);
+        QCOMPARE(App()->Title(), Title);
         QCOMPARE(fmMain->size(), QSize(639, 279));
         QCOMPARE(fmMain->minimumSize(), fmMain->maximumSize()); // cannot be resized
         QVERIFY(!(fmMain->windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(fmMain->cbInFormat->currentIndex(), 0);
-        QCOMPARE(fmMain->cbInFormat->currentText(), QStringLiteral("A3 (420, 297)"));
-        QCOMPARE(fmMain->lbOutFormat->text(), QStringLiteral("A3 (420, 297)"));
-        QCOMPARE(Inputs(), DefaultInputs);
-        QCOMPARE(Results(), Placeholders);
+        QCOMPARE(fmMain->cbInFormat->currentText(), FormatTexts[0]);
+        QCOMPARE(fmMain->lbOutFormat->text(), FormatTexts[0]);
+        QCOMPARE(InputTexts(), DefaultInputs);
+        QCOMPARE(ResultTexts(), Placeholders);
         QVERIFY(fmMain->lbOutNumForPrtret->text() != fmMain->lbOutNumForLndscpe->text());
         ExpectFocusWithAllSelected(fmMain->edInWidth);
         QCOMPARE(fmMain->edInWidth->selectedText(), QStringLiteral("90"));
@@ -85,11 +67,11 @@ private slots:
 
     void calculatesOnA3AndA4() {
         Click(fmMain->bbCalc);
-        QCOMPARE(Results(), WorkedA3);
+        QCOMPARE(ResultTexts(), WorkedA3);
         PickFormatWithKeyboard(1);
-        QCOMPARE(Results(), WorkedA3); // a pick alone changes no result
+        QCOMPARE(ResultTexts(), WorkedA3); // a pick alone changes no result
         Click(fmMain->bbCalc);
-        QCOMPARE(Results(), WorkedA4);
+        QCOMPARE(ResultTexts(), WorkedA4);
     }
 
     void messagesNameTheFaultAndMoveTheFocus_data() {
@@ -128,19 +110,18 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, focus);
         Click(fmMain->bbCalc); // results on show, which a message must leave alone
-        QLineEdit* boxes[] = {fmMain->edInWidth, fmMain->edInHeigth, fmMain->edInHorizField,
-                              fmMain->edInVertField, fmMain->edInTiraj};
+        const auto boxes = InputBoxes();
         for (int i = 0; i < 5; ++i)
-            TypeInto(boxes[i], texts[i]);
+            TypeInto(boxes[static_cast<size_t>(i)], texts[i]);
         QSignalSpy activations(fmMain, &TForm::Activated);
 
-        const auto seen = AnswerBoxes([] { Click(fmMain->bbCalc); });
+        const auto seen = BoxAnswerer().Run([] { Click(fmMain->bbCalc); });
         QCOMPARE(int(seen.size()), 1);
-        QCOMPARE(seen[0].title, QStringLiteral("Vendaro 1.2"));
+        QCOMPARE(seen[0].title, Title);
         QCOMPARE(seen[0].text, message);
         QVERIFY(!seen[0].hasIcon);
         QCOMPARE(seen[0].openBoxes, 1);
-        QCOMPARE(Results(), WorkedA3);
+        QCOMPARE(ResultTexts(), WorkedA3);
         if (focus.isEmpty()) {
             QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(fmMain->bbCalc));
         } else {
@@ -153,9 +134,9 @@ private slots:
 
     void escapeAlsoClosesTheMessageBox() {
         TypeInto(fmMain->edInWidth, "500");
-        const auto seen = AnswerBoxes([] { Click(fmMain->bbCalc); }, Qt::Key_Escape);
+        const auto seen = BoxAnswerer(Answer::Escape).Run([] { Click(fmMain->bbCalc); });
         QCOMPARE(int(seen.size()), 1);
-        QCOMPARE(Results(), Placeholders);
+        QCOMPARE(ResultTexts(), Placeholders);
     }
 
     void resetPutsBackDefaultsAndLeavesTheFocus() {
@@ -163,36 +144,36 @@ private slots:
         Click(fmMain->bbCalc);
         TypeInto(fmMain->edInWidth, "abc");
         TypeInto(fmMain->edInTiraj, "");
-        const auto seen = AnswerBoxes([] { Click(fmMain->bbReset); });
+        const auto seen = BoxAnswerer().Run([] { Click(fmMain->bbReset); });
         QCOMPARE(int(seen.size()), 0);
         QCOMPARE(fmMain->cbInFormat->currentIndex(), 0);
-        QCOMPARE(fmMain->lbOutFormat->text(), QStringLiteral("A3 (420, 297)"));
-        QCOMPARE(Inputs(), DefaultInputs);
-        QCOMPARE(Results(), Placeholders);
+        QCOMPARE(fmMain->lbOutFormat->text(), FormatTexts[0]);
+        QCOMPARE(InputTexts(), DefaultInputs);
+        QCOMPARE(ResultTexts(), Placeholders);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(fmMain->bbReset));
         Click(fmMain->bbCalc);
-        QCOMPARE(Results(), WorkedA3);
+        QCOMPARE(ResultTexts(), WorkedA3);
     }
 
     void formatPickChangesOnlyTheFormatDisplay() {
         Click(fmMain->bbCalc);
-        const QStringList inputs = Inputs();
+        const QStringList inputs = InputTexts();
         QSignalSpy picks(fmMain->cbInFormat, &QComboBox::activated);
         PickFormatWithKeyboard(1);
         QCOMPARE(picks.count(), 1);
-        QCOMPARE(fmMain->lbOutFormat->text(), QStringLiteral("A4 (210, 297)"));
-        QCOMPARE(Results(), WorkedA3);
-        QCOMPARE(Inputs(), inputs);
+        QCOMPARE(fmMain->lbOutFormat->text(), FormatTexts[1]);
+        QCOMPARE(ResultTexts(), WorkedA3);
+        QCOMPARE(InputTexts(), inputs);
         // The program's own setting of the index raises no pick.
         ResetInputs(*fmMain);
         QCOMPARE(picks.count(), 1);
-        QCOMPARE(fmMain->lbOutFormat->text(), QStringLiteral("A3 (420, 297)"));
+        QCOMPARE(fmMain->lbOutFormat->text(), FormatTexts[0]);
     }
 
     void enterDoesNotCalculateAndEscapeDoesNotClose() {
         QTest::keyClick(fmMain->edInWidth, Qt::Key_Return);
         QTest::keyClick(fmMain->edInWidth, Qt::Key_Escape);
-        QCOMPARE(Results(), Placeholders);
+        QCOMPARE(ResultTexts(), Placeholders);
         QVERIFY(fmMain->isVisible());
         for (QPushButton* button : fmMain->findChildren<QPushButton*>())
             QVERIFY(!button->isDefault());
@@ -201,10 +182,10 @@ private slots:
     void enterAndSpaceOnAFocusedButtonClickIt() {
         fmMain->bbCalc->setFocus(Qt::TabFocusReason);
         QTest::keyClick(fmMain->bbCalc, Qt::Key_Return);
-        QCOMPARE(Results(), WorkedA3);
+        QCOMPARE(ResultTexts(), WorkedA3);
         fmMain->bbReset->setFocus(Qt::TabFocusReason);
         QTest::keyClick(fmMain->bbReset, Qt::Key_Space);
-        QCOMPARE(Results(), Placeholders);
+        QCOMPARE(ResultTexts(), Placeholders);
     }
 
     void tabCyclesThroughTheControlsInOrder() {

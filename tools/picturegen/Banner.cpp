@@ -16,28 +16,28 @@ namespace vendaro::picturegen {
 
 namespace {
 
-constexpr int kWidth = 265;
-constexpr int kHeight = 43;
+constexpr int Width = 265;
+constexpr int Height = 43;
 
-constexpr QRgb kFrame = qRgb(31, 26, 23);
-constexpr QRgb kLemon = qRgb(255, 245, 0);
-constexpr QRgb kGolden = qRgb(233, 178, 0);
-constexpr QRgb kLetters = qRgb(0, 0, 0);
+constexpr QRgb Frame = qRgb(31, 26, 23);
+constexpr QRgb Lemon = qRgb(255, 245, 0);
+constexpr QRgb Golden = qRgb(233, 178, 0);
+constexpr QRgb Letters = qRgb(0, 0, 0);
 
 // Stripes lean right at 60 degrees; along a row a lemon stripe is 16 pixels
 // wide and a golden one 19, so the pattern repeats every 35 pixels.
-constexpr double kStripeAngleDegrees = 60.0;
-constexpr double kLemonWidth = 16.0;
-constexpr double kStripePeriod = 35.0;
-constexpr int kSubsamples = 4; // per axis, to smooth the stripe borders
+constexpr double StripeAngleDegrees = 60.0;
+constexpr double LemonWidth = 16.0;
+constexpr double StripePeriod = 35.0;
+constexpr int Subsamples = 4; // per axis, to smooth the stripe borders
 
 // The letters' ink fills exactly pixels x 6..259 and y 9..31.
-const QRectF kLetterBox(6.0, 9.0, 254.0, 23.0);
-const QString kName = QStringLiteral("Vendaro");
+const QRectF LetterBox(6.0, 9.0, 254.0, 23.0);
+const QString Name = QStringLiteral("Vendaro");
 // A round-joined outline stroke thickens the face a little more, so the thin
 // horizontal strokes hold up once the letters are stretched to the banner's width.
-constexpr double kThickening = 1.0;
-constexpr int kOutlinePixelSize = 200; // large, so the outline is precise
+constexpr double Thickening = 1.0;
+constexpr int OutlinePixelSize = 200; // large, so the outline is precise
 
 QRgb Mix(QRgb a, QRgb b, double weightOfA) {
     auto channel = [&](int ca, int cb) {
@@ -49,66 +49,66 @@ QRgb Mix(QRgb a, QRgb b, double weightOfA) {
 
 bool IsLemon(double x, double y) {
     // Along a stripe, x grows as y shrinks: the stripes run from lower left to upper right.
-    const double slant = 1.0 / std::tan(kStripeAngleDegrees * std::numbers::pi / 180.0);
-    const double phase = std::fmod(x + y * slant, kStripePeriod);
-    return phase < kLemonWidth;
+    const double slant = 1.0 / std::tan(StripeAngleDegrees * std::numbers::pi / 180.0);
+    const double phase = std::fmod(x + y * slant, StripePeriod);
+    return phase < LemonWidth;
 }
 
 // The stripes are laid out in banner pixels (the 265 x 43 grid) and sampled at
 // every device pixel of an image `scale` times as large, inside the frame.
 void DrawStripes(QImage& image, int scale) {
     const double pixel = 1.0 / scale; // one device pixel, in banner pixels
-    for (int y = scale; y < (kHeight - 1) * scale; ++y) {
-        for (int x = scale; x < (kWidth - 1) * scale; ++x) {
+    for (int y = scale; y < (Height - 1) * scale; ++y) {
+        for (int x = scale; x < (Width - 1) * scale; ++x) {
             int lemon = 0;
-            for (int sy = 0; sy < kSubsamples; ++sy)
-                for (int sx = 0; sx < kSubsamples; ++sx)
-                    lemon += IsLemon((x + (sx + 0.5) / kSubsamples) * pixel,
-                                     (y + (sy + 0.5) / kSubsamples) * pixel);
-            image.setPixel(x, y, Mix(kLemon, kGolden, lemon / double(kSubsamples * kSubsamples)));
+            for (int sy = 0; sy < Subsamples; ++sy)
+                for (int sx = 0; sx < Subsamples; ++sx)
+                    lemon += IsLemon((x + (sx + 0.5) / Subsamples) * pixel,
+                                     (y + (sy + 0.5) / Subsamples) * pixel);
+            image.setPixel(x, y, Mix(Lemon, Golden, lemon / double(Subsamples * Subsamples)));
         }
     }
 }
 
 // One banner pixel wide, whatever the scale.
 void DrawFrame(QImage& image, int scale) {
-    const int width = kWidth * scale;
-    const int height = kHeight * scale;
+    const int width = Width * scale;
+    const int height = Height * scale;
     QPainter painter(&image);
     painter.setPen(Qt::NoPen);
-    painter.fillRect(0, 0, width, scale, QColor(kFrame));
-    painter.fillRect(0, height - scale, width, scale, QColor(kFrame));
-    painter.fillRect(0, 0, scale, height, QColor(kFrame));
-    painter.fillRect(width - scale, 0, scale, height, QColor(kFrame));
+    painter.fillRect(0, 0, width, scale, QColor(Frame));
+    painter.fillRect(0, height - scale, width, scale, QColor(Frame));
+    painter.fillRect(0, 0, scale, height, QColor(Frame));
+    painter.fillRect(width - scale, 0, scale, height, QColor(Frame));
 }
 
 QFont LoadBannerFont() {
-    const QString file = QString::fromLatin1(kBannerFontFile);
+    const QString file = QString::fromLatin1(BannerFontFile);
     if (!QFile::exists(file))
-        throw std::runtime_error(std::string("banner font ") + kBannerFontFile +
+        throw std::runtime_error(std::string("banner font ") + BannerFontFile +
                                  " is missing; install Debian's fonts-dosis package");
     const int id = QFontDatabase::addApplicationFont(file);
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (id < 0 || families.isEmpty())
-        throw std::runtime_error(std::string("cannot load banner font ") + kBannerFontFile);
+        throw std::runtime_error(std::string("cannot load banner font ") + BannerFontFile);
     QFont font(families.first());
     font.setWeight(QFont::ExtraBold);
-    font.setPixelSize(kOutlinePixelSize);
+    font.setPixelSize(OutlinePixelSize);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(true);
     return font;
 }
 
 // The name's outline in banner pixels, stretched so that its ink (outline plus
-// thickening stroke) covers exactly kLetterBox.
+// thickening stroke) covers exactly LetterBox.
 QPainterPath LetterOutline(const QFont& font) {
     QPainterPath glyphs;
-    glyphs.addText(0.0, 0.0, font, kName);
+    glyphs.addText(0.0, 0.0, font, Name);
     const QRectF ink = glyphs.boundingRect();
     if (ink.isEmpty())
         throw std::runtime_error("banner font draws no letters");
     const QRectF target =
-        kLetterBox.adjusted(kThickening / 2, kThickening / 2, -kThickening / 2, -kThickening / 2);
+        LetterBox.adjusted(Thickening / 2, Thickening / 2, -Thickening / 2, -Thickening / 2);
     QTransform toBanner;
     toBanner.translate(target.left(), target.top());
     toBanner.scale(target.width() / ink.width(), target.height() / ink.height());
@@ -122,15 +122,15 @@ void DrawName(QImage& image, int scale) {
     QPainter painter(&image);
     painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(letters, QColor(kLetters));
+    painter.fillPath(letters, QColor(Letters));
     painter.strokePath(
-        letters, QPen(QColor(kLetters), kThickening, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        letters, QPen(QColor(Letters), Thickening, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
 } // namespace
 
 QImage DrawBanner(int scale) {
-    QImage image(kWidth * scale, kHeight * scale, QImage::Format_RGB32);
+    QImage image(Width * scale, Height * scale, QImage::Format_RGB32);
     DrawFrame(image, scale);
     DrawStripes(image, scale);
     DrawName(image, scale);

@@ -8,7 +8,7 @@ namespace vendaro::picturegen {
 // Where the banner's letters come from: Dosis ExtraBold, a heavy sans with
 // rounded stroke ends, from Debian's fonts-dosis package. Loaded by path so
 // that no fontconfig setting can swap it for another face.
-constexpr char kBannerFontFile[] = "/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf";
+constexpr char BannerFontFile[] = "/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf";
 
 // The banner of the main window (pictures/Image2.jpg): the program's name over
 // yellow diagonal stripes in a thin frame, 265 x 43 pixels at scale 1 and

@@ -12,44 +12,44 @@ namespace vendaro::picturegen {
 
 namespace {
 
-constexpr QRgb kBlack = qRgb(0, 0, 0);
-constexpr QRgb kWhite = qRgb(255, 255, 255);
-constexpr QRgb kInk = qRgb(31, 26, 23); // rim and symbols
+constexpr QRgb Black = qRgb(0, 0, 0);
+constexpr QRgb White = qRgb(255, 255, 255);
+constexpr QRgb Ink = qRgb(31, 26, 23); // rim and symbols
 // The disc's fill runs from light yellow at the upper left to amber at the
 // lower right; the rest of the palette is this ramp.
-constexpr QRgb kFillLight = qRgb(255, 249, 168);
-constexpr QRgb kFillAmber = qRgb(242, 168, 0);
-constexpr int kFirstRampIndex = 3;
-constexpr int kRampSteps = 256 - kFirstRampIndex;
+constexpr QRgb FillLight = qRgb(255, 249, 168);
+constexpr QRgb FillAmber = qRgb(242, 168, 0);
+constexpr int FirstRampIndex = 3;
+constexpr int RampSteps = 256 - FirstRampIndex;
 
 // The disc fills the square: centre between pixels 15 and 16, radius 16.
-constexpr double kCentre = kGlyphSize / 2.0;
-constexpr double kRadius = kGlyphSize / 2.0;
+constexpr double Centre = GlyphSize / 2.0;
+constexpr double Radius = GlyphSize / 2.0;
 
 // Calculator, in glyph pixels: body 14 x 22, a display strip of 8 x 2 near the
 // top and 2 x 2 keys in three columns of four, all 2 pixels apart.
-constexpr QRect kCalcBody(9, 5, 14, 22);
-constexpr QRect kCalcDisplay(12, 7, 8, 2);
-constexpr QPoint kCalcFirstKey(11, 11);
-constexpr int kCalcKeySize = 2;
-constexpr int kCalcKeyPitch = 4;
-constexpr int kCalcKeyColumns = 3;
-constexpr int kCalcKeyRows = 4;
+constexpr QRect CalcBody(9, 5, 14, 22);
+constexpr QRect CalcDisplay(12, 7, 8, 2);
+constexpr QPoint CalcFirstKey(11, 11);
+constexpr int CalcKeySize = 2;
+constexpr int CalcKeyPitch = 4;
+constexpr int CalcKeyColumns = 3;
+constexpr int CalcKeyRows = 4;
 
 // Reset arrow pointing down: a 6-pixel shaft down to the middle, then a broad head.
-constexpr QRect kArrowShaft(13, 4, 6, 12);
-constexpr double kArrowHeadTop = 16.0; // pixel edge where the head's base lies
-constexpr double kArrowHeadTip = 29.0; // pixel edge of the tip
-constexpr double kArrowHeadHalfBase = 10.0;
+constexpr QRect ArrowShaft(13, 4, 6, 12);
+constexpr double ArrowHeadTop = 16.0; // pixel edge where the head's base lies
+constexpr double ArrowHeadTip = 29.0; // pixel edge of the tip
+constexpr double ArrowHeadHalfBase = 10.0;
 
 // Letter i: a round dot about 8 across, a 6-pixel stem under it.
-constexpr QPointF kDotCentre(16.0, 9.0);
-constexpr double kDotRadius = 4.2;
-constexpr QRect kLetterStem(13, 15, 6, 12);
+constexpr QPointF DotCentre(16.0, 9.0);
+constexpr double DotRadius = 4.2;
+constexpr QRect LetterStem(13, 15, 6, 12);
 
 // Exit cross: two diagonal strokes, 7 pixels across along a row, square ends.
-constexpr int kCrossHalfThickness = 3;
-constexpr int kCrossHalfLength = 17; // in steps of x + y from the centre
+constexpr int CrossHalfThickness = 3;
+constexpr int CrossHalfLength = 17; // in steps of x + y from the centre
 
 // One device pixel of a glyph drawn `scale` times as large as 32 x 32: the
 // glyph pixel it lies in and its centre, both in glyph pixels. Every shape is
@@ -65,11 +65,11 @@ Sample At(int x, int y, int scale) {
 }
 
 bool InsideDisc(int x, int y, int scale) {
-    const int size = kGlyphSize * scale;
+    const int size = GlyphSize * scale;
     if (x < 0 || y < 0 || x >= size || y >= size)
         return false;
     const QPointF centre = At(x, y, scale).Centre;
-    return std::hypot(centre.x() - kCentre, centre.y() - kCentre) < kRadius;
+    return std::hypot(centre.x() - Centre, centre.y() - Centre) < Radius;
 }
 
 // The rim is one glyph pixel wide: the disc's device pixels that have a
@@ -83,43 +83,43 @@ QRgb RampColour(double t) {
     auto channel = [t](int light, int amber) {
         return static_cast<int>(std::lround(light + (amber - light) * t));
     };
-    return qRgb(channel(qRed(kFillLight), qRed(kFillAmber)),
-                channel(qGreen(kFillLight), qGreen(kFillAmber)),
-                channel(qBlue(kFillLight), qBlue(kFillAmber)));
+    return qRgb(channel(qRed(FillLight), qRed(FillAmber)),
+                channel(qGreen(FillLight), qGreen(FillAmber)),
+                channel(qBlue(FillLight), qBlue(FillAmber)));
 }
 
 // Position 0..1 along the diagonal from the upper left to the lower right,
 // over the disc's inner extent.
 double DiagonalPosition(double x, double y) {
-    const double inner = kRadius - 1.0;
-    const double along = ((x - kCentre) + (y - kCentre)) / std::sqrt(2.0);
+    const double inner = Radius - 1.0;
+    const double along = ((x - Centre) + (y - Centre)) / std::sqrt(2.0);
     return std::clamp((along + inner) / (2.0 * inner), 0.0, 1.0);
 }
 
 std::uint8_t FillIndex(const Sample& at) {
     const double t = DiagonalPosition(at.Centre.x(), at.Centre.y());
-    return static_cast<std::uint8_t>(kFirstRampIndex + std::lround(t * (kRampSteps - 1)));
+    return static_cast<std::uint8_t>(FirstRampIndex + std::lround(t * (RampSteps - 1)));
 }
 
 std::array<QRgb, 256> GlyphPalette() {
     std::array<QRgb, 256> palette{};
-    palette[kIndexBlack] = kBlack;
-    palette[kIndexWhite] = kWhite;
-    palette[kIndexInk] = kInk;
-    for (int i = 0; i < kRampSteps; ++i)
-        palette[static_cast<std::size_t>(kFirstRampIndex + i)] =
-            RampColour(i / double(kRampSteps - 1));
+    palette[IndexBlack] = Black;
+    palette[IndexWhite] = White;
+    palette[IndexInk] = Ink;
+    for (int i = 0; i < RampSteps; ++i)
+        palette[static_cast<std::size_t>(FirstRampIndex + i)] =
+            RampColour(i / double(RampSteps - 1));
     return palette;
 }
 
 bool InCalculator(const Sample& at) {
     const QPoint p = at.Cell;
-    if (!kCalcBody.contains(p) || kCalcDisplay.contains(p))
+    if (!CalcBody.contains(p) || CalcDisplay.contains(p))
         return false;
-    for (int row = 0; row < kCalcKeyRows; ++row)
-        for (int column = 0; column < kCalcKeyColumns; ++column) {
-            const QRect key(kCalcFirstKey + QPoint(column, row) * kCalcKeyPitch,
-                            QSize(kCalcKeySize, kCalcKeySize));
+    for (int row = 0; row < CalcKeyRows; ++row)
+        for (int column = 0; column < CalcKeyColumns; ++column) {
+            const QRect key(CalcFirstKey + QPoint(column, row) * CalcKeyPitch,
+                            QSize(CalcKeySize, CalcKeySize));
             if (key.contains(p))
                 return false;
         }
@@ -127,19 +127,19 @@ bool InCalculator(const Sample& at) {
 }
 
 bool InResetArrow(const Sample& at) {
-    if (kArrowShaft.contains(at.Cell))
+    if (ArrowShaft.contains(at.Cell))
         return true;
     const double cy = at.Centre.y();
-    if (cy < kArrowHeadTop || cy > kArrowHeadTip)
+    if (cy < ArrowHeadTop || cy > ArrowHeadTip)
         return false;
     const double halfWidth =
-        kArrowHeadHalfBase * (kArrowHeadTip - cy) / (kArrowHeadTip - kArrowHeadTop);
-    return std::abs(at.Centre.x() - kCentre) <= halfWidth;
+        ArrowHeadHalfBase * (ArrowHeadTip - cy) / (ArrowHeadTip - ArrowHeadTop);
+    return std::abs(at.Centre.x() - Centre) <= halfWidth;
 }
 
 bool InAboutLetter(const Sample& at) {
-    return kLetterStem.contains(at.Cell) ||
-           std::hypot(at.Centre.x() - kDotCentre.x(), at.Centre.y() - kDotCentre.y()) <= kDotRadius;
+    return LetterStem.contains(at.Cell) ||
+           std::hypot(at.Centre.x() - DotCentre.x(), at.Centre.y() - DotCentre.y()) <= DotRadius;
 }
 
 // Half-open bands: on the 32 x 32 grid a band 3.5 either side of a diagonal
@@ -151,9 +151,9 @@ bool WithinBand(double distance, double halfWidth) {
 bool InExitCross(const Sample& at) {
     const double falling = at.Centre.x() - at.Centre.y(); // 0 on the diagonal from upper left
     const double rising =
-        at.Centre.x() + at.Centre.y() - kGlyphSize; // 0 on the one from lower left
-    const double halfThickness = kCrossHalfThickness + 0.5;
-    const double halfLength = kCrossHalfLength + 0.5;
+        at.Centre.x() + at.Centre.y() - GlyphSize; // 0 on the one from lower left
+    const double halfThickness = CrossHalfThickness + 0.5;
+    const double halfLength = CrossHalfLength + 0.5;
     return (WithinBand(falling, halfThickness) && WithinBand(rising, halfLength)) ||
            (WithinBand(rising, halfThickness) && WithinBand(falling, halfLength));
 }
@@ -184,47 +184,47 @@ QRectF SnappedRect(const QRect& glyphRect, double scale) {
 QPainterPath CalculatorPath(double scale) {
     QPainterPath path;
     path.setFillRule(Qt::OddEvenFill); // display and keys are holes in the body
-    path.addRect(SnappedRect(kCalcBody, scale));
-    path.addRect(SnappedRect(kCalcDisplay, scale));
-    for (int row = 0; row < kCalcKeyRows; ++row)
-        for (int column = 0; column < kCalcKeyColumns; ++column)
-            path.addRect(SnappedRect(QRect(kCalcFirstKey + QPoint(column, row) * kCalcKeyPitch,
-                                           QSize(kCalcKeySize, kCalcKeySize)),
+    path.addRect(SnappedRect(CalcBody, scale));
+    path.addRect(SnappedRect(CalcDisplay, scale));
+    for (int row = 0; row < CalcKeyRows; ++row)
+        for (int column = 0; column < CalcKeyColumns; ++column)
+            path.addRect(SnappedRect(QRect(CalcFirstKey + QPoint(column, row) * CalcKeyPitch,
+                                           QSize(CalcKeySize, CalcKeySize)),
                                      scale));
     return path;
 }
 
 QImage IconFromGlyph() {
     const IndexedPicture glyph = MakeGlyph(GlyphSymbol::Calculator);
-    QImage image(kGlyphSize, kGlyphSize, QImage::Format_ARGB32);
-    for (int y = 0; y < kGlyphSize; ++y)
-        for (int x = 0; x < kGlyphSize; ++x)
+    QImage image(GlyphSize, GlyphSize, QImage::Format_ARGB32);
+    for (int y = 0; y < GlyphSize; ++y)
+        for (int x = 0; x < GlyphSize; ++x)
             image.setPixel(x, y,
                            OutsideDisc(x, y) ? qRgba(0, 0, 0, 0) : glyph.Palette[glyph.At(x, y)]);
     return image;
 }
 
 QImage DrawScaledIcon(int size) {
-    const double scale = size / double(kGlyphSize);
+    const double scale = size / double(GlyphSize);
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
 
-    painter.setBrush(QColor(kInk));
+    painter.setBrush(QColor(Ink));
     painter.drawEllipse(QRectF(0, 0, size, size));
 
-    const double inner = kRadius - 1.0;
+    const double inner = Radius - 1.0;
     const double offset = inner / std::sqrt(2.0);
-    QLinearGradient fill((kCentre - offset) * scale, (kCentre - offset) * scale,
-                         (kCentre + offset) * scale, (kCentre + offset) * scale);
-    fill.setColorAt(0.0, QColor(kFillLight));
-    fill.setColorAt(1.0, QColor(kFillAmber));
+    QLinearGradient fill((Centre - offset) * scale, (Centre - offset) * scale,
+                         (Centre + offset) * scale, (Centre + offset) * scale);
+    fill.setColorAt(0.0, QColor(FillLight));
+    fill.setColorAt(1.0, QColor(FillAmber));
     painter.setBrush(fill);
-    painter.drawEllipse(QPointF(kCentre * scale, kCentre * scale), inner * scale, inner * scale);
+    painter.drawEllipse(QPointF(Centre * scale, Centre * scale), inner * scale, inner * scale);
 
-    painter.setBrush(QColor(kInk));
+    painter.setBrush(QColor(Ink));
     painter.drawPath(CalculatorPath(scale));
     painter.end();
     return image.convertToFormat(QImage::Format_ARGB32);
@@ -237,7 +237,7 @@ bool OutsideDisc(int x, int y) {
 }
 
 IndexedPicture MakeGlyph(GlyphSymbol symbol, int scale) {
-    const int size = kGlyphSize * scale;
+    const int size = GlyphSize * scale;
     IndexedPicture glyph;
     glyph.Width = size;
     glyph.Height = size;
@@ -248,9 +248,9 @@ IndexedPicture MakeGlyph(GlyphSymbol symbol, int scale) {
             const Sample at = At(x, y, scale);
             std::uint8_t index = FillIndex(at);
             if (!InsideDisc(x, y, scale))
-                index = kIndexWhite;
+                index = IndexWhite;
             else if (OnRim(x, y, scale) || InSymbol(symbol, at))
-                index = kIndexInk;
+                index = IndexInk;
             glyph.Pixels.push_back(index);
         }
     }
@@ -259,24 +259,24 @@ IndexedPicture MakeGlyph(GlyphSymbol symbol, int scale) {
 
 IndexedPicture MakeIconPicture() {
     IndexedPicture icon = MakeGlyph(GlyphSymbol::Calculator);
-    for (int y = 0; y < kGlyphSize; ++y)
-        for (int x = 0; x < kGlyphSize; ++x)
+    for (int y = 0; y < GlyphSize; ++y)
+        for (int x = 0; x < GlyphSize; ++x)
             if (OutsideDisc(x, y))
-                icon.Pixels[static_cast<std::size_t>(y * kGlyphSize + x)] = kIndexBlack;
+                icon.Pixels[static_cast<std::size_t>(y * GlyphSize + x)] = IndexBlack;
     return icon;
 }
 
 std::vector<bool> IconMask() {
     std::vector<bool> mask;
-    mask.reserve(kGlyphSize * kGlyphSize);
-    for (int y = 0; y < kGlyphSize; ++y)
-        for (int x = 0; x < kGlyphSize; ++x)
+    mask.reserve(GlyphSize * GlyphSize);
+    for (int y = 0; y < GlyphSize; ++y)
+        for (int x = 0; x < GlyphSize; ++x)
             mask.push_back(OutsideDisc(x, y));
     return mask;
 }
 
 QImage DrawIcon(int size) {
-    return size == kGlyphSize ? IconFromGlyph() : DrawScaledIcon(size);
+    return size == GlyphSize ? IconFromGlyph() : DrawScaledIcon(size);
 }
 
 } // namespace vendaro::picturegen

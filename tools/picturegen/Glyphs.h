@@ -11,13 +11,13 @@ namespace vendaro::picturegen {
 // The four button glyphs share one 32 x 32 yellow disc; only the symbol differs.
 enum class GlyphSymbol { Calculator, ResetArrow, AboutLetter, ExitCross };
 
-constexpr int kGlyphSize = 32;
+constexpr int GlyphSize = 32;
 
 // Palette entries every glyph uses. White is the button's transparent colour,
 // so it occurs only outside the disc; black is there for the icon's masked pixels.
-constexpr std::uint8_t kIndexBlack = 0;
-constexpr std::uint8_t kIndexWhite = 1;
-constexpr std::uint8_t kIndexInk = 2;
+constexpr std::uint8_t IndexBlack = 0;
+constexpr std::uint8_t IndexWhite = 1;
+constexpr std::uint8_t IndexInk = 2;
 
 // A glyph: the disc with its symbol, pure white outside the disc. Scale 1 gives
 // the 32 x 32 glyph; scale 2 the same glyph drawn at 64 x 64 for screens of

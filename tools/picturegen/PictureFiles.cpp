@@ -12,9 +12,9 @@ namespace vendaro::picturegen {
 
 namespace {
 
-constexpr int kJpegQuality = 92;
-constexpr std::uint32_t kInfoHeaderSize = 40;
-constexpr std::uint32_t kPaletteBytes = 256 * 4;
+constexpr int JpegQuality = 92;
+constexpr std::uint32_t InfoHeaderSize = 40;
+constexpr std::uint32_t PaletteBytes = 256 * 4;
 
 // Appends little-endian fields, the byte order of every Windows picture header.
 class LittleEndian {
@@ -56,7 +56,7 @@ std::uint32_t MaskBytes(const IndexedPicture& picture) {
 // An icon's DIB states twice its height: the XOR picture and the AND mask stacked.
 void PutInfoHeader(LittleEndian& out, const IndexedPicture& picture, int dibHeight,
                    std::uint32_t imageBytes) {
-    out.U32(kInfoHeaderSize);
+    out.U32(InfoHeaderSize);
     out.I32(picture.Width);
     out.I32(dibHeight);
     out.U16(1); // planes
@@ -137,7 +137,7 @@ void WriteJpeg(const QImage& picture, const QString& path) {
     cinfo.input_components = 3;
     cinfo.in_color_space = JCS_RGB;
     jpeg_set_defaults(&cinfo); // YCbCr, JFIF header, Huffman baseline, no progressive
-    jpeg_set_quality(&cinfo, kJpegQuality, TRUE);
+    jpeg_set_quality(&cinfo, JpegQuality, TRUE);
 
     jpeg_start_compress(&cinfo, TRUE);
     while (cinfo.next_scanline < cinfo.image_height) {
@@ -155,7 +155,7 @@ void WriteJpeg(const QImage& picture, const QString& path) {
 void WriteBmp8(const IndexedPicture& picture, const QString& path) {
     CheckIndexed(picture);
     constexpr std::uint32_t fileHeaderSize = 14;
-    const std::uint32_t pixelOffset = fileHeaderSize + kInfoHeaderSize + kPaletteBytes;
+    const std::uint32_t pixelOffset = fileHeaderSize + InfoHeaderSize + PaletteBytes;
     const std::uint32_t imageBytes = IndexBytes(picture);
 
     LittleEndian out;
@@ -177,7 +177,7 @@ void WriteIco8(const IndexedPicture& picture, const std::vector<bool>& transpare
         throw std::runtime_error("icon picture has inconsistent size");
     constexpr std::uint32_t directorySize = 6 + 16; // ICONDIR and its single entry
     const std::uint32_t imageBytes = IndexBytes(picture) + MaskBytes(picture);
-    const std::uint32_t resourceBytes = kInfoHeaderSize + kPaletteBytes + imageBytes;
+    const std::uint32_t resourceBytes = InfoHeaderSize + PaletteBytes + imageBytes;
 
     LittleEndian out;
     out.U16(0);                                             // reserved

@@ -13,59 +13,59 @@ namespace vendaro::picturegen {
 
 namespace {
 
-constexpr int kWidth = 290;
-constexpr int kHeight = 210;
+constexpr int Width = 290;
+constexpr int Height = 210;
 
-constexpr QRgb kBackground = qRgb(255, 255, 255);
-constexpr QRgb kSheetFill = qRgb(255, 252, 199);
-constexpr QRgb kSheetEdge = qRgb(90, 90, 90);
-constexpr QRgb kLayoutFill = qRgb(248, 195, 1);
-constexpr QRgb kLayoutOutline = qRgb(40, 36, 32);
-constexpr QRgb kArrowInk = qRgb(32, 32, 32);
-constexpr QRgb kExtensionLine = qRgb(180, 180, 180);
+constexpr QRgb Background = qRgb(255, 255, 255);
+constexpr QRgb SheetFill = qRgb(255, 252, 199);
+constexpr QRgb SheetEdge = qRgb(90, 90, 90);
+constexpr QRgb LayoutFill = qRgb(248, 195, 1);
+constexpr QRgb LayoutOutline = qRgb(40, 36, 32);
+constexpr QRgb ArrowInk = qRgb(32, 32, 32);
+constexpr QRgb ExtensionLine = qRgb(180, 180, 180);
 
 // The sheet's straight edges are 2 pixels wide; the torn ones wander inside
 // these bounds, as if the sheet went on beyond the picture.
-constexpr int kEdgeWidth = 2;
-constexpr int kSheetLeft = 30;
-constexpr int kSheetTop = 26;
-constexpr int kTopEdgeEnd = 280;  // first column of the torn right edge
-constexpr int kLeftEdgeEnd = 201; // last row of the straight left edge
-constexpr double kTearRightMin = 261.0;
-constexpr double kTearRightMax = 284.0;
-constexpr double kTearBottomMin = 181.0;
-constexpr double kTearBottomMax = 204.0;
-constexpr QPointF kTearCorner{271.0, 193.0};
-constexpr double kTearWidth = 1.5;
-constexpr std::uint32_t kTearSeed = 20240613u;
+constexpr int EdgeWidth = 2;
+constexpr int SheetLeft = 30;
+constexpr int SheetTop = 26;
+constexpr int TopEdgeEnd = 280;  // first column of the torn right edge
+constexpr int LeftEdgeEnd = 201; // last row of the straight left edge
+constexpr double TearRightMin = 261.0;
+constexpr double TearRightMax = 284.0;
+constexpr double TearBottomMin = 181.0;
+constexpr double TearBottomMax = 204.0;
+constexpr QPointF TearCorner{271.0, 193.0};
+constexpr double TearWidth = 1.5;
+constexpr std::uint32_t TearSeed = 20240613u;
 
 // The layout sits 27 pixels in from the sheet's left and top edges.
-constexpr int kLayoutLeft = 57;
-constexpr int kLayoutTop = 53;
-constexpr int kLayoutRight = 192;
-constexpr int kLayoutBottom = 134;
-constexpr int kLayoutOutlineWidth = 2;
+constexpr int LayoutLeft = 57;
+constexpr int LayoutTop = 53;
+constexpr int LayoutRight = 192;
+constexpr int LayoutBottom = 134;
+constexpr int LayoutOutlineWidth = 2;
 
 // Dimension arrows: the row or column each runs on, its tips, and where its
 // extension lines end. The window lays its input boxes next to these arrows,
 // so the height arrow's extension lines stop short of the height box.
-constexpr int kMarginArrowRow = 6;      // horizontal margin, above the sheet
-constexpr int kMarginArrowColumn = 11;  // vertical margin, left of the sheet
-constexpr int kWidthArrowRow = 150;     // below the layout
-constexpr int kHeightArrowColumn = 208; // right of the layout
+constexpr int MarginArrowRow = 6;      // horizontal margin, above the sheet
+constexpr int MarginArrowColumn = 11;  // vertical margin, left of the sheet
+constexpr int WidthArrowRow = 150;     // below the layout
+constexpr int HeightArrowColumn = 208; // right of the layout
 // The horizontal arrows end on the inner column of the layout's side outlines.
-constexpr int kLayoutArrowLeft = 58;
-constexpr int kLayoutArrowRight = 191;
-constexpr int kMarginArrowTop = 27;    // the sheet's top edge
-constexpr int kMarginArrowBottom = 54; // the layout's top outline
-constexpr int kExtensionLeft = 2;      // vertical-margin extension lines start here
-constexpr int kWidthExtensionEnd = 160;
-constexpr int kHeightExtensionEnd = 217;
+constexpr int LayoutArrowLeft = 58;
+constexpr int LayoutArrowRight = 191;
+constexpr int MarginArrowTop = 27;    // the sheet's top edge
+constexpr int MarginArrowBottom = 54; // the layout's top outline
+constexpr int ExtensionLeft = 2;      // vertical-margin extension lines start here
+constexpr int WidthExtensionEnd = 160;
+constexpr int HeightExtensionEnd = 217;
 
-// Arrow heads are kHeadLength pixels long from the tip and grow by one pixel
+// Arrow heads are HeadLength pixels long from the tip and grow by one pixel
 // on each side every second pixel: 7 pixels across at the base.
-constexpr int kHeadLength = 7;
-constexpr double kHeadHalfBase = 3.5;
+constexpr int HeadLength = 7;
+constexpr double HeadHalfBase = 3.5;
 
 // A fixed linear congruential generator: the torn edges must come out the same
 // on every run and with every standard library.
@@ -114,12 +114,12 @@ void AppendTear(QPolygonF& points, QPointF from, QPointF to, Jitter& jitter, dou
 // The torn right and bottom edges, from the end of the straight top edge (on
 // its middle line) round to the end of the straight left edge.
 QPolygonF TornEdges() {
-    Jitter jitter(kTearSeed);
-    const QPointF topEnd{kTopEdgeEnd, kSheetTop + kEdgeWidth / 2.0};
-    const QPointF leftEnd{kSheetLeft + kEdgeWidth / 2.0, kLeftEdgeEnd + 1.0};
+    Jitter jitter(TearSeed);
+    const QPointF topEnd{TopEdgeEnd, SheetTop + EdgeWidth / 2.0};
+    const QPointF leftEnd{SheetLeft + EdgeWidth / 2.0, LeftEdgeEnd + 1.0};
     QPolygonF points;
-    AppendTear(points, topEnd, kTearCorner, jitter, kTearRightMin, kTearRightMax);
-    AppendTear(points, kTearCorner, leftEnd, jitter, kTearBottomMin, kTearBottomMax);
+    AppendTear(points, topEnd, TearCorner, jitter, TearRightMin, TearRightMax);
+    AppendTear(points, TearCorner, leftEnd, jitter, TearBottomMin, TearBottomMax);
     points << leftEnd;
     return points;
 }
@@ -135,17 +135,17 @@ QRect DevicePixels(const QRect& r, int scale) {
 void DrawSheet(QImage& image, int scale) {
     const QPolygonF torn = TornEdges();
     QPolygonF outline;
-    outline << QPointF(kSheetLeft + kEdgeWidth / 2.0, kSheetTop + kEdgeWidth / 2.0) << torn;
+    outline << QPointF(SheetLeft + EdgeWidth / 2.0, SheetTop + EdgeWidth / 2.0) << torn;
 
     QPainter painter(&image);
     painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(kSheetFill));
+    painter.setBrush(QColor(SheetFill));
     painter.drawPolygon(outline);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(
-        QPen(QColor(kSheetEdge), kTearWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPen(QColor(SheetEdge), TearWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPolyline(torn);
 }
 
@@ -153,45 +153,45 @@ void DrawSheet(QImage& image, int scale) {
 void DrawSheetEdges(QImage& image, int scale) {
     QPainter painter(&image);
     painter.fillRect(
-        DevicePixels(QRect(kSheetLeft, kSheetTop, kTopEdgeEnd - kSheetLeft, kEdgeWidth), scale),
-        QColor(kSheetEdge));
+        DevicePixels(QRect(SheetLeft, SheetTop, TopEdgeEnd - SheetLeft, EdgeWidth), scale),
+        QColor(SheetEdge));
     painter.fillRect(
-        DevicePixels(QRect(kSheetLeft, kSheetTop, kEdgeWidth, kLeftEdgeEnd - kSheetTop + 1), scale),
-        QColor(kSheetEdge));
+        DevicePixels(QRect(SheetLeft, SheetTop, EdgeWidth, LeftEdgeEnd - SheetTop + 1), scale),
+        QColor(SheetEdge));
 }
 
 void DrawLayout(QImage& image, int scale) {
-    const QRect layout(QPoint(kLayoutLeft, kLayoutTop), QPoint(kLayoutRight, kLayoutBottom));
+    const QRect layout(QPoint(LayoutLeft, LayoutTop), QPoint(LayoutRight, LayoutBottom));
     QPainter painter(&image);
-    painter.fillRect(DevicePixels(layout, scale), QColor(kLayoutOutline));
-    painter.fillRect(DevicePixels(layout.adjusted(kLayoutOutlineWidth, kLayoutOutlineWidth,
-                                                  -kLayoutOutlineWidth, -kLayoutOutlineWidth),
+    painter.fillRect(DevicePixels(layout, scale), QColor(LayoutOutline));
+    painter.fillRect(DevicePixels(layout.adjusted(LayoutOutlineWidth, LayoutOutlineWidth,
+                                                  -LayoutOutlineWidth, -LayoutOutlineWidth),
                                   scale),
-                     QColor(kLayoutFill));
+                     QColor(LayoutFill));
 }
 
 // Extension lines, 1 pixel, given by their first and last pixel.
 void DrawExtensionLines(QImage& image, int scale) {
     const QRect lines[] = {
         // horizontal margin: from the top of the picture down to the sheet
-        QRect(QPoint(kSheetLeft, 0), QPoint(kSheetLeft, kSheetTop - 1)),
-        QRect(QPoint(kLayoutArrowLeft, 0), QPoint(kLayoutArrowLeft, kSheetTop - 1)),
+        QRect(QPoint(SheetLeft, 0), QPoint(SheetLeft, SheetTop - 1)),
+        QRect(QPoint(LayoutArrowLeft, 0), QPoint(LayoutArrowLeft, SheetTop - 1)),
         // vertical margin: the lower one runs on to the layout's top-left corner
-        QRect(QPoint(kExtensionLeft, kSheetTop), QPoint(kSheetLeft - 1, kSheetTop)),
-        QRect(QPoint(kExtensionLeft, kMarginArrowBottom),
-              QPoint(kLayoutLeft - 1, kMarginArrowBottom)),
+        QRect(QPoint(ExtensionLeft, SheetTop), QPoint(SheetLeft - 1, SheetTop)),
+        QRect(QPoint(ExtensionLeft, MarginArrowBottom),
+              QPoint(LayoutLeft - 1, MarginArrowBottom)),
         // width: down from the layout's bottom edge
-        QRect(QPoint(kLayoutArrowLeft, kLayoutBottom + 1),
-              QPoint(kLayoutArrowLeft, kWidthExtensionEnd)),
-        QRect(QPoint(kLayoutArrowRight, kLayoutBottom + 1),
-              QPoint(kLayoutArrowRight, kWidthExtensionEnd)),
+        QRect(QPoint(LayoutArrowLeft, LayoutBottom + 1),
+              QPoint(LayoutArrowLeft, WidthExtensionEnd)),
+        QRect(QPoint(LayoutArrowRight, LayoutBottom + 1),
+              QPoint(LayoutArrowRight, WidthExtensionEnd)),
         // height: out from the layout's right edge
-        QRect(QPoint(kLayoutRight + 1, kLayoutTop), QPoint(kHeightExtensionEnd, kLayoutTop)),
-        QRect(QPoint(kLayoutRight + 1, kLayoutBottom), QPoint(kHeightExtensionEnd, kLayoutBottom)),
+        QRect(QPoint(LayoutRight + 1, LayoutTop), QPoint(HeightExtensionEnd, LayoutTop)),
+        QRect(QPoint(LayoutRight + 1, LayoutBottom), QPoint(HeightExtensionEnd, LayoutBottom)),
     };
     QPainter painter(&image);
     for (const QRect& line : lines)
-        painter.fillRect(DevicePixels(line, scale), QColor(kExtensionLine));
+        painter.fillRect(DevicePixels(line, scale), QColor(ExtensionLine));
 }
 
 // An arrow along one row or one column with a tip at each given pixel. At the
@@ -204,12 +204,12 @@ void DrawPixelArrow(QImage& image, QPoint tipA, QPoint tipB) {
     const int length = horizontal ? tipB.x() - tipA.x() : tipB.y() - tipA.y();
     for (int i = 0; i <= length; ++i) {
         const QPoint p = tipA + along * i;
-        image.setPixel(p, kArrowInk);
+        image.setPixel(p, ArrowInk);
     }
-    for (int i = 0; i < kHeadLength; ++i) {
+    for (int i = 0; i < HeadLength; ++i) {
         for (int j = -i / 2; j <= i / 2; ++j) {
-            image.setPixel(tipA + along * i + across * j, kArrowInk);
-            image.setPixel(tipB - along * i + across * j, kArrowInk);
+            image.setPixel(tipA + along * i + across * j, ArrowInk);
+            image.setPixel(tipB - along * i + across * j, ArrowInk);
         }
     }
 }
@@ -230,13 +230,13 @@ void DrawSmoothArrow(QImage& image, QPoint tipA, QPoint tipB, int scale) {
     QPainter painter(&image);
     painter.scale(scale, scale);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(kArrowInk));
+    painter.setBrush(QColor(ArrowInk));
     painter.drawRect(QRectF(point(start, middle - 0.5), point(end, middle + 0.5)));
     painter.setRenderHint(QPainter::Antialiasing);
     for (const auto& [tip, base] :
-         {std::pair{start, start + kHeadLength}, std::pair{end, end - kHeadLength}}) {
-        const QPointF head[] = {point(tip, middle), point(base, middle - kHeadHalfBase),
-                                point(base, middle + kHeadHalfBase)};
+         {std::pair{start, start + HeadLength}, std::pair{end, end - HeadLength}}) {
+        const QPointF head[] = {point(tip, middle), point(base, middle - HeadHalfBase),
+                                point(base, middle + HeadHalfBase)};
         painter.drawPolygon(head, 3);
     }
 }
@@ -249,19 +249,19 @@ void DrawArrow(QImage& image, QPoint tipA, QPoint tipB, int scale) {
 }
 
 void DrawArrows(QImage& image, int scale) {
-    DrawArrow(image, {kSheetLeft, kMarginArrowRow}, {kLayoutArrowLeft, kMarginArrowRow}, scale);
-    DrawArrow(image, {kMarginArrowColumn, kMarginArrowTop},
-              {kMarginArrowColumn, kMarginArrowBottom}, scale);
-    DrawArrow(image, {kLayoutArrowLeft, kWidthArrowRow}, {kLayoutArrowRight, kWidthArrowRow},
+    DrawArrow(image, {SheetLeft, MarginArrowRow}, {LayoutArrowLeft, MarginArrowRow}, scale);
+    DrawArrow(image, {MarginArrowColumn, MarginArrowTop},
+              {MarginArrowColumn, MarginArrowBottom}, scale);
+    DrawArrow(image, {LayoutArrowLeft, WidthArrowRow}, {LayoutArrowRight, WidthArrowRow},
               scale);
-    DrawArrow(image, {kHeightArrowColumn, kLayoutTop}, {kHeightArrowColumn, kLayoutBottom}, scale);
+    DrawArrow(image, {HeightArrowColumn, LayoutTop}, {HeightArrowColumn, LayoutBottom}, scale);
 }
 
 } // namespace
 
 QImage DrawSheetDiagram(int scale) {
-    QImage image(kWidth * scale, kHeight * scale, QImage::Format_RGB32);
-    image.fill(kBackground);
+    QImage image(Width * scale, Height * scale, QImage::Format_RGB32);
+    image.fill(Background);
     DrawSheet(image, scale);
     DrawExtensionLines(image, scale);
     DrawSheetEdges(image, scale);

@@ -21,18 +21,18 @@ namespace {
 
 using namespace vendaro::picturegen;
 
-constexpr int kIconSizes[] = {32, 48, 64, 128, 256};
+constexpr int IconSizes[] = {32, 48, 64, 128, 256};
 
 // The pictures and glyphs come at two scales: the program's own size and,
 // named NAME@2x.EXT as Qt names them, twice that for screens of 200 %.
-constexpr int kScales[] = {1, 2};
+constexpr int Scales[] = {1, 2};
 
 struct GlyphFile {
     GlyphSymbol Symbol;
     const char* Name; // without the extension
 };
 
-constexpr GlyphFile kGlyphFiles[] = {
+constexpr GlyphFile GlyphFiles[] = {
     {GlyphSymbol::Calculator, "calc"},
     {GlyphSymbol::ResetArrow, "reset"},
     {GlyphSymbol::AboutLetter, "about"},
@@ -60,7 +60,7 @@ void WriteAll(const QDir& outDir) {
     const QDir glyphs(MakeFolder(outDir, QStringLiteral("glyphs")));
     const QDir icons(MakeFolder(outDir, QStringLiteral("icons")));
 
-    for (int scale : kScales) {
+    for (int scale : Scales) {
         // The banner goes first: it is the one that can fail for want of its font.
         const QImage banner = DrawBanner(scale);
         const QString diagramPath =
@@ -72,7 +72,7 @@ void WriteAll(const QDir& outDir) {
         WriteJpeg(banner, bannerPath);
         Report(bannerPath);
 
-        for (const GlyphFile& file : kGlyphFiles) {
+        for (const GlyphFile& file : GlyphFiles) {
             const QString path =
                 glyphs.filePath(ScaledName(QString::fromLatin1(file.Name), scale, "bmp"));
             WriteBmp8(MakeGlyph(file.Symbol, scale), path);
@@ -86,7 +86,7 @@ void WriteAll(const QDir& outDir) {
     const QString icoPath = icons.filePath(QStringLiteral("vendaro.ico"));
     WriteIco8(MakeIconPicture(), IconMask(), icoPath);
     Report(icoPath);
-    for (int size : kIconSizes) {
+    for (int size : IconSizes) {
         const QString path = icons.filePath(QStringLiteral("vendaro-%1.png").arg(size));
         WritePng(DrawIcon(size), path);
         Report(path);

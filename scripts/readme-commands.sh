@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Runs the commands that README.md shows, on the trees that scripts/test.sh has built, each
+# in its shortest form (fewer runs, fewer seconds); fails on the first that does not work.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+step() { echo "-- $*"; }
+
+step "the calculator's examples give the output printed under them"
+calc=${VENDARO_CALC:-build/release/cli/vendaro-calc}
+awk -v calc="$calc" '
+    function flush() { if (cmd) print cmd "\t" out; cmd = "" }
+    /^```sh$/ { block = 1; next }
+    /^```$/ { flush(); block = 0; next }
+    !block { next }
+    /^\$ vendaro-calc/ { flush(); cmd = substr($0, 3); out = ""; next }
+    cmd { out = out (out == "" ? "" : "\\n") $0 }' README.md |
+  while IFS=$'\t' read -r command expected; do
+    args=${command#vendaro-calc}
+    # shellcheck disable=SC2086 # the example's words, as a shell would split them
+    actual=$("$calc" $args 2>&1 || true)
+    [ "$actual" = "$(printf '%b' "$expected")" ] || {
+      echo "README example '$command' prints:"$'\n'"$actual" >&2
+      exit 1
+    }
+  done
+
+step "the run command without a display says how to use a virtual one"
+status=0
+message=$(env -u DISPLAY -u WAYLAND_DISPLAY bash scripts/run.sh 2>&1) || status=$?
+[ "$status" -eq 1 ] && grep -q 'xvfb-run -a build/release/ui/vendaro' <<<"$message" || {
+  echo "scripts/run.sh without a display: status $status, said: $message" >&2
+  exit 1
+}
+
+step "window tests by label, and a random-use session replayed"
+ctest --preset dev -L ui
+QT_QPA_PLATFORM=offscreen VENDARO_RANDOM_SEED=1 VENDARO_RANDOM_SESSIONS=1 VENDARO_RANDOM_ACTIONS=50 \
+  build/dev/tests/ui/RandomUseTest
+
+step "micro-benchmarks"
+build/release/bench/vendaro_core_bench --benchmark_min_time=0.01
+
+step "hostile-input benchmark"
+QT_QPA_PLATFORM=offscreen build/release/bench/ui/vendaro_hostile_input_bench --runs 1
+
+step "start-up and click benchmarks"
+bash scripts/bench-startup.sh --runs 2 --warmup 0
+
+step "fuzzing by hand"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz --target vendaro_fuzz vendaro_fuzz_batch
+seeds=$(mktemp -d "${TMPDIR:-/tmp}/vendaro-fuzz.XXXXXX")
+trap 'rm -rf "$seeds"' EXIT
+build/fuzz/tests/fuzz/vendaro_fuzz -max_total_time=5 "$seeds" tests/fuzz/corpus
+build/fuzz/tests/fuzz/vendaro_fuzz_batch -max_total_time=5 "$seeds" tests/fuzz/corpus-batch
+
+step "job-list benchmark"
+build/release/bench/batch/vendaro_batch_bench --runs 1 --max-rows 10000

@@ -1,0 +1,15 @@
+#include "UiTestSupport.h"
+
+void StartProgram() {
+    StartUp(*App());
+    App()->MainForm()->show();
+    App()->MainForm()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fmMain));
+}
+
+void EndProgram() {
+    App()->DestroyForms();
+    fmMain = nullptr;
+    AboutBox = nullptr;
+    QApplication::processEvents();
+}
