@@ -241,7 +241,11 @@ INI
     E2E_SESSIONS+=($!)
     wait_until "weston to open its window" weston_ready
     wait_until "weston's Xwayland to listen" xwayland_ready
-    DESKTOP_ENV=(QT_QPA_PLATFORM=wayland "WAYLAND_DISPLAY=$runtime/wayland-vendaro")
+    # Qt's wayland platform plugin leaves its keyboard state and the clipboard's data
+    # behind at exit; in a sanitizer build the leak check would fail on them. The program's
+    # own leaks are checked on X, by the same paths.
+    DESKTOP_ENV=(QT_QPA_PLATFORM=wayland "WAYLAND_DISPLAY=$runtime/wayland-vendaro"
+        "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0")
     # The pointer rests in the corner, out of the screenshots that find the windows.
     xdotool mousemove 0 0
     ok "weston runs in window $COMPOSITOR, Xwayland on $CLIP_DISPLAY"
