@@ -2,6 +2,7 @@
 
 #include "CalcOptions.h"
 #include "CalcReport.h"
+#include "Console.h"
 
 #include <cstdio>
 #include <string>
@@ -9,13 +10,13 @@
 
 namespace {
 void Write(std::FILE* stream, const std::string& text) {
-    std::fwrite(text.data(), 1, text.size(), stream);
+    vendaro::cli::WriteText(stream, text);
 }
 } // namespace
 
 int main(int argc, char** argv) {
     using namespace vendaro;
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    const std::vector<std::string> args = cli::Utf8Arguments(argc, argv);
     const cli::ParsedCommandLine parsed = cli::ParseCommandLine(args);
 
     if (const auto* info = std::get_if<cli::InfoRequest>(&parsed)) {
