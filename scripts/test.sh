@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the normal build, the sanitizer build and a bounded fuzz run.
+# Builds and runs every test: the normal build, the sanitizer build, the Windows build with its
+# installer, and a bounded fuzz run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
@@ -21,6 +22,11 @@ echo "== Debian package and desktop files"
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs"
 scripts/check-package.sh build/release
+
+echo "== Windows build: vendaro.exe and vendaro-calc.exe under Wine, then the installer"
+# Cross-built with mingw-w64; the tests run under Wine in prefixes inside build/windows.
+cmake --workflow --preset windows
+cmake --workflow --preset windows-installer
 
 echo "== fuzzing for ${fuzz_seconds} s"
 cmake --preset fuzz >/dev/null
