@@ -63,13 +63,18 @@ extra=$(cd "$program_dir" 2>/dev/null && ls | grep -vxF -f <(printf '%s\n' "${ex
 if [ "$with_window" = 1 ]; then
   shortcut=$start_menu/Vendaro.lnk
   if [ -f "$shortcut" ]; then
-    # The link keeps its target and its icon location as UTF-16 strings.
+    # A shell link: its flags at byte 20 (0x40: it has an icon location), then the target
+    # as a list of path items, the working folder and the icon location, as UTF-16 strings.
+    flags=$(od -An -tu4 -j20 -N4 "$shortcut" | tr -d ' ')
     strings -el "$shortcut" >"$work/lnk.txt"
-    grep -qiF 'C:\Program Files\Vendaro\vendaro.exe' "$work/lnk.txt" ||
-      grep -qiF 'Program Files\Vendaro\vendaro.exe' "$work/lnk.txt" ||
+    grep -qxF 'vendaro.exe' "$work/lnk.txt" ||
       fail "the shortcut does not point at vendaro.exe: $(tr '\n' ' ' <"$work/lnk.txt")"
-    [ "$(grep -ciF 'vendaro.exe' "$work/lnk.txt")" -ge 2 ] ||
-      fail "the shortcut names vendaro.exe once only (target, but no icon)"
+    if ((flags & 0x40)); then
+      tail -n 1 "$work/lnk.txt" | grep -qF 'C:\Program Files\Vendaro\vendaro.exe' ||
+        fail "the shortcut's icon is not vendaro.exe's: $(tail -n 1 "$work/lnk.txt")"
+    else
+      fail "the shortcut has no icon location"
+    fi
   else
     fail "no shortcut Start Menu\\Programs\\Vendaro\\Vendaro.lnk"
   fi
