@@ -18,7 +18,7 @@ TApplication& App() {
     return *theApplication;
 }
 
-TApplication::TApplication() : fonts_(ScreenDotsPerInch()) {
+TApplication::TApplication(int dotsPerInch) : fonts_(dotsPerInch) {
     theApplication = this;
     // The picture decoder (the Windows Imaging Component) is a COM component.
     comStarted_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));

@@ -23,7 +23,8 @@ namespace vendaro::win32 {
 
 class TApplication : public app::ErrorReporter {
 public:
-    TApplication();
+    // The layout follows the resolution given, that of the screen by default.
+    explicit TApplication(int dotsPerInch = ScreenDotsPerInch());
     ~TApplication() override;
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;

@@ -2,6 +2,7 @@
 
 #include "LayoutGeometry.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 namespace vendaro::win32 {
@@ -29,7 +30,8 @@ HFONT MakeFont(const std::wstring& face, BYTE charSet, int points, bool bold, in
 struct Selected {
     std::wstring face;
     UINT charSet;
-    int height;
+    int height;          // text height
+    int characterHeight; // without the internal leading
 };
 
 Selected WhatTheSystemGives(HFONT font) {
@@ -42,7 +44,8 @@ Selected WhatTheSystemGives(HFONT font) {
     const UINT charSet = static_cast<UINT>(GetTextCharset(dc));
     SelectObject(dc, old);
     ReleaseDC(nullptr, dc);
-    return {face, charSet, static_cast<int>(metrics.tmHeight)};
+    return {face, charSet, static_cast<int>(metrics.tmHeight),
+            static_cast<int>(metrics.tmHeight - metrics.tmInternalLeading)};
 }
 } // namespace
 
@@ -60,7 +63,11 @@ WindowFonts::WindowFonts(int dotsPerInch)
         HFONT probe = MakeFont(face, RUSSIAN_CHARSET, 8, false, dotsPerInch_);
         const Selected selected = WhatTheSystemGives(probe);
         DeleteObject(probe);
-        if (selected.charSet == RUSSIAN_CHARSET && lstrcmpiW(selected.face.c_str(), face) == 0) {
+        // A raster face has a few sizes only; one that cannot follow the resolution to
+        // within a pixel gives way to the outline face.
+        const int wanted = app::CharacterHeight(8, dotsPerInch_);
+        if (selected.charSet == RUSSIAN_CHARSET && lstrcmpiW(selected.face.c_str(), face) == 0 &&
+            std::abs(selected.characterHeight - wanted) <= 1) {
             face_ = face;
             textHeight_ = selected.height;
             return;

@@ -7,7 +7,8 @@
 // system maps only under a Russian system locale; elsewhere it draws Cyrillic as bars, and
 // asking it for the Cyrillic character set gives some other face. So the face is "MS Sans
 // Serif" where the system gives it with Cyrillic, else Tahoma (TrueType, Cyrillic under any
-// locale, close in its widths), both with the Cyrillic character set. Labels size themselves
+// locale, close in its widths), both with the Cyrillic character set. A resolution at which
+// the raster face has no size of the wanted height takes Tahoma too. Labels size themselves
 // to their text, so the columns stay aligned in either face.
 
 #include <windows.h>

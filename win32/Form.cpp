@@ -219,12 +219,16 @@ void TForm::CreateControls() {
         if (spec.Class == "QComboBox") {
             // The field as high as the layout says, the entries 13 pixels (scaled).
             SendMessageW(control, CB_SETITEMHEIGHT, 0, Scaled({0, 0, 0, 13}).Height);
-            RECT shown;
-            GetWindowRect(control, &shown);
-            const auto field = static_cast<int>(
-                SendMessageW(control, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
-            const int surplus = static_cast<int>(shown.bottom - shown.top) - bounds.Height;
-            SendMessageW(control, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field - surplus);
+            for (int attempt = 0; attempt < 3; ++attempt) {
+                RECT shown;
+                GetWindowRect(control, &shown);
+                const int surplus = static_cast<int>(shown.bottom - shown.top) - bounds.Height;
+                if (surplus == 0)
+                    break;
+                const auto field = static_cast<int>(
+                    SendMessageW(control, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
+                SendMessageW(control, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field - surplus);
+            }
         }
         controls_.push_back({&spec, control});
         AutoSize(controls_.back());
