@@ -1,6 +1,7 @@
 // The user's path through the real vendaro.exe under Wine, with every expected value taken
 // from the core and the shared texts, so that the Windows front end is checked against them.
 //   vendaro_win32_e2e PATH/vendaro.exe [GoogleTest options]
+//   vendaro_win32_e2e PATH/vendaro.exe --pose calc|about|message UNTIL_FILE  (screenshots)
 
 #include "ProgramUnderTest.h"
 
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <thread>
 
 namespace vendaro::e2e {
@@ -292,6 +294,42 @@ TEST(Exit, TheCloseBoxEndsWithStatus0EvenWhileAboutIsShown) {
     EXPECT_EQ(program.WaitForExit(), 0);
 }
 
+// Puts the program in a state worth a screenshot and holds it there until `until` exists:
+//   calc     the main window after "Считать макет"
+//   about    the About window over the disabled main window
+//   message  a message box of the calculate command
+// Prints "READY left top width height" of the window to photograph.
+int Pose(std::wstring_view pose, const std::wstring& until) {
+    ProgramUnderTest program;
+    HWND subject = program.Main();
+    if (pose == L"calc") {
+        program.Click("bbCalc");
+        if (!WaitFor([&] { return Results(program) == CoreResults(0); }))
+            return 1;
+    } else if (pose == L"about") {
+        program.Click("bbAbout");
+        if (!WaitFor([&] { return program.About() && IsWindowVisible(program.About()); }))
+            return 1;
+        subject = program.About();
+    } else if (pose == L"message") {
+        program.SetText("edInHorizField", "4,5");
+        program.Click("bbCalc");
+        subject = program.WaitForMessageBox();
+        if (!subject)
+            return 1;
+    } else {
+        return 2;
+    }
+    std::this_thread::sleep_for(500ms); // drawn
+    RECT outer;
+    GetWindowRect(subject, &outer);
+    printf("READY %ld %ld %ld %ld\n", outer.left, outer.top, outer.right - outer.left,
+           outer.bottom - outer.top);
+    fflush(stdout);
+    WaitFor([&] { return GetFileAttributesW(until.c_str()) != INVALID_FILE_ATTRIBUTES; }, 60s);
+    return 0;
+}
+
 } // namespace
 } // namespace vendaro::e2e
 
@@ -302,5 +340,11 @@ int wmain(int argc, wchar_t** argv) {
         return 2;
     }
     vendaro::e2e::SetProgramPath(argv[1]);
+    if (argc == 5 && std::wstring_view(argv[2]) == L"--pose") {
+        std::wstring until = argv[4];
+        if (!until.empty() && until.front() == L'/')
+            until = L"Z:" + until;
+        return vendaro::e2e::Pose(argv[3], until);
+    }
     return RUN_ALL_TESTS();
 }
