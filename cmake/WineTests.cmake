@@ -6,8 +6,9 @@
 # when gtest_discover_tests lists the tests during the build). The fixture vendaro_wine starts
 # Xvfb and the server before the first Wine test and ends them after the last.
 #
-# A test that runs a .exe:
-#   vendaro_wine_test(NAME my_test COMMAND my_test_target [ARGS...] [TIMEOUT seconds])
+# A test that runs a .exe (NO_DISPLAY when it opens no window, see below):
+#   vendaro_wine_test(NAME my_test COMMAND my_test_target [ARGS...] [TIMEOUT seconds]
+#                     [LABELS ...] [NO_DISPLAY])
 # A GoogleTest suite (listing its tests runs Wine during the build, and the first run makes
 # the prefix, which takes a few seconds more than gtest_discover_tests waits by default):
 #   gtest_discover_tests(my_tests DISCOVERY_TIMEOUT ${VENDARO_WINE_DISCOVERY_TIMEOUT}
@@ -30,13 +31,19 @@ if(VENDARO_BUILD_TESTS)
 endif()
 
 # add_test under the Wine fixture. TIMEOUT (seconds, 60 by default) only catches a hang.
+# The test has the private display to itself (one at a time, even under ctest -j): programs
+# on one display take the focus and the activation from each other. A test that opens no
+# window says NO_DISPLAY and runs beside the others.
 function(vendaro_wine_test)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "" "NAME;TIMEOUT" "COMMAND;LABELS")
+  cmake_parse_arguments(PARSE_ARGV 0 arg "NO_DISPLAY" "NAME;TIMEOUT" "COMMAND;LABELS")
   if(NOT arg_TIMEOUT)
     set(arg_TIMEOUT 60)
   endif()
   add_test(NAME ${arg_NAME} COMMAND ${arg_COMMAND})
   set_tests_properties(${arg_NAME} PROPERTIES FIXTURES_REQUIRED vendaro_wine TIMEOUT ${arg_TIMEOUT})
+  if(NOT arg_NO_DISPLAY)
+    set_tests_properties(${arg_NAME} PROPERTIES RESOURCE_LOCK vendaro_wine_display)
+  endif()
   if(arg_LABELS)
     set_tests_properties(${arg_NAME} PROPERTIES LABELS "${arg_LABELS}")
   endif()

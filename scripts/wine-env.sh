@@ -119,7 +119,9 @@ start() {
   # and those of Wine's background services go to /dev/null, or ctest would wait on them.
   quiet wineserver -k || true
   quiet timeout "$timeout_seconds" wineserver -w || true
-  quiet wineserver -p
+  # It stays up while tests keep coming; should the run be cut short before `stop`, it ends
+  # itself five minutes after its last client.
+  quiet wineserver -p300
   quiet timeout "$timeout_seconds" wine cmd /c exit
   touch "$server_file"
 }
