@@ -2,8 +2,6 @@
 
 #include "MessageDialog.h"
 
-#include <objbase.h>
-
 #include <stdexcept>
 
 namespace vendaro::win32 {
@@ -20,14 +18,10 @@ TApplication& App() {
 
 TApplication::TApplication(int dotsPerInch) : fonts_(dotsPerInch) {
     theApplication = this;
-    // The picture decoder (the Windows Imaging Component) is a COM component.
-    comStarted_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
 }
 
 TApplication::~TApplication() {
     DestroyForms();
-    if (comStarted_)
-        CoUninitialize();
     theApplication = nullptr;
 }
 

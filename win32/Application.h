@@ -13,6 +13,7 @@
 #include "ErrorGuard.h"
 #include "Fonts.h"
 #include "Form.h"
+#include "Pictures.h"
 
 #include <memory>
 #include <string>
@@ -53,6 +54,7 @@ public:
 
     TForm* MainForm() const { return mainForm_; }
     app::ActivationRecord& Activation() { return activation_; }
+    PictureLoader& Pictures() { return pictures_; }
     WindowFonts& Fonts() { return fonts_; }
 
     // Shows the main window (centred on the desktop the first time) and runs the event loop
@@ -79,12 +81,12 @@ private:
     HWND MessageOwner() const;
     TForm* FormOf(HWND window) const;
 
+    PictureLoader pictures_; // first: decoding starts at once, beside the building of windows
     std::string title_;
     WindowFonts fonts_;
     app::ActivationRecord activation_;
     std::vector<std::unique_ptr<TForm>> forms_;
     TForm* mainForm_ = nullptr;
-    bool comStarted_ = false;
 };
 
 // The one application object.

@@ -1,10 +1,11 @@
 #include "Pictures.h"
 
 #include <objbase.h>
-#include <shlwapi.h>
 #include <wincodec.h>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace vendaro::win32 {
 
@@ -17,19 +18,63 @@ template <class T> using ComPointer = std::unique_ptr<T, Releaser>;
 template <class T> ComPointer<T> Own(T* object) {
     return ComPointer<T>(object);
 }
+
+// COM, loaded when the first picture is decoded rather than with the program: the library and
+// what it brings in take long to load under Wine, and the windows do not need it.
+struct ComFunctions {
+    decltype(&CoInitializeEx) initialize = nullptr;
+    decltype(&CoUninitialize) uninitialize = nullptr;
+    decltype(&CoCreateInstance) createInstance = nullptr;
+};
+
+template <class F> F Function(HMODULE module, const char* name) {
+    return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
+const ComFunctions& Com() {
+    static const ComFunctions functions = [] {
+        ComFunctions loaded;
+        if (HMODULE module = LoadLibraryW(L"ole32.dll")) {
+            loaded.initialize = Function<decltype(&CoInitializeEx)>(module, "CoInitializeEx");
+            loaded.uninitialize = Function<decltype(&CoUninitialize)>(module, "CoUninitialize");
+            loaded.createInstance =
+                Function<decltype(&CoCreateInstance)>(module, "CoCreateInstance");
+        }
+        return loaded;
+    }();
+    return functions;
+}
+
+struct ResourceBytes {
+    const void* bytes = nullptr;
+    DWORD size = 0;
+};
+
+ResourceBytes FindPicture(const wchar_t* name) {
+    HMODULE module = GetModuleHandleW(nullptr);
+    HRSRC resource = FindResourceW(module, name, MAKEINTRESOURCEW(10)); // RT_RCDATA
+    if (!resource)
+        return {};
+    HGLOBAL loaded = LoadResource(module, resource);
+    return {loaded ? LockResource(loaded) : nullptr, SizeofResource(module, resource)};
+}
 } // namespace
 
 HBITMAP DecodeJpeg(const void* bytes, std::size_t size) {
-    if (!bytes || size == 0 || size > 0x7fffffff)
-        return nullptr;
-    auto stream = Own(SHCreateMemStream(static_cast<const BYTE*>(bytes), static_cast<UINT>(size)));
-    if (!stream)
+    if (!bytes || size == 0 || size > 0x7fffffff || !Com().createInstance)
         return nullptr;
     IWICImagingFactory* rawFactory = nullptr;
-    if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                                IID_IWICImagingFactory, reinterpret_cast<void**>(&rawFactory))))
+    if (FAILED(Com().createInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                                    IID_IWICImagingFactory, reinterpret_cast<void**>(&rawFactory))))
         return nullptr;
     auto factory = Own(rawFactory);
+    IWICStream* rawStream = nullptr;
+    if (FAILED(factory->CreateStream(&rawStream)))
+        return nullptr;
+    auto stream = Own(rawStream);
+    if (FAILED(stream->InitializeFromMemory(const_cast<BYTE*>(static_cast<const BYTE*>(bytes)),
+                                            static_cast<DWORD>(size))))
+        return nullptr;
 
     IWICBitmapDecoder* rawDecoder = nullptr;
     if (FAILED(factory->CreateDecoderFromStream(stream.get(), &GUID_ContainerFormatJpeg,
@@ -75,13 +120,44 @@ HBITMAP DecodeJpeg(const void* bytes, std::size_t size) {
 }
 
 HBITMAP LoadPicture(const wchar_t* name) {
-    HMODULE module = GetModuleHandleW(nullptr);
-    HRSRC resource = FindResourceW(module, name, MAKEINTRESOURCEW(10)); // RT_RCDATA
-    if (!resource)
-        return nullptr;
-    HGLOBAL loaded = LoadResource(module, resource);
-    const void* bytes = loaded ? LockResource(loaded) : nullptr;
-    return DecodeJpeg(bytes, SizeofResource(module, resource));
+    const ResourceBytes picture = FindPicture(name);
+    return DecodeJpeg(picture.bytes, picture.size);
+}
+
+PictureLoader::PictureLoader()
+    : worker_([this] {
+          // Nothing may leave the thread; a picture that fails stays empty.
+          try {
+              const bool started =
+                  Com().initialize && SUCCEEDED(Com().initialize(nullptr, COINIT_MULTITHREADED));
+              if (started) {
+                  image1_ = LoadPicture(L"IMAGE1");
+                  image2_ = LoadPicture(L"IMAGE2");
+                  Com().uninitialize();
+              }
+          } catch (...) {
+          }
+      }) {}
+
+PictureLoader::~PictureLoader() {
+    Join();
+    if (image1_)
+        DeleteObject(image1_);
+    if (image2_)
+        DeleteObject(image2_);
+}
+
+void PictureLoader::Join() {
+    if (worker_.joinable())
+        worker_.join();
+}
+
+HBITMAP PictureLoader::Take(std::string_view name) {
+    Join();
+    HBITMAP& slot = name == "Image1" ? image1_ : image2_;
+    HBITMAP taken = slot;
+    slot = nullptr;
+    return taken;
 }
 
 SIZE BitmapSize(HBITMAP bitmap) {
@@ -103,9 +179,47 @@ Glyph LoadGlyph(const wchar_t* name) {
     HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(dc, glyph.bitmap);
     glyph.transparent = GetPixel(dc, 0, size.cy - 1);
+
+    // The copy to draw: 32 bits a pixel, the transparent colour replaced by the button face.
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = size.cx;
+    info.bmiHeader.biHeight = -size.cy;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    glyph.onFace = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (glyph.onFace) {
+        HDC target = CreateCompatibleDC(nullptr);
+        HGDIOBJ oldTarget = SelectObject(target, glyph.onFace);
+        BitBlt(target, 0, 0, size.cx, size.cy, dc, 0, 0, SRCCOPY);
+        GdiFlush();
+        const auto bgr = [](COLORREF c) {
+            return static_cast<std::uint32_t>(GetBValue(c)) |
+                   static_cast<std::uint32_t>(GetGValue(c)) << 8 |
+                   static_cast<std::uint32_t>(GetRValue(c)) << 16;
+        };
+        const std::uint32_t transparent = bgr(glyph.transparent);
+        const std::uint32_t face = bgr(GetSysColor(COLOR_BTNFACE));
+        auto* pixel = static_cast<std::uint32_t*>(bits);
+        for (long i = 0; i < size.cx * size.cy; ++i)
+            if ((pixel[i] & 0xFFFFFFu) == transparent)
+                pixel[i] = face;
+        SelectObject(target, oldTarget);
+        DeleteDC(target);
+    }
     SelectObject(dc, old);
     DeleteDC(dc);
     return glyph;
+}
+
+void FreeGlyph(Glyph& glyph) {
+    if (glyph.bitmap)
+        DeleteObject(glyph.bitmap);
+    if (glyph.onFace)
+        DeleteObject(glyph.onFace);
+    glyph = {};
 }
 
 } // namespace vendaro::win32

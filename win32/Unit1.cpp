@@ -34,8 +34,7 @@ TfmMain::~TfmMain() {
     if (image2_)
         DeleteObject(image2_);
     for (Glyph& glyph : glyphs_)
-        if (glyph.bitmap)
-            DeleteObject(glyph.bitmap);
+        FreeGlyph(glyph);
 }
 
 DWORD TfmMain::Style() const {
@@ -49,8 +48,8 @@ void TfmMain::ControlsCreated() {
         SendMessageW(formats, CB_ADDSTRING, 0,
                      reinterpret_cast<LPARAM>(Widen(format.ListText).c_str()));
     SendMessageW(formats, CB_SETCURSEL, 0, 0);
-    SetPicture("Image1", LoadPicture(L"IMAGE1"));
-    SetPicture("Image2", LoadPicture(L"IMAGE2"));
+    SetPicture("Image1", App().Pictures().Take("Image1"));
+    SetPicture("Image2", App().Pictures().Take("Image2"));
     for (std::size_t i = 0; i < glyphs_.size(); ++i)
         glyphs_[i] = LoadGlyph(GlyphResources[i]);
 }
@@ -241,17 +240,17 @@ void TfmMain::DrawGlyphButton(const DRAWITEMSTRUCT& item, const Glyph& glyph) {
     // Glyph and caption together, centred in the button, 4 pixels apart.
     const int width = static_cast<int>(item.rcItem.right - item.rcItem.left);
     const int height = static_cast<int>(item.rcItem.bottom - item.rcItem.top);
-    const int glyphWidth = glyph.bitmap ? glyph.width : 0;
-    const int gap = glyph.bitmap ? GlyphGap : 0;
+    const int glyphWidth = glyph.onFace ? glyph.width : 0;
+    const int gap = glyph.onFace ? GlyphGap : 0;
     const int shift = pushed ? 1 : 0;
     const int left = static_cast<int>(item.rcItem.left) +
                      (width - glyphWidth - gap - static_cast<int>(text.cx)) / 2 + shift;
     const int top = static_cast<int>(item.rcItem.top) + shift;
-    if (glyph.bitmap) {
+    if (glyph.onFace) {
         HDC source = CreateCompatibleDC(item.hDC);
-        HGDIOBJ oldBitmap = SelectObject(source, glyph.bitmap);
-        TransparentBlt(item.hDC, left, top + (height - glyph.height) / 2, glyph.width, glyph.height,
-                       source, 0, 0, glyph.width, glyph.height, glyph.transparent);
+        HGDIOBJ oldBitmap = SelectObject(source, glyph.onFace);
+        BitBlt(item.hDC, left, top + (height - glyph.height) / 2, glyph.width, glyph.height, source,
+               0, 0, SRCCOPY);
         SelectObject(source, oldBitmap);
         DeleteDC(source);
     }

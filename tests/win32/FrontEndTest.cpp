@@ -96,12 +96,21 @@ TEST_F(Pictures, ADamagedPictureGivesNoBitmap) {
 
 TEST_F(Pictures, GlyphsAre32By32WithTheirBottomLeftColourTransparent) {
     for (const wchar_t* name : {L"GLYPH_CALC", L"GLYPH_RESET", L"GLYPH_ABOUT", L"GLYPH_EXIT"}) {
-        const Glyph glyph = LoadGlyph(name);
+        Glyph glyph = LoadGlyph(name);
         ASSERT_NE(glyph.bitmap, nullptr);
         EXPECT_EQ(glyph.width, 32);
         EXPECT_EQ(glyph.height, 32);
         EXPECT_EQ(glyph.transparent, RGB(255, 255, 255)); // white outside the disc
-        DeleteObject(glyph.bitmap);
+        // Drawn on the button face: the face shows around the disc, the disc stays.
+        ASSERT_NE(glyph.onFace, nullptr);
+        HDC dc = CreateCompatibleDC(nullptr);
+        HGDIOBJ old = SelectObject(dc, glyph.onFace);
+        EXPECT_EQ(GetPixel(dc, 0, 31), GetSysColor(COLOR_BTNFACE));
+        EXPECT_EQ(GetPixel(dc, 31, 0), GetSysColor(COLOR_BTNFACE));
+        EXPECT_NE(GetPixel(dc, 16, 4), GetSysColor(COLOR_BTNFACE));
+        SelectObject(dc, old);
+        DeleteDC(dc);
+        FreeGlyph(glyph);
     }
 }
 
