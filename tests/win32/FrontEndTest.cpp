@@ -17,6 +17,8 @@
 
 #include <objbase.h>
 
+#include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace vendaro::win32 {
@@ -133,6 +135,79 @@ TEST(MainWindow, ADamagedPictureLeavesItEmptyAndTheWindowWorking) {
     EXPECT_EQ(state.lbOutNumForPrtret, expected.Texts[0]);
     EXPECT_EQ(state.lbOutOstatok, expected.Texts[3]);
     app.DestroyForms();
+}
+
+// A window whose handler fails: the error must stop at the window procedure, be reported in
+// a box with the stop icon and the title as its caption, and leave the window working.
+class FailingForm : public TForm {
+public:
+    FailingForm() : TForm(app::TAboutBoxLayout) {}
+    static constexpr UINT Fail = WM_APP + 7;
+    int handled = 0;
+
+protected:
+    DWORD Style() const override { return WS_POPUP | WS_CAPTION; }
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == Fail) {
+            ++handled;
+            throw std::runtime_error("Out of paper");
+        }
+        return TForm::HandleMessage(message, wParam, lParam);
+    }
+};
+
+struct SeenReport {
+    std::string caption;
+    std::string text;
+    bool stopIcon = false;
+};
+
+TEST(ErrorReport, AnErrorInAHandlerIsReportedAndTheProgramGoesOn) {
+    TApplication app;
+    app.SetTitle("Vendaro 1.2");
+    FailingForm form;
+    form.CreateHandle();
+    ShowWindow(form.Handle(), SW_SHOW);
+
+    // The report is modal: a second thread reads it and closes it with Enter.
+    SeenReport seen;
+    std::thread answerer([&seen] {
+        const DWORD process = GetCurrentProcessId();
+        for (int tries = 0; tries < 500; ++tries) {
+            HWND box = FindWindowW(L"#32770", nullptr);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(box, &owner);
+            if (box && owner == process && IsWindowVisible(box)) {
+                wchar_t text[256] = {};
+                GetWindowTextW(box, text, 256);
+                seen.caption = Narrow(text);
+                GetDlgItemTextW(box, 0xFFFF, text, 256);
+                seen.text = Narrow(text);
+                EnumChildWindows(
+                    box,
+                    [](HWND child, LPARAM data) -> BOOL {
+                        if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
+                            *reinterpret_cast<bool*>(data) = true;
+                        return TRUE;
+                    },
+                    reinterpret_cast<LPARAM>(&seen.stopIcon));
+                PostMessageW(GetDlgItem(box, IDOK), WM_KEYDOWN, VK_RETURN, 1);
+                return;
+            }
+            Sleep(10);
+        }
+    });
+    const LRESULT result = SendMessageW(form.Handle(), FailingForm::Fail, 0, 0);
+    answerer.join();
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(form.handled, 1);
+    EXPECT_EQ(seen.caption, "Vendaro 1.2");
+    EXPECT_EQ(seen.text, "Out of paper.");
+    EXPECT_TRUE(seen.stopIcon);
+    // Still there, still answering.
+    EXPECT_TRUE(IsWindow(form.Handle()));
+    form.SetControlText("lbPrgName", "Vendaro");
+    EXPECT_EQ(form.ControlText("lbPrgName"), "Vendaro");
 }
 
 app::Rect RectInParent(HWND control) {

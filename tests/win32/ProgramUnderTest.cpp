@@ -163,6 +163,22 @@ void ProgramUnderTest::PressKey(WPARAM key) const {
     PostMessageW(target, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
 }
 
+void ProgramUnderTest::PressKeyWithShift(WPARAM key, const std::function<bool()>& handled) const {
+    const DWORD self = GetCurrentThreadId();
+    AttachThreadInput(self, thread_, TRUE);
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    keys[VK_SHIFT] = 0x80;
+    keys[VK_LSHIFT] = 0x80;
+    SetKeyboardState(keys);
+    PressKey(key);
+    WaitFor(handled);
+    keys[VK_SHIFT] = 0;
+    keys[VK_LSHIFT] = 0;
+    SetKeyboardState(keys);
+    AttachThreadInput(self, thread_, FALSE);
+}
+
 HWND ProgramUnderTest::Focus() const {
     GUITHREADINFO info{};
     info.cbSize = sizeof(info);

@@ -46,6 +46,8 @@ public:
     void Click(HWND button) const;
     void Click(std::string_view name) const { Click(Control(name)); }
     void PressKey(WPARAM key) const; // to the focused control
+    // The same with Shift held down until `handled` holds (or a timeout).
+    void PressKeyWithShift(WPARAM key, const std::function<bool()>& handled) const;
 
     HWND Focus() const;
     HWND Active() const;

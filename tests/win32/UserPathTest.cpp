@@ -225,6 +225,18 @@ TEST(Keys, TheTabCycleEnterAndEscape) {
             EXPECT_EQ(program.Selection(expected), std::make_pair(0, length)) << next->Name;
         }
     }
+    // Shift+Tab goes the other way, from the width input back to the vertical margin and on
+    // round to the exit button. Shift is held in the keyboard state the program's thread
+    // shares with this one while the Tab is handled.
+    for (const char* expectedName : {"edInVertField", "edInHorizField", "cbInFormat", "bbExit"}) {
+        HWND expected = program.Control(expectedName);
+        program.PressKeyWithShift(VK_TAB, [&] { return program.Focus() == expected; });
+        ASSERT_EQ(program.Focus(), expected) << expectedName;
+    }
+    for (int i = 0; i < 4; ++i)
+        program.PressKey(VK_TAB);
+    ASSERT_TRUE(WaitFor([&] { return program.Focus() == program.Control("edInWidth"); }));
+
     // Enter in an input does not calculate, Escape does not close the window.
     program.PressKey(VK_RETURN);
     program.PressKey(VK_ESCAPE);
@@ -265,6 +277,30 @@ TEST(About, ShownOverADisabledMainWindowThenDismissedWithTheFocusBack) {
     EXPECT_TRUE(IsWindowEnabled(program.Main()));
     EXPECT_EQ(program.Active(), program.Main());
     EXPECT_EQ(program.Selection(program.Control("edInWidth")), std::make_pair(0, 2));
+}
+
+TEST(About, ReappearsWhereItWasLeft) {
+    ProgramUnderTest program;
+    program.Click("bbAbout");
+    ASSERT_TRUE(WaitFor([&] { return program.About() && IsWindowVisible(program.About()); }));
+    HWND about = program.About();
+    RECT first;
+    GetWindowRect(about, &first);
+    // Centred on the screen on its first showing.
+    EXPECT_EQ(first.left,
+              std::max(0L, (GetSystemMetrics(SM_CXSCREEN) - (first.right - first.left)) / 2));
+    EXPECT_EQ(first.top,
+              std::max(0L, (GetSystemMetrics(SM_CYSCREEN) - (first.bottom - first.top)) / 2));
+    SetWindowPos(about, nullptr, 40, 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    program.Click(program.AboutControl("Button1"));
+    ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(about); }));
+    ASSERT_TRUE(WaitFor([&] { return program.Focus() == program.Control("edInWidth"); }));
+    program.Click("bbAbout");
+    ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(about); }));
+    RECT again;
+    GetWindowRect(about, &again);
+    EXPECT_EQ(again.left, 40);
+    EXPECT_EQ(again.top, 50);
 }
 
 TEST(About, AfterDismissTheWidthHasTheFocusWhateverHadItBefore) {
