@@ -251,6 +251,52 @@ TEST(Keys, TheTabCycleEnterAndEscape) {
     ASSERT_TRUE(WaitFor([&] { return program.Focus() == program.Control("bbCalc"); }));
     program.PressKey(VK_RETURN);
     ASSERT_TRUE(WaitFor([&] { return Results(program) == CoreResults(0); }));
+    // Space on a focused button clicks it too.
+    program.PressKey(VK_TAB);
+    ASSERT_TRUE(WaitFor([&] { return program.Focus() == program.Control("bbReset"); }));
+    program.PressKey(VK_SPACE);
+    ASSERT_TRUE(WaitFor([&] { return Results(program) == Placeholders(); }));
+}
+
+// Another program's window, to switch to and back from.
+HWND OtherProgramWindow() {
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = DefWindowProcW;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = L"VendaroTestOtherProgram";
+    RegisterClassW(&windowClass);
+    HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"other", WS_OVERLAPPEDWINDOW, 0, 0,
+                                  200, 100, nullptr, nullptr, windowClass.hInstance, nullptr);
+    ShowWindow(window, SW_SHOW);
+    return window;
+}
+
+void PumpOwnMessages() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageW(&message);
+}
+
+TEST(Activation, ASwitchToAnotherProgramAndBackLeavesTheFocusWhereItWas) {
+    ProgramUnderTest program;
+    program.PressKey(VK_TAB);
+    HWND height = program.Control("edInHeigth");
+    ASSERT_TRUE(WaitFor([&] { return program.Focus() == height; }));
+
+    HWND other = OtherProgramWindow();
+    SetForegroundWindow(other);
+    ASSERT_TRUE(WaitFor([&] {
+        PumpOwnMessages();
+        return GetForegroundWindow() == other;
+    }));
+    SetForegroundWindow(program.Main());
+    ASSERT_TRUE(WaitFor([&] {
+        PumpOwnMessages();
+        return GetForegroundWindow() == program.Main() && program.Focus() != nullptr;
+    }));
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(program.Focus(), height); // no activation handler: not back to the width
+    DestroyWindow(other);
 }
 
 TEST(About, ShownOverADisabledMainWindowThenDismissedWithTheFocusBack) {
@@ -332,7 +378,7 @@ TEST(Exit, TheCloseBoxEndsWithStatus0EvenWhileAboutIsShown) {
 
 // Puts the program in a state worth a screenshot and holds it there until `until` exists:
 //   calc     the main window after "Считать макет"
-//   about    the About window over the disabled main window
+//   about    the About window over the disabled main window (the main window's rectangle)
 //   message  a message box of the calculate command
 // Prints "READY left top width height" of the window to photograph.
 int Pose(std::wstring_view pose, const std::wstring& until) {
@@ -346,7 +392,7 @@ int Pose(std::wstring_view pose, const std::wstring& until) {
         program.Click("bbAbout");
         if (!WaitFor([&] { return program.About() && IsWindowVisible(program.About()); }))
             return 1;
-        subject = program.About();
+        // The About window over the disabled main window, which keeps its look.
     } else if (pose == L"message") {
         program.SetText("edInHorizField", "4,5");
         program.Click("bbCalc");
