@@ -8,20 +8,13 @@
 # 64-bit installer (NSIS's amd64-unicode target), like the programs it carries. It runs
 # silently with /S, shows no license page and never touches PATH.
 
-install(TARGETS vendaro-calc RUNTIME DESTINATION .)
-if(TARGET vendaro)
-  install(TARGETS vendaro RUNTIME DESTINATION .)
-  # The shortcut "Vendaro" to vendaro.exe, with the executable's own icon (MAINICON), and the
-  # same icon in the list of installed programs.
-  set(CPACK_NSIS_CREATE_ICONS_EXTRA
-      "CreateShortCut \"$SMPROGRAMS\\$STARTMENU_FOLDER\\Vendaro.lnk\" \"$INSTDIR\\vendaro.exe\" \"\" \"$INSTDIR\\vendaro.exe\" 0")
-  set(CPACK_NSIS_DELETE_ICONS_EXTRA "Delete \"$SMPROGRAMS\\$MUI_TEMP\\Vendaro.lnk\"")
-  set(CPACK_NSIS_INSTALLED_ICON_NAME vendaro.exe)
-else()
-  # Without the window program (a tree that has only the calculator), the uninstaller carries
-  # the program's icon.
-  set(CPACK_NSIS_INSTALLED_ICON_NAME Uninstall.exe)
-endif()
+install(TARGETS vendaro vendaro-calc RUNTIME DESTINATION .)
+# The shortcut "Vendaro" to vendaro.exe, with the executable's own icon (MAINICON), and the
+# same icon in the list of installed programs.
+set(CPACK_NSIS_CREATE_ICONS_EXTRA
+    "CreateShortCut \"$SMPROGRAMS\\$STARTMENU_FOLDER\\Vendaro.lnk\" \"$INSTDIR\\vendaro.exe\" \"\" \"$INSTDIR\\vendaro.exe\" 0")
+set(CPACK_NSIS_DELETE_ICONS_EXTRA "Delete \"$SMPROGRAMS\\$MUI_TEMP\\Vendaro.lnk\"")
+set(CPACK_NSIS_INSTALLED_ICON_NAME vendaro.exe)
 
 set(CPACK_GENERATOR NSIS ZIP)
 set(CPACK_PACKAGE_NAME vendaro)
@@ -65,20 +58,17 @@ set(CPACK_VERBATIM_VARIABLES ON)
 include(CPack)
 
 # The installer's test (label "installer"): a fresh Wine prefix, silent install, checks,
-# silent uninstall; and the portable archive's contents. It needs the package built first, so the test preset "windows" leaves it
-# out and the workflow preset "windows-installer" builds the package, then runs it.
+# silent uninstall; and the portable archive's contents. They need the package built first,
+# so the test preset "windows" leaves them out and the workflow preset "windows-installer"
+# builds the package, then runs them.
 if(VENDARO_BUILD_TESTS)
-  set(with_window 0)
-  if(TARGET vendaro)
-    set(with_window 1)
-  endif()
   add_test(NAME installer
     COMMAND ${VENDARO_WINE_ENV} fresh ${PROJECT_BINARY_DIR}/wine-installer
             bash ${PROJECT_SOURCE_DIR}/tests/windows/installer.sh
-            ${PROJECT_BINARY_DIR}/${VENDARO_PACKAGE_FILE_NAME}.exe "${VENDARO_COMPANY}" ${with_window})
+            ${PROJECT_BINARY_DIR}/${VENDARO_PACKAGE_FILE_NAME}.exe "${VENDARO_COMPANY}")
   set_tests_properties(installer PROPERTIES LABELS installer TIMEOUT 300)
   add_test(NAME portable_zip
     COMMAND ${CMAKE_COMMAND} -DZIP=${PROJECT_BINARY_DIR}/${VENDARO_PACKAGE_FILE_NAME}.zip
-            -DWITH_WINDOW=${with_window} -P ${PROJECT_SOURCE_DIR}/tests/windows/PortableZip.cmake)
+            -P ${PROJECT_SOURCE_DIR}/tests/windows/PortableZip.cmake)
   set_tests_properties(portable_zip PROPERTIES LABELS installer TIMEOUT 60)
 endif()

@@ -1,5 +1,5 @@
 # The portable archive holds the two executables in one folder, and nothing else:
-#   cmake -DZIP=vendaro-<version>-win64.zip -DWITH_WINDOW=0|1 -P PortableZip.cmake
+#   cmake -DZIP=vendaro-<version>-win64.zip -P PortableZip.cmake
 string(REGEX REPLACE "\\.zip$" "" folder "${ZIP}")
 get_filename_component(folder ${folder} NAME)
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar tf ${ZIP}
@@ -11,11 +11,7 @@ string(REGEX REPLACE "\n$" "" listing "${listing}")
 string(REPLACE "\n" ";" entries "${listing}")
 list(FILTER entries EXCLUDE REGEX "/$") # folders
 list(SORT entries)
-set(expected ${folder}/vendaro-calc.exe)
-if(WITH_WINDOW)
-  list(APPEND expected ${folder}/vendaro.exe)
-endif()
-list(SORT expected)
+set(expected ${folder}/vendaro-calc.exe ${folder}/vendaro.exe)
 if(NOT entries STREQUAL expected)
   message(FATAL_ERROR "${ZIP} holds '${entries}', expected '${expected}'")
 endif()

@@ -1,14 +1,13 @@
 #!/usr/bin/env bash
 # The Windows installer under Wine, in a fresh prefix (run it through
 # `scripts/wine-env.sh fresh DIR`, which also gives it a private Xvfb):
-#   installer.sh INSTALLER.exe PUBLISHER WITH_WINDOW_PROGRAM(0|1)
+#   installer.sh INSTALLER.exe PUBLISHER
 # Silent install; then the files, the Start-menu shortcut, the uninstall entry, PATH left
 # alone, the installed programs running (the window titled "Vendaro 1.2", the calculator's A4
 # example); then the silent uninstall, which must leave the machine as it found it.
 set -uo pipefail
 installer=$1
 publisher=$2
-with_window=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -51,8 +50,7 @@ status=0
 wine "$installer" /S || status=$?
 [ "$status" -eq 0 ] || fail "the silent install ended with status $status"
 
-expected_files=(vendaro-calc.exe Uninstall.exe)
-[ "$with_window" = 1 ] && expected_files+=(vendaro.exe)
+expected_files=(vendaro.exe vendaro-calc.exe Uninstall.exe)
 for file in "${expected_files[@]}"; do
   [ -f "$program_dir/$file" ] || fail "not installed: Program Files\\Vendaro\\$file"
 done
@@ -60,24 +58,22 @@ extra=$(cd "$program_dir" 2>/dev/null && ls | grep -vxF -f <(printf '%s\n' "${ex
 [ -z "$extra" ] || fail "unexpected files in Program Files\\Vendaro: $extra"
 
 # The shortcut: Start menu, "Vendaro", to vendaro.exe with its icon.
-if [ "$with_window" = 1 ]; then
-  shortcut=$start_menu/Vendaro.lnk
-  if [ -f "$shortcut" ]; then
-    # A shell link: its flags at byte 20 (0x40: it has an icon location), then the target
-    # as a list of path items, the working folder and the icon location, as UTF-16 strings.
-    flags=$(od -An -tu4 -j20 -N4 "$shortcut" | tr -d ' ')
-    strings -el "$shortcut" >"$work/lnk.txt"
-    grep -qxF 'vendaro.exe' "$work/lnk.txt" ||
-      fail "the shortcut does not point at vendaro.exe: $(tr '\n' ' ' <"$work/lnk.txt")"
-    if ((flags & 0x40)); then
-      tail -n 1 "$work/lnk.txt" | grep -qF 'C:\Program Files\Vendaro\vendaro.exe' ||
-        fail "the shortcut's icon is not vendaro.exe's: $(tail -n 1 "$work/lnk.txt")"
-    else
-      fail "the shortcut has no icon location"
-    fi
+shortcut=$start_menu/Vendaro.lnk
+if [ -f "$shortcut" ]; then
+  # A shell link: its flags at byte 20 (0x40: it has an icon location), then the target
+  # as a list of path items, the working folder and the icon location, as UTF-16 strings.
+  flags=$(od -An -tu4 -j20 -N4 "$shortcut" | tr -d ' ')
+  strings -el "$shortcut" >"$work/lnk.txt"
+  grep -qxF 'vendaro.exe' "$work/lnk.txt" ||
+    fail "the shortcut does not point at vendaro.exe: $(tr '\n' ' ' <"$work/lnk.txt")"
+  if ((flags & 0x40)); then
+    tail -n 1 "$work/lnk.txt" | grep -qF 'C:\Program Files\Vendaro\vendaro.exe' ||
+      fail "the shortcut's icon is not vendaro.exe's: $(tail -n 1 "$work/lnk.txt")"
   else
-    fail "no shortcut Start Menu\\Programs\\Vendaro\\Vendaro.lnk"
+    fail "the shortcut has no icon location"
   fi
+else
+  fail "no shortcut Start Menu\\Programs\\Vendaro\\Vendaro.lnk"
 fi
 
 # The entry in the list of installed programs.
@@ -90,11 +86,7 @@ check_value DisplayName 'Vendaro 1.2'
 check_value DisplayVersion '1.2.0.0'
 check_value Publisher "$publisher"
 check_value UninstallString '"C:\Program Files\Vendaro\Uninstall.exe"'
-if [ "$with_window" = 1 ]; then
-  check_value DisplayIcon 'C:\Program Files\Vendaro\vendaro.exe'
-else
-  check_value DisplayIcon 'C:\Program Files\Vendaro\Uninstall.exe'
-fi
+check_value DisplayIcon 'C:\Program Files\Vendaro\vendaro.exe'
 
 snapshot installed
 cmp -s "$work/before.path" "$work/installed.path" || fail "the install changed PATH"
@@ -105,29 +97,31 @@ printf 'Всего для портрета: 10 шт.\r\nВсего для лан
 cmp -s "$work/calc.out" "$work/calc.expected" || fail "installed vendaro-calc.exe --format A4: $(cat "$work/calc.out")"
 
 # The installed window program starts and shows its window "Vendaro 1.2"; Alt+F4 ends it.
-if [ "$with_window" = 1 ]; then
-  wine "$program_dir/vendaro.exe" >"$work/vendaro.log" 2>&1 &
-  vendaro_pid=$!
-  window=
-  for _ in $(seq 1 100); do
-    window=$(xdotool search --onlyvisible --name '^Vendaro 1\.2$' 2>/dev/null | head -n 1)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  if [ -n "$window" ]; then
-    xdotool key --window "$window" alt+F4 >/dev/null 2>&1 || true
-  else
-    fail "no visible window titled 'Vendaro 1.2' within 10 s"
-  fi
-  for _ in $(seq 1 50); do
-    kill -0 "$vendaro_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$vendaro_pid" 2>/dev/null; then
-    [ -n "$window" ] && fail "vendaro.exe still runs 5 s after Alt+F4"
-    kill "$vendaro_pid" 2>/dev/null
-  fi
+wine "$program_dir/vendaro.exe" >"$work/vendaro.log" 2>&1 &
+vendaro_pid=$!
+window=
+for _ in $(seq 1 100); do
+  window=$(xdotool search --onlyvisible --name '^Vendaro 1\.2$' 2>/dev/null | head -n 1)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+if [ -n "$window" ]; then
+  xdotool key --window "$window" alt+F4 >/dev/null 2>&1 || true
+else
+  fail "no visible window titled 'Vendaro 1.2' within 10 s"
+fi
+for _ in $(seq 1 50); do
+  kill -0 "$vendaro_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$vendaro_pid" 2>/dev/null; then
+  [ -n "$window" ] && fail "vendaro.exe still runs 5 s after Alt+F4"
+  kill "$vendaro_pid" 2>/dev/null
   wait "$vendaro_pid" 2>/dev/null
+elif [ -n "$window" ]; then
+  status=0
+  wait "$vendaro_pid" || status=$?
+  [ "$status" -eq 0 ] || fail "vendaro.exe ended with status $status after Alt+F4"
 fi
 
 # --- uninstall
