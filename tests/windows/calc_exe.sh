@@ -24,9 +24,9 @@ calc() {
   [ "$status" -eq "$expected" ] || fail "vendaro-calc $*: exit status $status, expected $expected"
 }
 
-# same_bytes FILE TEXT WHAT: the file holds exactly TEXT (printf escapes allowed).
+# same_bytes FILE TEXT WHAT: the file holds exactly TEXT (backslash escapes such as \r\n read).
 same_bytes() {
-  printf "$2" >"$work/expected"
+  printf '%b' "$2" >"$work/expected"
   cmp -s "$1" "$work/expected" || {
     fail "$3"
     echo "  got:      $(od -An -c "$1" | head -c 400)" >&2
@@ -54,6 +54,7 @@ same_bytes "$work/out" '' "--width 500: nothing on stdout"
 same_bytes "$work/err" 'Не должно равняться нулю (шт. на листе).\r\n' "--width 500: the message on stderr"
 
 # JSON results with the numbers.
+# shellcheck disable=SC2016 # "$5A" is the input text itself, hexadecimal 90
 calc 0 --json --format=A4 --width '$5A'
 grep -q '"portrait":10,"landscape":12' "$work/out" || fail "--width \$5A (hexadecimal 90): $(cat "$work/out")"
 

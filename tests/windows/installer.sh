@@ -54,7 +54,8 @@ expected_files=(vendaro.exe vendaro-calc.exe Uninstall.exe)
 for file in "${expected_files[@]}"; do
   [ -f "$program_dir/$file" ] || fail "not installed: Program Files\\Vendaro\\$file"
 done
-extra=$(cd "$program_dir" 2>/dev/null && ls | grep -vxF -f <(printf '%s\n' "${expected_files[@]}"))
+extra=$(find "$program_dir" -mindepth 1 -printf '%P\n' 2>/dev/null |
+  grep -vxF -f <(printf '%s\n' "${expected_files[@]}"))
 [ -z "$extra" ] || fail "unexpected files in Program Files\\Vendaro: $extra"
 
 # The shortcut: Start menu, "Vendaro", to vendaro.exe with its icon.
