@@ -1,6 +1,5 @@
 #include "Pictures.h"
 
-#include <objbase.h>
 #include <wincodec.h>
 
 #include <cstdint>
@@ -19,30 +18,19 @@ template <class T> ComPointer<T> Own(T* object) {
     return ComPointer<T>(object);
 }
 
-// COM, loaded when the first picture is decoded rather than with the program: the library and
-// what it brings in take long to load under Wine, and the windows do not need it.
-struct ComFunctions {
-    decltype(&CoInitializeEx) initialize = nullptr;
-    decltype(&CoUninitialize) uninitialize = nullptr;
-    decltype(&CoCreateInstance) createInstance = nullptr;
-};
+// The imaging component, loaded when the first picture is decoded rather than with the
+// program: it and what it brings in take long to load under Wine, and the windows do not
+// need it. Its factory comes from its own entry, so no COM apartment is needed either.
+using CreateFactory = HRESULT(WINAPI*)(UINT, IWICImagingFactory**);
 
-template <class F> F Function(HMODULE module, const char* name) {
-    return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-}
-
-const ComFunctions& Com() {
-    static const ComFunctions functions = [] {
-        ComFunctions loaded;
-        if (HMODULE module = LoadLibraryW(L"ole32.dll")) {
-            loaded.initialize = Function<decltype(&CoInitializeEx)>(module, "CoInitializeEx");
-            loaded.uninitialize = Function<decltype(&CoUninitialize)>(module, "CoUninitialize");
-            loaded.createInstance =
-                Function<decltype(&CoCreateInstance)>(module, "CoCreateInstance");
-        }
-        return loaded;
+CreateFactory FactoryEntry() {
+    static const CreateFactory entry = [] {
+        HMODULE module = LoadLibraryW(L"windowscodecs.dll");
+        return module ? reinterpret_cast<CreateFactory>(reinterpret_cast<void*>(
+                            GetProcAddress(module, "WICCreateImagingFactory_Proxy")))
+                      : nullptr;
     }();
-    return functions;
+    return entry;
 }
 
 struct ResourceBytes {
@@ -61,11 +49,11 @@ ResourceBytes FindPicture(const wchar_t* name) {
 } // namespace
 
 HBITMAP DecodeJpeg(const void* bytes, std::size_t size) {
-    if (!bytes || size == 0 || size > 0x7fffffff || !Com().createInstance)
+    const CreateFactory createFactory = FactoryEntry();
+    if (!bytes || size == 0 || size > 0x7fffffff || !createFactory)
         return nullptr;
     IWICImagingFactory* rawFactory = nullptr;
-    if (FAILED(Com().createInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                                    IID_IWICImagingFactory, reinterpret_cast<void**>(&rawFactory))))
+    if (FAILED(createFactory(WINCODEC_SDK_VERSION, &rawFactory)))
         return nullptr;
     auto factory = Own(rawFactory);
     IWICStream* rawStream = nullptr;
@@ -128,13 +116,8 @@ PictureLoader::PictureLoader()
     : worker_([this] {
           // Nothing may leave the thread; a picture that fails stays empty.
           try {
-              const bool started =
-                  Com().initialize && SUCCEEDED(Com().initialize(nullptr, COINIT_MULTITHREADED));
-              if (started) {
-                  image1_ = LoadPicture(L"IMAGE1");
-                  image2_ = LoadPicture(L"IMAGE2");
-                  Com().uninitialize();
-              }
+              image1_ = LoadPicture(L"IMAGE1");
+              image2_ = LoadPicture(L"IMAGE2");
           } catch (...) {
           }
       }) {}

@@ -13,7 +13,7 @@
 namespace vendaro::win32 {
 
 // A 32-bit top-down bitmap of a JPEG picture in memory; nullptr when it cannot be decoded.
-// The caller owns the bitmap (DeleteObject). The calling thread must have started COM.
+// The caller owns the bitmap (DeleteObject). Any thread may call it; it needs no COM apartment.
 HBITMAP DecodeJpeg(const void* bytes, std::size_t size);
 
 // A JPEG picture stored as an RCDATA resource of the executable.
@@ -21,6 +21,7 @@ HBITMAP LoadPicture(const wchar_t* name);
 
 // The main window's two pictures (IMAGE1, IMAGE2), decoded on a thread of their own from
 // the start, so that loading the imaging component overlaps the building of the windows.
+// Both are in place before the window is first drawn.
 class PictureLoader {
 public:
     PictureLoader();

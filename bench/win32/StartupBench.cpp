@@ -1,7 +1,9 @@
 // Start-up benchmark of the Windows program under Wine: the time from starting vendaro.exe to
 // its first drawn frame, against a bare Win32 window of the same controls (Baseline.cpp), in
 // interleaved runs; then the size of vendaro.exe. A benchmark, not a test:
-//   vendaro_win32_startup_bench VENDARO.exe BASELINE.exe [RUNS]
+//   vendaro_win32_startup_bench VENDARO.exe BASELINE.exe [BASELINE_WITH_MANIFEST.exe] [RUNS]
+// The third program is the same bare window carrying the program's manifest (Common-Controls
+// 6): it shows what the visual styles cost by themselves.
 //
 // "Drawn" is read off the screen: the program's thread has gone idle with nothing left to
 // paint (WaitForInputIdle), and the screen shows the window's white panel and its banner at
@@ -125,41 +127,52 @@ long long FileSize(const std::wstring& path) {
 
 int wmain(int argc, wchar_t** argv) {
     if (argc < 3) {
-        std::fprintf(stderr,
-                     "usage: vendaro_win32_startup_bench VENDARO.exe BASELINE.exe [RUNS]\n");
+        std::fprintf(stderr, "usage: vendaro_win32_startup_bench VENDARO.exe BASELINE.exe "
+                             "[BASELINE_WITH_MANIFEST.exe] [RUNS]\n");
         return 2;
     }
-    const std::wstring ours = WindowsPath(argv[1]);
-    const std::wstring baseline = WindowsPath(argv[2]);
-    const int runs = argc > 3 ? std::max(3, _wtoi(argv[3])) : 21;
+    // The programs, measured in turn: ours first, then the baselines.
+    std::vector<std::wstring> programs{WindowsPath(argv[1]), WindowsPath(argv[2])};
+    int runs = 21;
+    for (int i = 3; i < argc; ++i) {
+        const std::wstring arg = argv[i];
+        if (!arg.empty() && arg.find_first_not_of(L"0123456789") == std::wstring::npos)
+            runs = std::max(3, _wtoi(arg.c_str()));
+        else
+            programs.push_back(WindowsPath(arg));
+    }
+    const char* const names[] = {"vendaro.exe", "bare Win32 window", "bare window + manifest"};
 
     // One warm-up of each, unmeasured: the first start of a program loads its DLLs from disk.
-    TimeToFirstFrame(ours);
-    TimeToFirstFrame(baseline);
-    std::vector<double> oursTimes;
-    std::vector<double> baselineTimes;
+    for (const std::wstring& program : programs)
+        TimeToFirstFrame(program);
+    std::vector<std::vector<double>> times(programs.size());
     for (int run = 0; run < runs; ++run) {
-        // Interleaved, and each second run the other way round.
-        const bool oursFirst = run % 2 == 0;
-        for (int k = 0; k < 2; ++k) {
-            const bool measureOurs = (k == 0) == oursFirst;
-            const double ms = TimeToFirstFrame(measureOurs ? ours : baseline);
+        // Interleaved, the order turning with each run so that none always goes first.
+        for (std::size_t k = 0; k < programs.size(); ++k) {
+            const std::size_t which = (k + static_cast<std::size_t>(run)) % programs.size();
+            const double ms = TimeToFirstFrame(programs[which]);
             if (ms < 0) {
-                std::fprintf(stderr, "no drawn frame from %ls\n",
-                             measureOurs ? ours.c_str() : baseline.c_str());
+                std::fprintf(stderr, "no drawn frame from %ls\n", programs[which].c_str());
                 return 1;
             }
-            (measureOurs ? oursTimes : baselineTimes).push_back(ms);
+            times[which].push_back(ms);
         }
     }
-    const Summary a = Summarise(oursTimes);
-    const Summary b = Summarise(baselineTimes);
     std::printf("time to the first drawn frame under Wine, %d interleaved runs each\n", runs);
-    std::printf("                        median      Q1      Q3   (ms)\n");
-    std::printf("  vendaro.exe         %8.1f %7.1f %7.1f\n", a.median, a.q1, a.q3);
-    std::printf("  bare Win32 window   %8.1f %7.1f %7.1f\n", b.median, b.q1, b.q3);
-    std::printf("ratio of medians vendaro / bare: %.3f (goal <= 1.05)\n", a.median / b.median);
-    const long long size = FileSize(ours);
+    std::printf("                           median      Q1      Q3   (ms)\n");
+    std::vector<Summary> summaries;
+    for (std::size_t i = 0; i < programs.size(); ++i) {
+        summaries.push_back(Summarise(times[i]));
+        std::printf("  %-24s %7.1f %7.1f %7.1f\n", names[i], summaries[i].median, summaries[i].q1,
+                    summaries[i].q3);
+    }
+    std::printf("ratio of medians vendaro / bare window: %.3f (goal <= 1.05)\n",
+                summaries[0].median / summaries[1].median);
+    if (summaries.size() > 2)
+        std::printf("ratio of medians vendaro / bare window with the same manifest: %.3f\n",
+                    summaries[0].median / summaries[2].median);
+    const long long size = FileSize(programs[0]);
     std::printf("vendaro.exe: %lld bytes (%.2f MB; goal < 2 MB)\n", size,
                 static_cast<double>(size) / (1024.0 * 1024.0));
     return 0;

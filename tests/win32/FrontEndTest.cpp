@@ -15,8 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <objbase.h>
-
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -67,15 +65,7 @@ TEST(WindowFont, ReadsCyrillicUnderThisLocale) {
 }
 
 // The picture decoder is a COM component, started as the application object starts it.
-class Pictures : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
-    }
-    void TearDown() override { CoUninitialize(); }
-};
-
-TEST_F(Pictures, TheCommittedPicturesDecodeAtTheirNaturalSize) {
+TEST(Pictures, TheCommittedPicturesDecodeAtTheirNaturalSize) {
     for (auto [name, width, height] : {std::tuple{L"IMAGE1", 290L, 210L}, {L"IMAGE2", 265L, 43L}}) {
         HBITMAP picture = LoadPicture(name);
         ASSERT_NE(picture, nullptr);
@@ -86,7 +76,7 @@ TEST_F(Pictures, TheCommittedPicturesDecodeAtTheirNaturalSize) {
     }
 }
 
-TEST_F(Pictures, ADamagedPictureGivesNoBitmap) {
+TEST(Pictures, ADamagedPictureGivesNoBitmap) {
     const std::vector<unsigned char> bytes = ResourceBytes(L"IMAGE1");
     ASSERT_GT(bytes.size(), 1000u);
     EXPECT_EQ(DecodeJpeg(bytes.data(), bytes.size() / 2), nullptr); // cut short
@@ -96,7 +86,7 @@ TEST_F(Pictures, ADamagedPictureGivesNoBitmap) {
     EXPECT_EQ(DecodeJpeg(nullptr, 0), nullptr);
 }
 
-TEST_F(Pictures, GlyphsAre32By32WithTheirBottomLeftColourTransparent) {
+TEST(Pictures, GlyphsAre32By32WithTheirBottomLeftColourTransparent) {
     for (const wchar_t* name : {L"GLYPH_CALC", L"GLYPH_RESET", L"GLYPH_ABOUT", L"GLYPH_EXIT"}) {
         Glyph glyph = LoadGlyph(name);
         ASSERT_NE(glyph.bitmap, nullptr);
