@@ -1,8 +1,10 @@
 // vendaro-calc: the layout calculation of the desktop program, for scripts.
 
 #include "CalcRun.h"
+#include "Console.h"
 #include "ExitStatus.h"
 
+#include <cstdio>
 #include <iostream>
 
 #ifdef _WIN32
@@ -17,9 +19,12 @@ int main(int argc, char** argv) {
     _setmode(_fileno(stdout), _O_BINARY);
 #endif
     std::ios::sync_with_stdio(false);
+    vendaro::cli::ConsoleStream out(stdout);
+    vendaro::cli::ConsoleStream err(stderr);
     const int status =
-        vendaro::cli::RunCalc({argv + 1, argv + argc}, std::cin, std::cout, std::cerr);
+        vendaro::cli::RunCalc(vendaro::cli::Utf8Arguments(argc, argv), std::cin, out, err);
     // What is still buffered goes out now; a failed write is the answer lost.
-    std::cout.flush();
-    return std::cout ? status : vendaro::cli::ExitWriteFailed;
+    out.flush();
+    err.flush();
+    return out ? status : vendaro::cli::ExitWriteFailed;
 }

@@ -2,6 +2,7 @@
 # Installs the Debian packages that a step needs, when any of them is missing.
 #   scripts/deps.sh run    what building and starting the program takes
 #   scripts/deps.sh bench  that, plus what the start-up benchmark takes
+#   scripts/deps.sh windows  what the Windows build, its tests under Wine and its installer take
 #   scripts/deps.sh test   all of the above, plus what the test suites take
 #   scripts/deps.sh pictures  what building and running the picture generator takes (by hand)
 set -euo pipefail
@@ -26,12 +27,21 @@ test_packages=(
   man-db groff-base
 )
 
+# The cross compiler (with windres), Wine with its fonts, NSIS for the installer; Xvfb and
+# xdotool for the window tests; icoutils to look into a built .exe by hand (wrestool); the
+# header-only libraries and GoogleTest's sources come from the build packages above.
+windows_packages=(
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 fonts-wine nsis icoutils
+  xvfb xdotool locales cmake ninja-build libcli11-dev nlohmann-json3-dev googletest
+)
+
 case "${1:-}" in
   run) wanted=("${build_packages[@]}") ;;
   bench) wanted=("${build_packages[@]}" "${bench_packages[@]}") ;;
-  test) wanted=("${build_packages[@]}" "${bench_packages[@]}" "${test_packages[@]}") ;;
+  windows) wanted=("${windows_packages[@]}") ;;
+  test) wanted=("${build_packages[@]}" "${bench_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}") ;;
   pictures) wanted=("${build_packages[@]}" "${picture_packages[@]}") ;;
-  *) echo "usage: $0 run|bench|test|pictures" >&2; exit 2 ;;
+  *) echo "usage: $0 run|bench|windows|test|pictures" >&2; exit 2 ;;
 esac
 
 missing=()

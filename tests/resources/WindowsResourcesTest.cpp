@@ -1,5 +1,6 @@
-// Reads the compiled resources of vendaro.exe (a .res file) back and checks the application
-// icon, the version block and the manifest field by field.
+// Reads the resources of vendaro.exe back and checks the application icon, the version block
+// and the manifest field by field: once from the compiled resource file (.res), once from the
+// linked executable itself, as Windows and its shell find them.
 //
 // A .res file is a sequence of entries, each a header followed by the resource's bytes, both
 // padded to 4 bytes. The header: data size, header size (both 32-bit), type and name (each
@@ -19,6 +20,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -156,6 +158,109 @@ std::vector<Resource> ReadResFile(const Bytes& bytes) {
     return resources;
 }
 
+// The resources of a linked PE executable. The optional header's third data directory gives
+// the resource tree's address; the tree has three levels (type, name, language) of
+// directories: a 16-byte head with the counts of named and numbered entries, then 8-byte
+// entries (name or number; offset of a subdirectory when the high bit is set, else of a data
+// entry). Names are a 16-bit length and UTF-16 units. Offsets inside the tree count from its
+// start; a data entry holds the data's virtual address and size.
+std::vector<Resource> ReadPeResources(const Bytes& bytes) {
+    ByteReader dos(bytes, 0, bytes.size());
+    if (dos.U16() != 0x5A4D)
+        throw std::runtime_error("no MZ header");
+    dos.Seek(0x3C);
+    const std::uint32_t peOffset = dos.U32();
+    ByteReader pe(bytes, peOffset, bytes.size());
+    if (pe.U32() != 0x00004550)
+        throw std::runtime_error("no PE signature");
+    pe.U16(); // machine
+    const std::uint16_t sectionCount = pe.U16();
+    pe.U32(); // time stamp
+    pe.U32(); // symbol table
+    pe.U32(); // symbol count
+    const std::uint16_t optionalSize = pe.U16();
+    pe.U16(); // characteristics
+    const std::size_t optional = pe.Pos();
+    const std::uint16_t magic = pe.U16();
+    if (magic != 0x20B)
+        throw std::runtime_error("not a 64-bit (PE32+) executable");
+    // PE32+: the data directories start 112 bytes into the optional header; resources are the
+    // third (after exports and imports).
+    pe.Seek(optional + 108);
+    if (pe.U32() < 3)
+        throw std::runtime_error("no resource directory");
+    pe.Seek(optional + 112 + 2 * 8);
+    const std::uint32_t treeAddress = pe.U32();
+    if (treeAddress == 0)
+        throw std::runtime_error("the executable has no resources");
+
+    struct Section {
+        std::uint32_t address, size, fileOffset;
+    };
+    std::vector<Section> sections;
+    pe.Seek(optional + optionalSize);
+    for (std::uint16_t i = 0; i < sectionCount; ++i) {
+        const std::size_t start = pe.Pos();
+        pe.Take(8); // name
+        const std::uint32_t virtualSize = pe.U32();
+        const std::uint32_t address = pe.U32();
+        const std::uint32_t rawSize = pe.U32();
+        const std::uint32_t fileOffset = pe.U32();
+        sections.push_back({address, std::min(virtualSize, rawSize), fileOffset});
+        pe.Seek(start + 40);
+    }
+    auto fileOffsetOf = [&](std::uint32_t address, std::uint32_t size) -> std::size_t {
+        for (const auto& section : sections)
+            if (address >= section.address && address - section.address <= section.size &&
+                section.size - (address - section.address) >= size)
+                return std::size_t{section.fileOffset} + (address - section.address);
+        throw std::runtime_error("address outside every section");
+    };
+    const std::size_t tree = fileOffsetOf(treeAddress, 16);
+
+    auto readName = [&](std::uint32_t field) -> ResId {
+        if ((field & 0x80000000u) == 0)
+            return {static_cast<std::uint16_t>(field), {}};
+        ByteReader in(bytes, tree + (field & 0x7FFFFFFFu), bytes.size());
+        std::u16string text;
+        for (std::uint16_t length = in.U16(); length > 0; --length)
+            text.push_back(static_cast<char16_t>(in.U16()));
+        return {std::nullopt, text};
+    };
+    // The entries of one directory: (name, offset field).
+    auto readDirectory = [&](std::uint32_t offset) {
+        ByteReader in(bytes, tree + offset, bytes.size());
+        in.Take(12); // characteristics, time stamp, version
+        const std::size_t count = std::size_t{in.U16()} + in.U16();
+        std::vector<std::pair<ResId, std::uint32_t>> entries;
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::uint32_t name = in.U32();
+            const std::uint32_t target = in.U32();
+            entries.emplace_back(readName(name), target);
+        }
+        return entries;
+    };
+    auto subdirectory = [](std::uint32_t target) {
+        if ((target & 0x80000000u) == 0)
+            throw std::runtime_error("data where a directory belongs");
+        return target & 0x7FFFFFFFu;
+    };
+
+    std::vector<Resource> resources;
+    for (const auto& [type, typeTarget] : readDirectory(0))
+        for (const auto& [name, nameTarget] : readDirectory(subdirectory(typeTarget)))
+            for (const auto& [language, dataTarget] : readDirectory(subdirectory(nameTarget))) {
+                if ((dataTarget & 0x80000000u) != 0 || !language.number)
+                    throw std::runtime_error("a fourth level in the resource tree");
+                ByteReader entry(bytes, tree + dataTarget, bytes.size());
+                const std::uint32_t address = entry.U32();
+                const std::uint32_t size = entry.U32();
+                ByteReader data(bytes, fileOffsetOf(address, size), bytes.size());
+                resources.push_back({type, name, *language.number, data.Take(size)});
+            }
+    return resources;
+}
+
 Bytes ReadFileBytes(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file)
@@ -221,14 +326,33 @@ std::uint32_t U32At(const Bytes& bytes, std::size_t offset) {
     return in.U32();
 }
 
-class WindowsResources : public ::testing::Test {
+// Where the resources are read from.
+enum class Source { ResFile, LinkedExe };
+
+std::string SourceName(Source source) {
+    return source == Source::ResFile ? "ResFile" : "LinkedExe";
+}
+std::string TestNameOf(const ::testing::TestParamInfo<Source>& info) {
+    return SourceName(info.param);
+}
+void PrintTo(Source source, std::ostream* out) {
+    *out << SourceName(source);
+}
+
+class WindowsResources : public ::testing::TestWithParam<Source> {
 protected:
     void SetUp() override {
-        if (std::string(VENDARO_RES_FILE).empty())
-            GTEST_SKIP()
-                << "x86_64-w64-mingw32-windres (Debian package binutils-mingw-w64-x86-64) or cpp "
-                   "was not found when the build was configured";
-        resources_ = ReadResFile(ReadFileBytes(VENDARO_RES_FILE));
+        if (GetParam() == Source::ResFile) {
+            if (std::string(VENDARO_RES_FILE).empty())
+                GTEST_SKIP() << "x86_64-w64-mingw32-windres (Debian package "
+                                "binutils-mingw-w64-x86-64) or cpp was not found when the build "
+                                "was configured";
+            resources_ = ReadResFile(ReadFileBytes(VENDARO_RES_FILE));
+        } else {
+            if (std::string(VENDARO_EXE_FILE).empty())
+                GTEST_SKIP() << VENDARO_EXE_MISSING;
+            resources_ = ReadPeResources(ReadFileBytes(VENDARO_EXE_FILE));
+        }
     }
 
     const Resource& Find(std::uint16_t type, const ResId& name) const {
@@ -254,17 +378,21 @@ protected:
     std::vector<Resource> resources_;
 };
 
-TEST_F(WindowsResources, HoldsTheIconTheVersionBlockAndTheManifestAndNothingElse) {
-    std::set<std::string> found;
-    for (const auto& res : resources_)
-        found.insert(res.Describe());
+TEST_P(WindowsResources, HoldsOneIconOneVersionBlockAndOneManifest) {
     // Types: 3 icon image, 14 icon group, 16 version, 24 manifest; then name and language.
-    const std::set<std::string> expected = {"3/1/1049", "14/MAINICON/1049", "16/1/1049", "24/1/0"};
+    // The executable also carries the windows' pictures and glyphs, of other types.
+    const std::set<std::uint16_t> programTypes = {RtIcon, RtGroupIcon, RtVersion, RtManifest};
+    std::multiset<std::string> found;
+    for (const auto& res : resources_)
+        if (GetParam() == Source::ResFile ||
+            (res.type.number && programTypes.count(*res.type.number)))
+            found.insert(res.Describe());
+    const std::multiset<std::string> expected = {"3/1/1049", "14/MAINICON/1049", "16/1/1049",
+                                                 "24/1/0"};
     EXPECT_EQ(found, expected);
-    EXPECT_EQ(resources_.size(), expected.size()) << "a resource appears twice";
 }
 
-TEST_F(WindowsResources, MainIconIsOne32x32ImageIn256ColoursWithAMask) {
+TEST_P(WindowsResources, MainIconIsOne32x32ImageIn256ColoursWithAMask) {
     const Resource& group = Find(RtGroupIcon, {std::nullopt, u"MAINICON"});
     EXPECT_EQ(group.language, LangRussian);
 
@@ -320,7 +448,7 @@ TEST_F(WindowsResources, MainIconIsOne32x32ImageIn256ColoursWithAMask) {
     EXPECT_TRUE(std::equal(image.data.begin(), image.data.end(), ico.begin() + icoImageOffset));
 }
 
-TEST_F(WindowsResources, VersionBlockFixedPart) {
+TEST_P(WindowsResources, VersionBlockFixedPart) {
     EXPECT_EQ(Find(RtVersion, {1, {}}).language, LangRussian);
     const VersionNode root = VersionBlock();
     EXPECT_EQ(root.key, "VS_VERSION_INFO");
@@ -346,7 +474,7 @@ TEST_F(WindowsResources, VersionBlockFixedPart) {
         EXPECT_EQ(U32At(root.value, i * 4), fields[i].second) << fields[i].first;
 }
 
-TEST_F(WindowsResources, VersionBlockStringsInOrderAndTranslation) {
+TEST_P(WindowsResources, VersionBlockStringsInOrderAndTranslation) {
     const VersionNode root = VersionBlock();
     ASSERT_EQ(root.ChildKeys(), (std::vector<std::string>{"StringFileInfo", "VarFileInfo"}));
 
@@ -380,13 +508,15 @@ TEST_F(WindowsResources, VersionBlockStringsInOrderAndTranslation) {
     EXPECT_EQ(translation.value, (Bytes{0x19, 0x04, 0xE3, 0x04}));
 }
 
-TEST_F(WindowsResources, ManifestNamesItselfAndCommonControls6) {
+TEST_P(WindowsResources, ManifestNamesItselfCommonControls6AndDpiAwareness) {
     const Resource& manifest = Find(RtManifest, {1, {}});
     EXPECT_EQ(manifest.language, LangNeutral);
 
     QXmlStreamReader xml(QByteArray(reinterpret_cast<const char*>(manifest.data.data()),
                                     static_cast<qsizetype>(manifest.data.size())));
-    // Every element with its path and attributes (sorted), in document order.
+    // Every element with its path, its namespace when that is not the manifest's own, its
+    // attributes (sorted) and its text, in document order.
+    const std::string asmV1 = "urn:schemas-microsoft-com:asm.v1";
     std::vector<std::string> elements;
     std::vector<std::string> path;
     while (!xml.atEnd()) {
@@ -396,10 +526,10 @@ TEST_F(WindowsResources, ManifestNamesItselfAndCommonControls6) {
             break;
         case QXmlStreamReader::StartElement: {
             path.push_back(xml.name().toString().toStdString());
-            EXPECT_EQ(xml.namespaceUri().toString().toStdString(),
-                      "urn:schemas-microsoft-com:asm.v1")
-                << path.back();
+            const std::string ns = xml.namespaceUri().toString().toStdString();
             std::vector<std::string> attributes;
+            if (ns != asmV1)
+                attributes.push_back("{" + ns + "}");
             for (const auto& attribute : xml.attributes())
                 attributes.push_back(attribute.qualifiedName().toString().toStdString() + "=" +
                                      attribute.value().toString().toStdString());
@@ -412,6 +542,10 @@ TEST_F(WindowsResources, ManifestNamesItselfAndCommonControls6) {
             elements.push_back(line);
             break;
         }
+        case QXmlStreamReader::Characters:
+            if (!xml.isWhitespace() && !elements.empty())
+                elements.back() += " text=" + xml.text().toString().toStdString();
+            break;
         case QXmlStreamReader::EndElement:
             path.pop_back();
             break;
@@ -431,8 +565,16 @@ TEST_F(WindowsResources, ManifestNamesItselfAndCommonControls6) {
         "name=Microsoft.Windows.Common-Controls processorArchitecture=* "
         "publicKeyToken=6595b64144ccf1df "
         "type=win32 version=6.0.0.0",
+        // System DPI awareness: the program scales itself by the screen's dpi.
+        "/assembly/application {urn:schemas-microsoft-com:asm.v3}",
+        "/assembly/application/windowsSettings {urn:schemas-microsoft-com:asm.v3}",
+        "/assembly/application/windowsSettings/dpiAware "
+        "{http://schemas.microsoft.com/SMI/2005/WindowsSettings} text=true",
     };
     EXPECT_EQ(elements, expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(From, WindowsResources,
+                         ::testing::Values(Source::ResFile, Source::LinkedExe), TestNameOf);
 
 } // namespace

@@ -1,0 +1,157 @@
+// Checks the generated control tables against the windows that Qt builds from the same
+// layout files. uic reads the .ui files with its own XML reader and Qt applies every
+// property, so this compares the table with what the Linux program really shows, by a
+// road that shares nothing with the generator.
+
+#include "ControlTable.h"
+
+#include "ui_Unit1.h"
+#include "ui_Unit2.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace vendaro::app {
+namespace {
+
+QString FromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString AnchorName(AutoSizeAnchor anchor) {
+    switch (anchor) {
+    case AutoSizeAnchor::Left:
+        return QStringLiteral("left");
+    case AutoSizeAnchor::Right:
+        return QStringLiteral("right");
+    case AutoSizeAnchor::Center:
+        return QStringLiteral("center");
+    case AutoSizeAnchor::None:
+        break;
+    }
+    return {};
+}
+
+QString TextOf(const QWidget* widget) {
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text();
+    if (const auto* button = qobject_cast<const QPushButton*>(widget))
+        return button->text();
+    if (const auto* group = qobject_cast<const QGroupBox*>(widget))
+        return group->title();
+    if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
+        return edit->text();
+    return {}; // a combo box's entries come from the paper-format table, not from here
+}
+
+bool IsFlat(const QWidget* widget) {
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget))
+        return !combo->hasFrame();
+    return widget->property("boxedEdit").toBool();
+}
+
+// The window's Tab cycle as Qt built it, from its first tab stop round to it again.
+std::vector<QString> QtTabCycle(QWidget* first) {
+    std::vector<QString> cycle;
+    QWidget* widget = first;
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            cycle.push_back(widget->objectName());
+        widget = widget->nextInFocusChain();
+    } while (widget != first && cycle.size() < 100);
+    return cycle;
+}
+
+void CompareWithQt(const WindowSpec& spec, QWidget& window) {
+    EXPECT_EQ(window.objectName(), FromView(spec.Name));
+    EXPECT_EQ(window.windowTitle(), FromView(spec.Caption));
+    EXPECT_EQ(window.width(), spec.ClientWidth);
+    EXPECT_EQ(window.height(), spec.ClientHeight);
+
+    for (const ControlSpec& control : spec.Controls) {
+        SCOPED_TRACE(std::string(control.Name));
+        auto* widget = window.findChild<QWidget*>(FromView(control.Name));
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(QString::fromLatin1(widget->metaObject()->className()), FromView(control.Class));
+        EXPECT_EQ(widget->parentWidget()->objectName(), FromView(control.Parent));
+        const QRect geometry = widget->geometry();
+        EXPECT_EQ(geometry.x(), control.Bounds.Left);
+        EXPECT_EQ(geometry.y(), control.Bounds.Top);
+        EXPECT_EQ(geometry.width(), control.Bounds.Width);
+        EXPECT_EQ(geometry.height(), control.Bounds.Height);
+        EXPECT_EQ(TextOf(widget), FromView(control.Text));
+        EXPECT_EQ(widget->font().bold(), control.Bold);
+        EXPECT_EQ(widget->font().pointSize(), control.PointSize);
+        EXPECT_EQ(widget->property("autoSizeAnchor").toString(), AnchorName(control.Anchor));
+        EXPECT_EQ(IsFlat(widget), control.Flat);
+    }
+
+    // Every named control of the window is in the table.
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        const QString name = widget->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
+            continue;
+        EXPECT_NE(FindControl(spec, name.toStdString()), nullptr) << name.toStdString();
+    }
+
+    std::vector<QString> tableCycle;
+    for (const ControlSpec* control : TabCycle(spec))
+        tableCycle.push_back(FromView(control->Name));
+    ASSERT_FALSE(tableCycle.empty());
+    auto* first = window.findChild<QWidget*>(tableCycle.front());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(QtTabCycle(first), tableCycle);
+}
+
+template <class Layout> void CheckLayout(const WindowSpec& spec) {
+    QWidget window;
+    Layout layout;
+    layout.setupUi(&window);
+    CompareWithQt(spec, window);
+}
+
+TEST(ControlTable, MainWindowMatchesTheQtWindow) {
+    CheckLayout<Ui::TfmMain>(TfmMainLayout);
+}
+
+TEST(ControlTable, AboutWindowMatchesTheQtWindow) {
+    CheckLayout<Ui::TAboutBox>(TAboutBoxLayout);
+}
+
+TEST(ControlTable, IdentifiersAreDistinctAndClearOfTheDialogManagers) {
+    for (const WindowSpec* spec : {&TfmMainLayout, &TAboutBoxLayout}) {
+        std::vector<int> seen;
+        for (const ControlSpec& control : spec->Controls) {
+            const int id = ControlId(*spec, control);
+            EXPECT_GE(id, FirstControlId);
+            EXPECT_EQ(std::count(seen.begin(), seen.end(), id), 0);
+            EXPECT_EQ(ControlId(*spec, control.Name), id);
+            seen.push_back(id);
+        }
+    }
+    EXPECT_EQ(ControlId(TfmMainLayout, "noSuchControl"), 0);
+}
+
+} // namespace
+} // namespace vendaro::app
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // The window font of the layouts: 8 points, which every control takes unless it sets
+    // another size.
+    QFont font = QApplication::font();
+    font.setPointSize(8);
+    QApplication::setFont(font);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

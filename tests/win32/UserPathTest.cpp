@@ -1,0 +1,432 @@
+// The user's path through the real vendaro.exe under Wine, with every expected value taken
+// from the core and the shared texts, so that the Windows front end is checked against them.
+//   vendaro_win32_e2e PATH/vendaro.exe [GoogleTest options]
+//   vendaro_win32_e2e PATH/vendaro.exe --pose calc|about|message UNTIL_FILE  (screenshots)
+
+#include "ProgramUnderTest.h"
+
+#include "CalcCommand.h"
+#include "LayoutState.h"
+#include "PaperFormat.h"
+#include "Texts.h"
+#include "UiTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <thread>
+
+namespace vendaro::e2e {
+namespace {
+
+using namespace std::chrono_literals;
+
+LayoutState Defaults() {
+    LayoutState state;
+    ResetInputs(state);
+    return state;
+}
+
+std::array<std::string, 4> Results(const ProgramUnderTest& program) {
+    return {program.Text("lbOutNumForPrtret"), program.Text("lbOutNumForLndscpe"),
+            program.Text("lbOutMakedPages"), program.Text("lbOutOstatok")};
+}
+
+std::array<std::string, 4> Placeholders() {
+    const LayoutState d = Defaults();
+    return {d.lbOutNumForPrtret, d.lbOutNumForLndscpe, d.lbOutMakedPages, d.lbOutOstatok};
+}
+
+// What the core calculates for the defaults on a format.
+std::array<std::string, 4> CoreResults(int format) {
+    const LayoutState d = Defaults();
+    const CalcOutcome outcome = CalcCommand(
+        format, {d.edInWidth, d.edInHeigth, d.edInHorizField, d.edInVertField, d.edInTiraj});
+    return std::get<CalcResults>(outcome).Texts;
+}
+
+// The code points of a UTF-8 text.
+std::u32string CodePoints(std::string_view utf8) {
+    std::u32string points;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        const int length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+        char32_t point = length == 1 ? byte : byte & (0x7F >> length);
+        for (int k = 1; k < length; ++k)
+            point = (point << 6) |
+                    (static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]) & 0x3F);
+        points.push_back(point);
+        i += static_cast<std::size_t>(length);
+    }
+    return points;
+}
+
+bool HasIcon(HWND box) {
+    bool found = false;
+    EnumChildWindows(
+        box,
+        [](HWND child, LPARAM data) -> BOOL {
+            wchar_t name[16] = {};
+            GetClassNameW(child, name, 16);
+            if (lstrcmpiW(name, L"Static") == 0 &&
+                (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+                *reinterpret_cast<bool*>(data) = true;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+TEST(StartState, CaptionDefaultsPlaceholdersAndTheFocusInTheWidth) {
+    ProgramUnderTest program;
+    EXPECT_EQ(WindowText(program.Main()), app::Title());
+    const LayoutState d = Defaults();
+    EXPECT_EQ(program.FormatIndex(), d.cbInFormat);
+    EXPECT_EQ(program.Text("lbOutFormat"), d.lbOutFormat);
+    EXPECT_EQ(program.Text("edInTiraj"), d.edInTiraj);
+    EXPECT_EQ(program.Text("edInHorizField"), d.edInHorizField);
+    EXPECT_EQ(program.Text("edInVertField"), d.edInVertField);
+    EXPECT_EQ(program.Text("edInWidth"), d.edInWidth);
+    EXPECT_EQ(program.Text("edInHeigth"), d.edInHeigth);
+    EXPECT_EQ(Results(program), Placeholders());
+    // The two placeholders by code point: Cyrillic es then Latin c, and the other way round.
+    const std::u32string upright = CodePoints(program.Text("lbOutNumForPrtret"));
+    const std::u32string turned = CodePoints(program.Text("lbOutNumForLndscpe"));
+    ASSERT_EQ(upright.size(), 13u);
+    ASSERT_EQ(turned.size(), 13u);
+    EXPECT_EQ(upright[5], U'\u0441');
+    EXPECT_EQ(upright[6], U'c');
+    EXPECT_EQ(turned[5], U'c');
+    EXPECT_EQ(turned[6], U'\u0441');
+    EXPECT_EQ(upright[2], U' ');
+
+    EXPECT_EQ(program.Focus(), program.Control("edInWidth"));
+    EXPECT_EQ(program.Selection(program.Control("edInWidth")), std::make_pair(0, 2));
+    EXPECT_EQ(program.Active(), program.Main());
+    EXPECT_EQ(GetWindow(program.Main(), GW_OWNER), nullptr); // the one taskbar entry
+}
+
+TEST(WorkedExamples, A3ThenA4AsTheCoreCalculates) {
+    ProgramUnderTest program;
+    program.Click("bbCalc");
+    ASSERT_TRUE(WaitFor([&] { return Results(program) == CoreResults(0); }));
+
+    // A pick of A4 with the keyboard shows it at once and leaves the results as they were.
+    PostMessageW(program.Control("cbInFormat"), WM_KEYDOWN, VK_DOWN, 1);
+    ASSERT_TRUE(WaitFor([&] { return program.FormatIndex() == 1; }));
+    ASSERT_TRUE(WaitFor([&] { return program.Text("lbOutFormat") == texts::FormatA4; }));
+    EXPECT_EQ(Results(program), CoreResults(0));
+
+    program.Click("bbCalc");
+    ASSERT_TRUE(WaitFor([&] { return Results(program) == CoreResults(1); }));
+
+    // Reset: A3 again, the defaults and the placeholders; the focus stays on the button.
+    program.Click("bbReset");
+    ASSERT_TRUE(WaitFor([&] { return Results(program) == Placeholders(); }));
+    EXPECT_EQ(program.FormatIndex(), 0);
+    EXPECT_EQ(program.Text("lbOutFormat"), texts::FormatA3);
+    EXPECT_EQ(program.Text("edInWidth"), Defaults().edInWidth);
+    EXPECT_EQ(program.Focus(), program.Control("bbReset"));
+}
+
+struct MessageCase {
+    const char* name;
+    const char* field;
+    const char* text;
+};
+
+class Messages : public ::testing::TestWithParam<MessageCase> {};
+
+// Each check's message in a box captioned with the title, with one "OK" button and no icon,
+// sized to its text and centred on the screen; after it the focus is where the core says.
+TEST_P(Messages, OneBoxThenTheFocusTarget) {
+    ProgramUnderTest program;
+    program.SetText(GetParam().field, GetParam().text);
+    LayoutState state = Defaults();
+    LayoutState input = state;
+    const std::string_view field = GetParam().field;
+    for (auto [name, member] : {std::pair{"edInWidth", &LayoutState::edInWidth},
+                                {"edInHeigth", &LayoutState::edInHeigth},
+                                {"edInHorizField", &LayoutState::edInHorizField},
+                                {"edInVertField", &LayoutState::edInVertField},
+                                {"edInTiraj", &LayoutState::edInTiraj}})
+        if (field == name)
+            input.*member = GetParam().text;
+    const CalcOutcome outcome =
+        CalcCommand(input.cbInFormat, {input.edInWidth, input.edInHeigth, input.edInHorizField,
+                                       input.edInVertField, input.edInTiraj});
+    const auto* expected = std::get_if<CalcMessage>(&outcome);
+    ASSERT_NE(expected, nullptr) << "the core gives no message for this input";
+
+    program.Click("bbCalc");
+    HWND box = program.WaitForMessageBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(WindowText(box), app::Title());
+    EXPECT_EQ(WindowText(GetDlgItem(box, 0xFFFF)), expected->Text);
+    HWND ok = GetDlgItem(box, IDOK);
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(WindowText(ok), "OK");
+    EXPECT_FALSE(HasIcon(box));
+    EXPECT_EQ(GetWindow(box, GW_OWNER), program.Main());
+    EXPECT_FALSE(IsWindowEnabled(program.Main())); // modal
+    RECT outer;
+    GetWindowRect(box, &outer);
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    EXPECT_LE(std::abs((outer.left + outer.right) - screenWidth), 1);
+    EXPECT_LE(std::abs((outer.top + outer.bottom) - GetSystemMetrics(SM_CYSCREEN)), 1);
+    EXPECT_LT(outer.right - outer.left, screenWidth / 2 + 100);
+
+    // Enter closes it; Escape does too (every other case).
+    const bool byEscape = (GetParam().name[0] % 2) == 1;
+    PostMessageW(ok, WM_KEYDOWN, byEscape ? VK_ESCAPE : VK_RETURN, 1);
+    ASSERT_TRUE(WaitFor([&] { return program.OpenMessageBox() == nullptr; }));
+    HWND target = expected->Focus == InputBox::None
+                      ? program.Control("bbCalc")
+                      : program.Control(InputBoxName(expected->Focus));
+    ASSERT_TRUE(WaitFor([&] { return program.Focus() == target; }));
+    if (expected->Focus != InputBox::None) {
+        const int length = static_cast<int>(SendMessageW(target, WM_GETTEXTLENGTH, 0, 0));
+        EXPECT_EQ(program.Selection(target), std::make_pair(0, length));
+    }
+    EXPECT_TRUE(IsWindowEnabled(program.Main()));
+    EXPECT_EQ(Results(program), Placeholders());
+    // No activation handler after a message box: the focus stays on its target.
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(program.Focus(), target);
+}
+
+INSTANTIATE_TEST_SUITE_P(EightChecks, Messages,
+                         ::testing::Values(MessageCase{"BadWidth", "edInWidth", "9O"},
+                                           MessageCase{"BadHeight", "edInHeigth", "5,0"},
+                                           MessageCase{"BadHorizField", "edInHorizField", " 4 "},
+                                           MessageCase{"BadVertField", "edInVertField", "abc"},
+                                           MessageCase{"ZeroWidth", "edInWidth", "-0"},
+                                           MessageCase{"ZeroHeight", "edInHeigth", "$0"},
+                                           MessageCase{"BadTiraj", "edInTiraj", ""},
+                                           MessageCase{"NoCopyPerSheet", "edInWidth", "500"}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(Keys, TheTabCycleEnterAndEscape) {
+    ProgramUnderTest program;
+    // From the width input round the whole cycle, in the layout's order.
+    const std::vector<const app::ControlSpec*> cycle = app::TabCycle(app::TfmMainLayout);
+    std::size_t at = 0;
+    while (cycle[at]->Name != "edInWidth")
+        ++at;
+    for (std::size_t step = 1; step <= cycle.size(); ++step) {
+        const app::ControlSpec* next = cycle[(at + step) % cycle.size()];
+        program.PressKey(VK_TAB);
+        HWND expected = program.Control(next->Name);
+        ASSERT_TRUE(WaitFor([&] { return program.Focus() == expected; })) << next->Name;
+        if (next->Class == "QLineEdit") {
+            const int length = static_cast<int>(SendMessageW(expected, WM_GETTEXTLENGTH, 0, 0));
+            EXPECT_EQ(program.Selection(expected), std::make_pair(0, length)) << next->Name;
+        }
+    }
+    // Shift+Tab goes the other way, from the width input back to the vertical margin and on
+    // round to the exit button. Shift is held in the keyboard state the program's thread
+    // shares with this one while the Tab is handled.
+    for (const char* expectedName : {"edInVertField", "edInHorizField", "cbInFormat", "bbExit"}) {
+        HWND expected = program.Control(expectedName);
+        program.PressKeyWithShift(VK_TAB, [&] { return program.Focus() == expected; });
+        ASSERT_EQ(program.Focus(), expected) << expectedName;
+    }
+    for (int i = 0; i < 4; ++i)
+        program.PressKey(VK_TAB);
+    ASSERT_TRUE(WaitFor([&] { return program.Focus() == program.Control("edInWidth"); }));
+
+    // Enter in an input does not calculate, Escape does not close the window.
+    program.PressKey(VK_RETURN);
+    program.PressKey(VK_ESCAPE);
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(program.OpenMessageBox(), nullptr);
+    EXPECT_EQ(Results(program), Placeholders());
+    EXPECT_TRUE(IsWindowVisible(program.Main()));
+    // Enter on a focused button clicks it.
+    program.PressKey(VK_TAB);
+    program.PressKey(VK_TAB);
+    program.PressKey(VK_TAB);
+    ASSERT_TRUE(WaitFor([&] { return program.Focus() == program.Control("bbCalc"); }));
+    program.PressKey(VK_RETURN);
+    ASSERT_TRUE(WaitFor([&] { return Results(program) == CoreResults(0); }));
+    // Space on a focused button clicks it too.
+    program.PressKey(VK_TAB);
+    ASSERT_TRUE(WaitFor([&] { return program.Focus() == program.Control("bbReset"); }));
+    program.PressKey(VK_SPACE);
+    ASSERT_TRUE(WaitFor([&] { return Results(program) == Placeholders(); }));
+}
+
+// Another program's window, to switch to and back from.
+HWND OtherProgramWindow() {
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = DefWindowProcW;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = L"VendaroTestOtherProgram";
+    RegisterClassW(&windowClass);
+    HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"other", WS_OVERLAPPEDWINDOW, 0, 0,
+                                  200, 100, nullptr, nullptr, windowClass.hInstance, nullptr);
+    ShowWindow(window, SW_SHOW);
+    return window;
+}
+
+void PumpOwnMessages() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageW(&message);
+}
+
+TEST(Activation, ASwitchToAnotherProgramAndBackLeavesTheFocusWhereItWas) {
+    ProgramUnderTest program;
+    program.PressKey(VK_TAB);
+    HWND height = program.Control("edInHeigth");
+    ASSERT_TRUE(WaitFor([&] { return program.Focus() == height; }));
+
+    HWND other = OtherProgramWindow();
+    SetForegroundWindow(other);
+    ASSERT_TRUE(WaitFor([&] {
+        PumpOwnMessages();
+        return GetForegroundWindow() == other;
+    }));
+    SetForegroundWindow(program.Main());
+    ASSERT_TRUE(WaitFor([&] {
+        PumpOwnMessages();
+        return GetForegroundWindow() == program.Main() && program.Focus() != nullptr;
+    }));
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(program.Focus(), height); // no activation handler: not back to the width
+    DestroyWindow(other);
+}
+
+TEST(About, ShownOverADisabledMainWindowThenDismissedWithTheFocusBack) {
+    ProgramUnderTest program;
+    program.Click("bbAbout");
+    ASSERT_TRUE(WaitFor([&] { return program.About() && IsWindowVisible(program.About()); }));
+    HWND about = program.About();
+    EXPECT_FALSE(IsWindowEnabled(program.Main()));
+    EXPECT_EQ(GetWindow(about, GW_OWNER), program.Main());
+    EXPECT_EQ(WindowText(about), "\u041e \u043f\u0440\u043e\u0433\u0440\u0430\u043c\u043c\u0435");
+    EXPECT_EQ(WindowText(program.AboutControl("lbPrgName")), app::ProgramName());
+    EXPECT_EQ(WindowText(program.AboutControl("lbPrgVersion")), app::Version());
+    ASSERT_TRUE(WaitFor([&] { return program.Focus() == program.AboutControl("Button1"); }));
+    EXPECT_EQ(program.Active(), about);
+    // Escape leaves it shown.
+    program.PressKey(VK_ESCAPE);
+    std::this_thread::sleep_for(200ms);
+    EXPECT_TRUE(IsWindowVisible(about));
+    EXPECT_FALSE(IsWindowEnabled(program.Main()));
+
+    program.Click(program.AboutControl("Button1"));
+    ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(about); }));
+    ASSERT_TRUE(WaitFor([&] { return program.Focus() == program.Control("edInWidth"); }));
+    EXPECT_TRUE(IsWindowEnabled(program.Main()));
+    EXPECT_EQ(program.Active(), program.Main());
+    EXPECT_EQ(program.Selection(program.Control("edInWidth")), std::make_pair(0, 2));
+}
+
+TEST(About, ReappearsWhereItWasLeft) {
+    ProgramUnderTest program;
+    program.Click("bbAbout");
+    ASSERT_TRUE(WaitFor([&] { return program.About() && IsWindowVisible(program.About()); }));
+    HWND about = program.About();
+    RECT first;
+    GetWindowRect(about, &first);
+    // Centred on the screen on its first showing.
+    EXPECT_EQ(first.left,
+              std::max(0L, (GetSystemMetrics(SM_CXSCREEN) - (first.right - first.left)) / 2));
+    EXPECT_EQ(first.top,
+              std::max(0L, (GetSystemMetrics(SM_CYSCREEN) - (first.bottom - first.top)) / 2));
+    SetWindowPos(about, nullptr, 40, 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    program.Click(program.AboutControl("Button1"));
+    ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(about); }));
+    ASSERT_TRUE(WaitFor([&] { return program.Focus() == program.Control("edInWidth"); }));
+    program.Click("bbAbout");
+    ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(about); }));
+    RECT again;
+    GetWindowRect(about, &again);
+    EXPECT_EQ(again.left, 40);
+    EXPECT_EQ(again.top, 50);
+}
+
+TEST(About, AfterDismissTheWidthHasTheFocusWhateverHadItBefore) {
+    ProgramUnderTest program;
+    program.PressKey(VK_TAB); // to edInHeigth
+    ASSERT_TRUE(WaitFor([&] { return program.Focus() == program.Control("edInHeigth"); }));
+    program.Click("bbAbout");
+    ASSERT_TRUE(WaitFor([&] { return program.About() && IsWindowVisible(program.About()); }));
+    // A close request (the window has no close box, but Alt+F4 still asks) ends as Dismiss.
+    PostMessageW(program.About(), WM_CLOSE, 0, 0);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(program.About()); }));
+    ASSERT_TRUE(WaitFor([&] { return program.Focus() == program.Control("edInWidth"); }));
+    EXPECT_TRUE(IsWindowEnabled(program.Main()));
+}
+
+TEST(Exit, TheExitButtonEndsWithStatus0) {
+    ProgramUnderTest program;
+    program.Click("bbExit");
+    EXPECT_EQ(program.WaitForExit(), 0);
+}
+
+TEST(Exit, TheCloseBoxEndsWithStatus0EvenWhileAboutIsShown) {
+    ProgramUnderTest program;
+    program.Click("bbAbout");
+    ASSERT_TRUE(WaitFor([&] { return program.About() && IsWindowVisible(program.About()); }));
+    PostMessageW(program.Main(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_EQ(program.WaitForExit(), 0);
+}
+
+// Puts the program in a state worth a screenshot and holds it there until `until` exists:
+//   calc     the main window after "Считать макет"
+//   about    the About window over the disabled main window (the main window's rectangle)
+//   message  a message box of the calculate command
+// Prints "READY left top width height" of the window to photograph.
+int Pose(std::wstring_view pose, const std::wstring& until) {
+    ProgramUnderTest program;
+    HWND subject = program.Main();
+    if (pose == L"calc") {
+        program.Click("bbCalc");
+        if (!WaitFor([&] { return Results(program) == CoreResults(0); }))
+            return 1;
+    } else if (pose == L"about") {
+        program.Click("bbAbout");
+        if (!WaitFor([&] { return program.About() && IsWindowVisible(program.About()); }))
+            return 1;
+        // The About window over the disabled main window, which keeps its look.
+    } else if (pose == L"message") {
+        program.SetText("edInHorizField", "4,5");
+        program.Click("bbCalc");
+        subject = program.WaitForMessageBox();
+        if (!subject)
+            return 1;
+    } else {
+        return 2;
+    }
+    std::this_thread::sleep_for(500ms); // drawn
+    RECT outer;
+    GetWindowRect(subject, &outer);
+    printf("READY %ld %ld %ld %ld\n", outer.left, outer.top, outer.right - outer.left,
+           outer.bottom - outer.top);
+    fflush(stdout);
+    WaitFor([&] { return GetFileAttributesW(until.c_str()) != INVALID_FILE_ATTRIBUTES; }, 60s);
+    return 0;
+}
+
+} // namespace
+} // namespace vendaro::e2e
+
+int wmain(int argc, wchar_t** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (argc < 2) {
+        fprintf(stderr, "usage: vendaro_win32_e2e PATH/vendaro.exe [GoogleTest options]\n");
+        return 2;
+    }
+    vendaro::e2e::SetProgramPath(argv[1]);
+    if (argc == 5 && std::wstring_view(argv[2]) == L"--pose") {
+        std::wstring until = argv[4];
+        if (!until.empty() && until.front() == L'/')
+            until = L"Z:" + until;
+        return vendaro::e2e::Pose(argv[3], until);
+    }
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,40 @@
+#!/bin/sh
+# Screenshots of the Windows program under Wine, taken from the private Xvfb that the Wine
+# environment runs (DISPLAY is set by scripts/wine-env.sh run):
+#   screenshots.sh DRIVER.exe VENDARO.exe OUTDIR TAG
+# writes OUTDIR/main-after-calc-TAG.png, about-TAG.png and message-TAG.png.
+set -eu
+driver=$1 program=$2 out=$3 tag=$4
+[ -n "${DISPLAY:-}" ] || { echo "screenshots: no private display" >&2; exit 1; }
+command -v import >/dev/null || { echo "screenshots: ImageMagick's import is missing" >&2; exit 1; }
+mkdir -p "$out"
+work=$(mktemp -d "${TMPDIR:-/tmp}/vendaro-shots.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+shoot() { # pose file
+  pose=$1 file=$2
+  rm -f "$work/until" "$work/ready"
+  wine "$driver" "$program" --pose "$pose" "$work/until" >"$work/ready" 2>"$work/log" &
+  pid=$!
+  tries=0
+  until grep -q '^READY' "$work/ready" 2>/dev/null; do
+    tries=$((tries + 1))
+    if [ "$tries" -gt 300 ] || ! kill -0 "$pid" 2>/dev/null; then
+      echo "screenshots: the $pose pose did not come up" >&2
+      cat "$work/log" >&2
+      kill "$pid" 2>/dev/null || true
+      return 1
+    fi
+    sleep 0.1
+  done
+  set -- $(grep '^READY' "$work/ready" | tr -d '\r')
+  import -window root -crop "${4}x${5}+${2}+${3}" +repage "$out/$file"
+  touch "$work/until"
+  wait "$pid"
+  [ -s "$out/$file" ] || { echo "screenshots: $file is empty" >&2; return 1; }
+  echo "screenshots: $out/$file (${4}x${5})"
+}
+
+shoot calc "main-after-calc-$tag.png"
+shoot about "about-$tag.png"
+shoot message "message-$tag.png"

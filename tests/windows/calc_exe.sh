@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# vendaro-calc.exe under Wine: the worked examples, the JSON message and the exit statuses as
+# on Linux; the Windows line ends and UTF-8 when the output goes to a file; Russian text in a
+# console; a Russian argument read from the wide command line.
+#   calc_exe.sh path/to/vendaro-calc.exe      (run through scripts/wine-env.sh run PREFIX)
+set -uo pipefail
+exe=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# Wine reads the Unix command line and terminal in the locale's character set.
+export LC_ALL=C.UTF-8
+failures=0
+
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# calc EXPECTED_STATUS ARGS...: runs the .exe with stdout and stderr in files.
+calc() {
+  local expected=$1 status=0
+  shift
+  wine "$exe" "$@" >"$work/out" 2>"$work/err" || status=$?
+  [ "$status" -eq "$expected" ] || fail "vendaro-calc $*: exit status $status, expected $expected"
+}
+
+# same_bytes FILE TEXT WHAT: the file holds exactly TEXT (backslash escapes such as \r\n read).
+same_bytes() {
+  printf '%b' "$2" >"$work/expected"
+  cmp -s "$1" "$work/expected" || {
+    fail "$3"
+    echo "  got:      $(od -An -c "$1" | head -c 400)" >&2
+    echo "  expected: $(od -An -c "$work/expected" | head -c 400)" >&2
+  }
+}
+
+# The A4 worked example: four lines, CR LF as every Windows text file, UTF-8, nothing on stderr.
+calc 0 --format A4
+same_bytes "$work/out" 'Всего для портрета: 10 шт.\r\nВсего для ландшафта: 12 шт.\r\nПолных листов: 8 (96 шт.)\r\nОсталось: 4 шт.\r\n' \
+  "--format A4: the four result lines"
+same_bytes "$work/err" '' "--format A4: nothing on stderr"
+
+# The defaults are the A3 worked example.
+calc 0
+same_bytes "$work/out" 'Всего для портрета: 24 шт.\r\nВсего для ландшафта: 20 шт.\r\nПолных листов: 4 (96 шт.)\r\nОсталось: 4 шт.\r\n' \
+  "defaults: the A3 worked example"
+
+# A message as JSON, status 1; as text it goes to stderr.
+calc 1 --json --width 500
+same_bytes "$work/out" '{"message":"Не должно равняться нулю (шт. на листе).","focus":null}\r\n' \
+  "--json --width 500: the message as JSON"
+calc 1 --width 500
+same_bytes "$work/out" '' "--width 500: nothing on stdout"
+same_bytes "$work/err" 'Не должно равняться нулю (шт. на листе).\r\n' "--width 500: the message on stderr"
+
+# JSON results with the numbers.
+# shellcheck disable=SC2016 # "$5A" is the input text itself, hexadecimal 90
+calc 0 --json --format=A4 --width '$5A'
+grep -q '"portrait":10,"landscape":12' "$work/out" || fail "--width \$5A (hexadecimal 90): $(cat "$work/out")"
+
+# Usage errors: status 2 and one line on stderr.
+calc 2 --bogus
+grep -q '^vendaro-calc: .*(see vendaro-calc --help)' "$work/err" || fail "--bogus: $(cat "$work/err")"
+calc 2 --run
+calc 0 --version
+grep -q '1\.2' "$work/out" || fail "--version: $(cat "$work/out")"
+
+# A Russian argument comes through the wide command line, not the ANSI code page, and is
+# echoed back in UTF-8.
+calc 2 --format 'Щ'
+grep -q "'Щ' is neither A3, A4" "$work/err" || fail "--format Щ: $(cat "$work/err")"
+calc 1 --json --width 'О'
+grep -q '"focus":"edInWidth"' "$work/out" || fail "--width О (Cyrillic): $(cat "$work/out")"
+
+# A console: Wine gives a program started on a terminal a console of its own, which shows the
+# text that the program writes with the wide console API. Without it the UTF-8 bytes would be
+# read in the console's code page.
+if command -v script >/dev/null; then
+  script -qec "wine '$exe' --format A4" /dev/null </dev/null >"$work/console" 2>&1 || true
+  # Drop the terminal's escape sequences and carriage returns.
+  sed -e 's/\x1b\[[0-9;?]*[A-Za-z]//g' -e 's/\r//g' "$work/console" >"$work/console.txt"
+  for line in 'Всего для портрета: 10 шт.' 'Всего для ландшафта: 12 шт.' 'Полных листов: 8 (96 шт.)' 'Осталось: 4 шт.'; do
+    grep -qxF "$line" "$work/console.txt" || fail "console: no line '$line' in: $(head -c 300 "$work/console.txt")"
+  done
+else
+  fail "script (util-linux) is missing: the console check cannot run"
+fi
+
+[ "$failures" -eq 0 ] && echo "vendaro-calc.exe: all checks passed"
+exit $((failures > 0))

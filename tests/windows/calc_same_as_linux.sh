@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# vendaro-calc.exe under Wine against vendaro-calc built for Linux from the same sources: for
+# every command line of the table, the same standard output, the same standard error (each
+# with CR LF read as LF) and the same exit status.
+#   calc_same_as_linux.sh path/to/vendaro-calc.exe path/to/linux/vendaro-calc
+set -uo pipefail
+exe=$1
+linux=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export LC_ALL=C.UTF-8
+failures=0
+cases=0
+
+# One command line per line, arguments separated by "|"; the first line is the empty command
+# line.
+table=$(cat <<'TABLE'
+
+--format|A4
+--format=A4|--width|90|--height|50
+--json
+--json|--format|A4
+--json|--width|500
+--width|500
+--width|0
+--json|--width|0|--height|0
+--json|--vmargin|abc|--width|0
+--json|--format|-1|--hmargin=-300|--vmargin|-300
+--format|1|--run|$FF|--width|x5A|--height|0x32
+--width|  90
+--width|90 
+--width|+90|--height|-50
+--width=|--json
+--run|0
+--run|2147483647
+--run|2147483648|--json
+--width|99999999999999999999
+--hmargin|210|--format|A4|--json
+--format|2
+--format|A5
+--format
+--bogus
+--width|1|--width|2
+--json|--width|О
+--format|Щ
+--height|５０
+--help
+--version
+-h
+TABLE
+)
+
+run() { # run OUT_PREFIX PROGRAM ARGS...: stdout, stderr (CR removed) and status in files
+  local prefix=$1 status=0
+  shift
+  "$@" >"$prefix.out" 2>"$prefix.err" </dev/null || status=$?
+  echo "$status" >"$prefix.status"
+  sed -i 's/\r$//' "$prefix.out" "$prefix.err"
+}
+
+while IFS= read -r line; do
+  args=()
+  [ -z "$line" ] || IFS='|' read -r -a args <<<"$line"
+  cases=$((cases + 1))
+  run "$work/win" wine "$exe" "${args[@]}"
+  run "$work/linux" "$linux" "${args[@]}"
+  for part in status out err; do
+    if ! cmp -s "$work/win.$part" "$work/linux.$part"; then
+      echo "FAIL: vendaro-calc ${args[*]}: $part differs" >&2
+      diff "$work/linux.$part" "$work/win.$part" | head -n 6 >&2
+      failures=$((failures + 1))
+    fi
+  done
+done <<<"$table"
+
+echo "vendaro-calc.exe against Linux: $cases command lines, $failures differences"
+exit $((failures > 0))

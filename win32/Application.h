@@ -1,0 +1,95 @@
+#pragma once
+
+// The application object: what the program expects of its toolkit beyond plain Win32. It
+// holds the application title, creates and owns the windows, keeps the record of the
+// program's focused window, runs the event loop with the keys of the windows' layouts,
+// reports errors that escape an event handler, and ends the loop when the main window closes.
+//
+// The main window carries the program's one taskbar entry (it is the only window without an
+// owner; the About window and the message boxes are owned by it), so the entry shows the
+// main window's caption, which the creation step sets to the title before the first display.
+
+#include "ActivationRecord.h"
+#include "ErrorGuard.h"
+#include "Fonts.h"
+#include "Form.h"
+#include "Pictures.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vendaro::win32 {
+
+class TApplication : public app::ErrorReporter {
+public:
+    // The layout follows the resolution given, that of the screen by default.
+    explicit TApplication(int dotsPerInch = ScreenDotsPerInch());
+    ~TApplication() override;
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    // The title: caption of every message box.
+    const std::string& Title() const { return title_; }
+    void SetTitle(std::string_view title) { title_ = title; }
+
+    // Makes a window of class T, fills `reference` with it, makes its platform window (hidden)
+    // and runs its creation step. If that fails, the reference is cleared and the error
+    // passes on. The first window created is the main window.
+    template <class T> void CreateForm(T*& reference) {
+        auto form = std::make_unique<T>();
+        reference = form.get();
+        try {
+            form->CreateHandle();
+            form->FormCreate();
+        } catch (...) {
+            reference = nullptr;
+            throw;
+        }
+        if (!mainForm_)
+            mainForm_ = form.get();
+        forms_.push_back(std::move(form));
+    }
+
+    TForm* MainForm() const { return mainForm_; }
+    app::ActivationRecord& Activation() { return activation_; }
+    PictureLoader& Pictures() { return pictures_; }
+    WindowFonts& Fonts() { return fonts_; }
+
+    // Shows the main window (centred on the desktop the first time) and runs the event loop
+    // until the quit request. Gives the exit status, 0.
+    int Run(int showCommand);
+
+    // Destroys every window, the newest first.
+    void DestroyForms();
+
+    // The modal message box of the calculate command, owned by the program's focused window.
+    void ShowMessage(std::string_view text);
+    // The report of an error that escaped a handler: stop icon, the title as caption.
+    void ReportError(std::string_view text) override;
+
+    // The main window's close: the quit request.
+    void FormClosed(TForm* form);
+
+    // One of the program's windows was hidden: once the event in hand is done, the topmost
+    // visible and enabled window gets the activation, as the desktop hands it to the owner.
+    void WindowHidden();
+    void PassActivationOn();
+
+private:
+    HWND MessageOwner() const;
+    TForm* FormOf(HWND window) const;
+
+    PictureLoader pictures_; // first: decoding starts at once, beside the building of windows
+    std::string title_;
+    WindowFonts fonts_;
+    app::ActivationRecord activation_;
+    std::vector<std::unique_ptr<TForm>> forms_;
+    TForm* mainForm_ = nullptr;
+};
+
+// The one application object.
+TApplication& App();
+
+} // namespace vendaro::win32

@@ -1,0 +1,104 @@
+#pragma once
+
+// A window of the program, as the application object knows it: made hidden from its row of
+// the control tables (geometry and texts shared with the Qt front end's layouts), then given
+// its creation step. It keeps the Tab cycle of the layout, remembers its focused control when
+// it loses the activation and gives it back when it regains it, and tells the application
+// when it becomes the program's focused window, which decides whether FormActivate runs.
+//
+// Every message goes through one window procedure that lets no C++ exception out: an error
+// that escapes a handler is reported by the application and the program goes on.
+
+#include "ControlTable.h"
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vendaro::win32 {
+
+// Posted to a window of the program after one of its windows was hidden: once the event in
+// hand is done, the activation passes to the program's topmost visible and enabled window.
+inline constexpr UINT PassActivationMessage = WM_APP + 1;
+
+class TForm {
+public:
+    explicit TForm(const app::WindowSpec& layout);
+    virtual ~TForm();
+    TForm(const TForm&) = delete;
+    TForm& operator=(const TForm&) = delete;
+
+    // Makes the window and its controls, hidden. Called once by TApplication::CreateForm.
+    void CreateHandle();
+    void DestroyHandle();
+    HWND Handle() const { return hwnd_; }
+
+    // The creation step, run once after the program-wide reference has been filled.
+    virtual void FormCreate() {}
+    // Runs when this window becomes the program's focused window after another, or none.
+    virtual void FormActivate() {}
+
+    const app::WindowSpec& Layout() const { return layout_; }
+    HWND ControlHandle(std::string_view name) const;
+
+    // Text of a control; a self-sizing label sizes itself to a text it is given.
+    std::string ControlText(std::string_view name) const;
+    void SetControlText(std::string_view name, std::string_view text);
+
+    // Focus as the program sets it: an input box gets its whole text selected.
+    void FocusControl(HWND control);
+
+    // Tab, Shift+Tab, Enter and Escape for this window's controls; true when consumed.
+    bool HandleKey(const MSG& message);
+
+    // Shows the window; on its first showing it is centred in an area of the given size.
+    void ShowCentredOnce(int areaWidth, int areaHeight, int showCommand);
+
+    bool IsShown() const { return hwnd_ && IsWindowVisible(hwnd_); }
+
+protected:
+    virtual DWORD Style() const = 0;
+    virtual DWORD ExStyle() const { return 0; }
+    virtual HWND Owner() const { return nullptr; }
+    virtual DWORD ButtonStyle(const app::ControlSpec&) const { return BS_PUSHBUTTON; }
+
+    // After the controls are made (pictures, glyphs, list entries).
+    virtual void ControlsCreated() {}
+    virtual void OnCommand(int id, int code) {
+        (void)id;
+        (void)code;
+    }
+    virtual void OnDrawItem(const DRAWITEMSTRUCT& item) { (void)item; }
+    // A close request (close box, window menu, Alt+F4, the taskbar entry's close).
+    virtual void OnClose() {}
+
+    virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // The layout's rectangle of a control at the screen's resolution.
+    app::Rect Scaled(const app::Rect& rect) const;
+    const app::ControlSpec* SpecOf(int id) const;
+
+private:
+    struct Control {
+        const app::ControlSpec* spec;
+        HWND hwnd;
+    };
+
+    static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam,
+                                       LPARAM lParam) noexcept;
+    void CreateControls();
+    void AutoSize(const Control& control);
+    void Activated();
+    void Deactivated();
+    bool Owns(HWND control) const;
+
+    const app::WindowSpec& layout_;
+    HWND hwnd_ = nullptr;
+    std::vector<Control> controls_;
+    HWND savedFocus_ = nullptr;
+    bool shownBefore_ = false;
+};
+
+} // namespace vendaro::win32

@@ -1,0 +1,142 @@
+#include "MessageDialog.h"
+
+#include "Fonts.h"
+#include "LayoutGeometry.h"
+#include "UiTexts.h"
+#include "Utf.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace vendaro::win32 {
+
+namespace {
+constexpr DWORD DialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+constexpr DWORD DialogExStyle = WS_EX_DLGMODALFRAME;
+
+struct DialogData {
+    std::wstring caption;
+    std::wstring text;
+    MessageIcon icon;
+    WindowFonts* fonts;
+};
+
+// Lays the box out around its text and puts it in the middle of the screen.
+void LayOut(HWND dialog, const DialogData& data) {
+    WindowFonts& fonts = *data.fonts;
+    const int h = fonts.TextHeight();
+    const auto scaled = [h](int value) { return app::ScaledToTextHeight(value, h); };
+    const int margin = scaled(12);
+    const int buttonWidth = scaled(75);
+    const int buttonHeight = scaled(23);
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+
+    HWND textControl = GetDlgItem(dialog, MessageTextId);
+    HWND button = GetDlgItem(dialog, IDOK);
+    HWND picture = GetDlgItem(dialog, MessageIconId);
+    HFONT font = fonts.Regular();
+    SendMessageW(textControl, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+
+    RECT textRect{0, 0, screenWidth / 2, 0};
+    HDC dc = GetDC(dialog);
+    HGDIOBJ old = SelectObject(dc, font);
+    DrawTextW(dc, data.text.c_str(), static_cast<int>(data.text.size()), &textRect,
+              DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
+    SelectObject(dc, old);
+    ReleaseDC(dialog, dc);
+    const int textWidth = static_cast<int>(textRect.right - textRect.left);
+    const int textHeight = std::max(h, static_cast<int>(textRect.bottom - textRect.top));
+
+    int left = margin;
+    int bodyHeight = textHeight;
+    if (picture) {
+        const int side = GetSystemMetrics(SM_CXICON);
+        SetWindowPos(picture, nullptr, margin, margin, side, side, SWP_NOZORDER);
+        left += side + margin;
+        bodyHeight = std::max(bodyHeight, side);
+    }
+    const int textTop = margin + (bodyHeight - textHeight) / 2;
+    SetWindowPos(textControl, nullptr, left, textTop, textWidth, textHeight, SWP_NOZORDER);
+
+    const int clientWidth = std::max(left + textWidth + margin, buttonWidth + 2 * margin);
+    const int buttonTop = margin + bodyHeight + margin;
+    SetWindowPos(button, nullptr, (clientWidth - buttonWidth) / 2, buttonTop, buttonWidth,
+                 buttonHeight, SWP_NOZORDER);
+
+    RECT outer{0, 0, clientWidth, buttonTop + buttonHeight + margin};
+    AdjustWindowRectEx(&outer, DialogStyle, FALSE, DialogExStyle);
+    const int width = static_cast<int>(outer.right - outer.left);
+    const int height = static_cast<int>(outer.bottom - outer.top);
+    const app::Point at = app::CentredPosition(screenWidth, screenHeight, width, height);
+    SetWindowPos(dialog, nullptr, at.X, at.Y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CreateControls(HWND dialog, const DialogData& data) {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    if (data.icon == MessageIcon::Stop) {
+        HWND picture =
+            CreateWindowExW(0, L"STATIC", nullptr, WS_CHILD | WS_VISIBLE | SS_ICON, 0, 0, 0, 0,
+                            dialog, reinterpret_cast<HMENU>(MessageIconId), instance, nullptr);
+        SendMessageW(picture, STM_SETICON, reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_HAND)),
+                     0);
+    }
+    CreateWindowExW(0, L"STATIC", data.text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX,
+                    0, 0, 0, 0, dialog, reinterpret_cast<HMENU>(MessageTextId), instance, nullptr);
+    const std::wstring ok = Widen(app::OkCaption);
+    CreateWindowExW(0, L"BUTTON", ok.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
+                    0, 0, 0, 0, dialog, reinterpret_cast<HMENU>(IDOK), instance, nullptr);
+}
+
+// Only what can go wrong in layout runs here; an error ends the box as a click on OK would,
+// so no box is ever left without its button.
+INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    switch (message) {
+    case WM_INITDIALOG:
+        try {
+            const auto& data = *reinterpret_cast<const DialogData*>(lParam);
+            SetWindowTextW(dialog, data.caption.c_str());
+            CreateControls(dialog, data);
+            LayOut(dialog, data);
+            SetFocus(GetDlgItem(dialog, IDOK));
+        } catch (...) {
+            EndDialog(dialog, IDOK);
+        }
+        return FALSE; // the focus is set
+    case WM_COMMAND:
+        // OK, Enter (the default button) and Escape (the cancel command) all close the box.
+        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
+            EndDialog(dialog, IDOK);
+            return TRUE;
+        }
+        break;
+    default:
+        break;
+    }
+    return FALSE;
+}
+
+// The dialog template: no menu, the system's dialog class, no title (set after), no controls
+// (made in WM_INITDIALOG, so that their font and sizes are the program's own).
+std::vector<DWORD> EmptyTemplate() {
+    std::vector<DWORD> storage(16, 0);
+    auto* dialog = reinterpret_cast<DLGTEMPLATE*>(storage.data());
+    dialog->style = DialogStyle;
+    dialog->dwExtendedStyle = DialogExStyle;
+    dialog->cdit = 0;
+    return storage; // the zeros after the header are the menu, class and title
+}
+} // namespace
+
+void ShowMessageDialog(HWND owner, std::string_view caption, std::string_view text,
+                       MessageIcon icon, WindowFonts& fonts) {
+    DialogData data{Widen(caption), Widen(text), icon, &fonts};
+    const std::vector<DWORD> dialogTemplate = EmptyTemplate();
+    DialogBoxIndirectParamW(GetModuleHandleW(nullptr),
+                            reinterpret_cast<const DLGTEMPLATE*>(dialogTemplate.data()), owner,
+                            DialogProc, reinterpret_cast<LPARAM>(&data));
+}
+
+} // namespace vendaro::win32

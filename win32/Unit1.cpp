@@ -1,0 +1,269 @@
+#include "Unit1.h"
+
+#include "Application.h"
+#include "MainWindowHandlers.h"
+#include "PaperFormat.h"
+#include "Unit2.h"
+#include "Utf.h"
+
+namespace vendaro::win32 {
+
+TfmMain* fmMain = nullptr;
+
+namespace {
+// The glyph buttons, in the order of the glyphs array, with their resource names.
+constexpr std::array<std::string_view, 4> GlyphButtons = {"bbCalc", "bbReset", "bbAbout", "bbExit"};
+constexpr std::array<const wchar_t*, 4> GlyphResources = {L"GLYPH_CALC", L"GLYPH_RESET",
+                                                          L"GLYPH_ABOUT", L"GLYPH_EXIT"};
+constexpr int GlyphGap = 4; // pixels between the glyph and the caption
+
+std::wstring WindowText(HWND window) {
+    const int length = GetWindowTextLengthW(window);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), length + 1)));
+    return text;
+}
+} // namespace
+
+TfmMain::TfmMain() : TForm(app::TfmMainLayout) {}
+
+TfmMain::~TfmMain() {
+    DestroyHandle();
+    if (image1_)
+        DeleteObject(image1_);
+    if (image2_)
+        DeleteObject(image2_);
+    for (Glyph& glyph : glyphs_)
+        FreeGlyph(glyph);
+}
+
+DWORD TfmMain::Style() const {
+    // A single fixed border, the window menu with the close box and a minimize button.
+    return WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+}
+
+void TfmMain::ControlsCreated() {
+    HWND formats = ControlHandle("cbInFormat");
+    for (const PaperFormat& format : PaperFormats)
+        SendMessageW(formats, CB_ADDSTRING, 0,
+                     reinterpret_cast<LPARAM>(Widen(format.ListText).c_str()));
+    SendMessageW(formats, CB_SETCURSEL, 0, 0);
+    SetPicture("Image1", App().Pictures().Take("Image1"));
+    SetPicture("Image2", App().Pictures().Take("Image2"));
+    for (std::size_t i = 0; i < glyphs_.size(); ++i)
+        glyphs_[i] = LoadGlyph(GlyphResources[i]);
+}
+
+void TfmMain::SetPicture(std::string_view name, HBITMAP picture) {
+    HBITMAP& slot = name == "Image1" ? image1_ : image2_;
+    if (slot)
+        DeleteObject(slot);
+    slot = picture;
+    if (HWND control = ControlHandle(name))
+        InvalidateRect(control, nullptr, TRUE);
+}
+
+HBITMAP TfmMain::Picture(std::string_view name) const {
+    return name == "Image1" ? image1_ : image2_;
+}
+
+void TfmMain::FormCreate() {
+    app::FormCreate(*this);
+}
+
+void TfmMain::FormActivate() {
+    app::FormActivate(*fmMain);
+}
+
+void TfmMain::cbInFormatChange() {
+    app::cbInFormatChange(*this);
+}
+
+void TfmMain::bbCalcClick() {
+    app::bbCalcClick(*this);
+}
+
+void TfmMain::bbResetClick() {
+    app::bbResetClick(*this);
+}
+
+void TfmMain::bbAboutClick() {
+    app::bbAboutClick(*fmMain, *AboutBox);
+}
+
+void TfmMain::bbExitClick() {
+    app::bbExitClick(*this);
+}
+
+void TfmMain::OnCommand(int id, int code) {
+    const app::ControlSpec* control = SpecOf(id);
+    if (!control)
+        return;
+    if (control->Name == "cbInFormat") {
+        // Comes for every pick by the user; the program's own CB_SETCURSEL raises none.
+        if (code == CBN_SELCHANGE)
+            cbInFormatChange();
+        return;
+    }
+    if (code != BN_CLICKED)
+        return;
+    if (control->Name == "bbCalc")
+        bbCalcClick();
+    else if (control->Name == "bbReset")
+        bbResetClick();
+    else if (control->Name == "bbAbout")
+        bbAboutClick();
+    else if (control->Name == "bbExit")
+        bbExitClick();
+}
+
+void TfmMain::OnClose() {
+    Close();
+}
+
+LayoutState TfmMain::State() const {
+    LayoutState state;
+    state.cbInFormat =
+        static_cast<std::int32_t>(SendMessageW(ControlHandle("cbInFormat"), CB_GETCURSEL, 0, 0));
+    state.edInHorizField = ControlText("edInHorizField");
+    state.edInVertField = ControlText("edInVertField");
+    state.edInWidth = ControlText("edInWidth");
+    state.edInHeigth = ControlText("edInHeigth");
+    state.edInTiraj = ControlText("edInTiraj");
+    state.lbOutFormat = ControlText("lbOutFormat");
+    state.lbOutNumForPrtret = ControlText("lbOutNumForPrtret");
+    state.lbOutNumForLndscpe = ControlText("lbOutNumForLndscpe");
+    state.lbOutMakedPages = ControlText("lbOutMakedPages");
+    state.lbOutOstatok = ControlText("lbOutOstatok");
+    return state;
+}
+
+// Compared in UTF-16, the form the control holds: a text that does not survive the trip to
+// UTF-8 unchanged (half a surrogate pair) is still the user's and stays as typed, and an
+// unchanged text keeps its selection.
+void TfmMain::SetEditText(std::string_view name, const std::string& text) {
+    HWND edit = ControlHandle(name);
+    const std::wstring wanted = Widen(text);
+    if (Narrow(WindowText(edit)) != text)
+        SetWindowTextW(edit, wanted.c_str());
+}
+
+void TfmMain::SetLabelText(std::string_view name, const std::string& text) {
+    if (ControlText(name) != text)
+        SetControlText(name, text);
+}
+
+void TfmMain::ShowState(const LayoutState& state) {
+    HWND formats = ControlHandle("cbInFormat");
+    if (SendMessageW(formats, CB_GETCURSEL, 0, 0) != state.cbInFormat)
+        SendMessageW(formats, CB_SETCURSEL, static_cast<WPARAM>(state.cbInFormat), 0);
+    SetEditText("edInHorizField", state.edInHorizField);
+    SetEditText("edInVertField", state.edInVertField);
+    SetEditText("edInWidth", state.edInWidth);
+    SetEditText("edInHeigth", state.edInHeigth);
+    SetEditText("edInTiraj", state.edInTiraj);
+    SetLabelText("lbOutFormat", state.lbOutFormat);
+    SetLabelText("lbOutNumForPrtret", state.lbOutNumForPrtret);
+    SetLabelText("lbOutNumForLndscpe", state.lbOutNumForLndscpe);
+    SetLabelText("lbOutMakedPages", state.lbOutMakedPages);
+    SetLabelText("lbOutOstatok", state.lbOutOstatok);
+}
+
+void TfmMain::SetApplicationTitle(std::string_view title) {
+    App().SetTitle(title);
+}
+
+void TfmMain::SetCaption(std::string_view caption) {
+    SetWindowTextW(Handle(), Widen(caption).c_str());
+}
+
+void TfmMain::ShowMessage(std::string_view text) {
+    App().ShowMessage(text);
+}
+
+void TfmMain::FocusInput(InputBox box) {
+    if (box != InputBox::None)
+        FocusControl(ControlHandle(InputBoxName(box)));
+}
+
+void TfmMain::SetEnabled(bool enabled) {
+    // A disabled top-level window takes no input and keeps its look: its controls are not
+    // disabled one by one, so none of them greys.
+    EnableWindow(Handle(), enabled ? TRUE : FALSE);
+}
+
+void TfmMain::Close() {
+    ShowWindow(Handle(), SW_HIDE);
+    App().FormClosed(this);
+}
+
+void TfmMain::OnDrawItem(const DRAWITEMSTRUCT& item) {
+    const app::ControlSpec* control = SpecOf(static_cast<int>(item.CtlID));
+    if (!control)
+        return;
+    if (item.CtlType == ODT_STATIC) {
+        DrawPicture(item, Picture(control->Name));
+        return;
+    }
+    for (std::size_t i = 0; i < GlyphButtons.size(); ++i)
+        if (control->Name == GlyphButtons[i])
+            DrawGlyphButton(item, glyphs_[i]);
+}
+
+void TfmMain::DrawPicture(const DRAWITEMSTRUCT& item, HBITMAP picture) {
+    // At its natural size from the top-left corner, on the parent's colour; no stretching.
+    HWND parent = GetParent(item.hwndItem);
+    const bool onPanel = parent != Handle();
+    FillRect(item.hDC, &item.rcItem,
+             onPanel ? static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH))
+                     : GetSysColorBrush(COLOR_BTNFACE));
+    if (!picture)
+        return;
+    const SIZE size = BitmapSize(picture);
+    HDC source = CreateCompatibleDC(item.hDC);
+    HGDIOBJ old = SelectObject(source, picture);
+    BitBlt(item.hDC, item.rcItem.left, item.rcItem.top, size.cx, size.cy, source, 0, 0, SRCCOPY);
+    SelectObject(source, old);
+    DeleteDC(source);
+}
+
+void TfmMain::DrawGlyphButton(const DRAWITEMSTRUCT& item, const Glyph& glyph) {
+    RECT face = item.rcItem;
+    const bool pushed = (item.itemState & ODS_SELECTED) != 0;
+    DrawFrameControl(item.hDC, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED : 0));
+
+    const std::wstring caption = WindowText(item.hwndItem);
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0));
+    HGDIOBJ oldFont = SelectObject(item.hDC, font);
+    SIZE text{};
+    GetTextExtentPoint32W(item.hDC, caption.c_str(), static_cast<int>(caption.size()), &text);
+    // Glyph and caption together, centred in the button, 4 pixels apart.
+    const int width = static_cast<int>(item.rcItem.right - item.rcItem.left);
+    const int height = static_cast<int>(item.rcItem.bottom - item.rcItem.top);
+    const int glyphWidth = glyph.onFace ? glyph.width : 0;
+    const int gap = glyph.onFace ? GlyphGap : 0;
+    const int shift = pushed ? 1 : 0;
+    const int left = static_cast<int>(item.rcItem.left) +
+                     (width - glyphWidth - gap - static_cast<int>(text.cx)) / 2 + shift;
+    const int top = static_cast<int>(item.rcItem.top) + shift;
+    if (glyph.onFace) {
+        HDC source = CreateCompatibleDC(item.hDC);
+        HGDIOBJ oldBitmap = SelectObject(source, glyph.onFace);
+        BitBlt(item.hDC, left, top + (height - glyph.height) / 2, glyph.width, glyph.height, source,
+               0, 0, SRCCOPY);
+        SelectObject(source, oldBitmap);
+        DeleteDC(source);
+    }
+    SetBkMode(item.hDC, TRANSPARENT);
+    SetTextColor(item.hDC, GetSysColor(COLOR_BTNTEXT));
+    TextOutW(item.hDC, left + glyphWidth + gap, top + (height - static_cast<int>(text.cy)) / 2,
+             caption.c_str(), static_cast<int>(caption.size()));
+    SelectObject(item.hDC, oldFont);
+    if (item.itemState & ODS_FOCUS) {
+        RECT focus = item.rcItem;
+        InflateRect(&focus, -4, -4);
+        DrawFocusRect(item.hDC, &focus);
+    }
+}
+
+} // namespace vendaro::win32
