@@ -14,9 +14,11 @@
 
 int main(int argc, char** argv) {
 #ifdef _WIN32
-    // The answers and a job list on standard input are bytes, as on every other system.
+    // The answers, the messages and a job list on standard input are bytes, as on every
+    // other system: no CR is added before a line end.
     _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
 #endif
     std::ios::sync_with_stdio(false);
     vendaro::cli::ConsoleStream out(stdout);

@@ -41,13 +41,12 @@ void TApplication::Release(TForm* form) {
     }
     if (mainForm_ == form)
         mainForm_ = nullptr;
-    if (activeForm_ == form)
-        activeForm_ = nullptr;
+    activation_.Forget(form);
 }
 
 void TApplication::DestroyForms() {
     mainForm_ = nullptr;
-    activeForm_ = nullptr;
+    activation_ = {};
     while (!forms_.empty())
         forms_.pop_back(); // the newest first
 }
@@ -62,9 +61,8 @@ void TApplication::FormActivated(TForm* form) {
     }
     // Coming back from a message box or from another program leaves the record as it
     // was, so only a change between the program's own windows runs the handler.
-    if (activeForm_ == form)
+    if (!activation_.Activated(form))
         return;
-    activeForm_ = form;
     form->FormActivate();
     emit form->Activated();
 }
@@ -95,18 +93,21 @@ void TApplication::FormClosed(TForm* form) {
         quit();
 }
 
+TForm* TApplication::ActiveForm() const {
+    for (const auto& form : forms_)
+        if (form.get() == activation_.Active())
+            return form.get();
+    return nullptr;
+}
+
 void TApplication::ReportCurrentError() {
-    try {
-        throw;
-    } catch (const std::exception& error) {
-        ReportError(QString::fromUtf8(error.what()));
-    } catch (...) {
-        ReportError(uitexts::UnknownError());
-    }
+    const std::string text = vendaro::app::ErrorReportText(std::current_exception());
+    ShowErrorReport(title_, QString::fromStdString(text), ActiveForm());
 }
 
 void TApplication::ReportError(const QString& message) {
-    ShowErrorReport(title_, message, activeForm_);
+    const std::string text = vendaro::app::WithFullStop(message.toStdString());
+    ShowErrorReport(title_, QString::fromStdString(text), ActiveForm());
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {

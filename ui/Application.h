@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ActivationRecord.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QString>
@@ -43,12 +45,13 @@ public:
     TForm* MainForm() const { return mainForm_; }
 
     // The program's focused window, as last recorded (the message boxes do not count).
-    TForm* ActiveForm() const { return activeForm_; }
+    TForm* ActiveForm() const;
 
     // Destroys every window, the newest first; the event loop must not be running them.
     void DestroyForms();
 
-    // Shows the report of an error that escaped an event handler.
+    // Shows the report of an error that escaped an event handler, with its message
+    // (the full-stop rule applied).
     void ReportError(const QString& message);
 
     // Reports the error in hand; called only from inside a catch block.
@@ -68,7 +71,7 @@ private:
     QString title_;
     std::vector<std::unique_ptr<TForm>> forms_;
     TForm* mainForm_ = nullptr;
-    TForm* activeForm_ = nullptr;
+    vendaro::app::ActivationRecord activation_;
 };
 
 // The one application object.

@@ -91,12 +91,6 @@ void ShowMessage(const QString& caption, const QString& text, QWidget* owner) {
     ShowModal(caption, text, TMessageDialog::Icon::None, owner);
 }
 
-void ShowErrorReport(const QString& caption, const QString& message, QWidget* owner) {
-    ShowModal(caption, WithFullStop(message), TMessageDialog::Icon::Stop, owner);
-}
-
-QString WithFullStop(const QString& message) {
-    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
-        return message + QLatin1Char('.');
-    return message;
+void ShowErrorReport(const QString& caption, const QString& text, QWidget* owner) {
+    ShowModal(caption, text, TMessageDialog::Icon::Stop, owner);
 }

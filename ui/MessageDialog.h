@@ -33,8 +33,4 @@ private:
 void ShowMessage(const QString& caption, const QString& text, QWidget* owner);
 
 // Shows the report of an error that escaped a handler, with a stop icon.
-void ShowErrorReport(const QString& caption, const QString& message, QWidget* owner);
-
-// The report's text: a full stop is added when the message is not empty and its last
-// character comes after "." in character order.
-QString WithFullStop(const QString& message);
+void ShowErrorReport(const QString& caption, const QString& text, QWidget* owner);

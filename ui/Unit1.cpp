@@ -5,9 +5,9 @@
 #include "ClassicStyle.h"
 #include "Guarded.h"
 #include "LabelAutoSize.h"
+#include "MainWindowHandlers.h"
 #include "MessageDialog.h"
 #include "Resources.h"
-#include "UiTexts.h"
 #include "Unit2.h"
 #include "WindowManagerHints.h"
 #include "ui_Unit1.h"
@@ -66,16 +66,14 @@ TfmMain::TfmMain()
 
 TfmMain::~TfmMain() = default;
 
+// The handlers: what they do, in which order, is the window layer's (app/); this window
+// carries it out through its view operations below.
 void TfmMain::FormCreate() {
-    // The list already shows its selected entry, A3; the display follows it.
-    ShowFormat(*this);
-    App()->SetTitle(uitexts::Title());
-    setWindowTitle(App()->Title());
-    ResetInputs(*this);
+    vendaro::app::FormCreate(*this);
 }
 
 void TfmMain::FormActivate() {
-    FocusInput(edInWidth);
+    vendaro::app::FormActivate(*this);
 }
 
 void TfmMain::showEvent(QShowEvent* event) {
@@ -88,43 +86,47 @@ void TfmMain::showEvent(QShowEvent* event) {
 }
 
 void TfmMain::cbInFormatChange() {
-    ShowFormat(*this);
+    vendaro::app::cbInFormatChange(*this);
 }
 
 void TfmMain::bbCalcClick() {
-    const vendaro::LayoutState state = State();
-    const vendaro::CalcOutcome outcome = vendaro::CalcCommand(
-        state.cbInFormat, {state.edInWidth, state.edInHeigth, state.edInHorizField,
-                           state.edInVertField, state.edInTiraj});
-    if (const auto* results = std::get_if<vendaro::CalcResults>(&outcome)) {
-        SetLabelText(lbOutNumForPrtret, FromUtf8(results->Texts.lbOutNumForPrtret));
-        SetLabelText(lbOutNumForLndscpe, FromUtf8(results->Texts.lbOutNumForLndscpe));
-        SetLabelText(lbOutMakedPages, FromUtf8(results->Texts.lbOutMakedPages));
-        SetLabelText(lbOutOstatok, FromUtf8(results->Texts.lbOutOstatok));
-        return;
-    }
-    const auto& message = std::get<vendaro::CalcMessage>(outcome);
-    ShowMessage(App()->Title(),
-                QString::fromUtf8(message.Text.data(), static_cast<qsizetype>(message.Text.size())),
-                this);
-    if (QLineEdit* edit = InputBoxControl(message.Focus))
-        FocusInput(edit);
+    vendaro::app::bbCalcClick(*this);
 }
 
 void TfmMain::bbResetClick() {
-    ResetInputs(*this);
+    vendaro::app::bbResetClick(*this);
 }
 
 void TfmMain::bbAboutClick() {
-    SetFormEnabled(false);
-    AboutBox->show();
-    AboutBox->raise();
-    AboutBox->activateWindow();
+    vendaro::app::bbAboutClick(*this, *AboutBox);
 }
 
 void TfmMain::bbExitClick() {
-    // The button's modal result (cancel) would matter only to a window shown modally,
-    // which the main window never is; closing it ends the program.
+    vendaro::app::bbExitClick(*this);
+}
+
+void TfmMain::SetApplicationTitle(std::string_view title) {
+    App()->SetTitle(FromUtf8(std::string(title)));
+}
+
+void TfmMain::SetCaption(std::string_view caption) {
+    setWindowTitle(FromUtf8(std::string(caption)));
+}
+
+void TfmMain::ShowMessage(std::string_view text) {
+    ::ShowMessage(App()->Title(), FromUtf8(std::string(text)), this);
+}
+
+void TfmMain::FocusInput(vendaro::InputBox box) {
+    if (QLineEdit* edit = InputBoxControl(box))
+        ::FocusInput(edit);
+}
+
+void TfmMain::SetEnabled(bool enabled) {
+    SetFormEnabled(enabled);
+}
+
+void TfmMain::Close() {
     close();
 }
 
@@ -175,18 +177,6 @@ QLineEdit* TfmMain::InputBoxControl(vendaro::InputBox box) const {
         break;
     }
     return nullptr;
-}
-
-void ShowFormat(TfmMain& window) {
-    vendaro::LayoutState state = window.State();
-    vendaro::ShowFormat(state);
-    window.ShowState(state);
-}
-
-void ResetInputs(TfmMain& window) {
-    vendaro::LayoutState state = window.State();
-    vendaro::ResetInputs(state);
-    window.ShowState(state);
 }
 
 void FocusInput(QLineEdit* edit) {

@@ -3,6 +3,7 @@
 #include "CalcCommand.h"
 #include "Form.h"
 #include "LayoutState.h"
+#include "WindowViews.h"
 
 #include <memory>
 
@@ -19,8 +20,8 @@ class TfmMain;
 
 // The main window: the sheet diagram with the four size inputs and the format list on the
 // left; the banner, the print run, the format display and the four results, and the four
-// buttons on the right.
-class TfmMain : public TForm {
+// buttons on the right. Its handlers run the window layer's; it is the layer's view.
+class TfmMain : public TForm, public vendaro::app::MainWindowView {
     Q_OBJECT
 public:
     TfmMain();
@@ -35,9 +36,16 @@ public:
     void bbAboutClick();
     void bbExitClick();
 
-    // What the window shows, read from and written to its controls.
-    vendaro::LayoutState State() const;
-    void ShowState(const vendaro::LayoutState& state);
+    // The view: what the window shows, read from and written to its controls, and what the
+    // handlers do to it.
+    vendaro::LayoutState State() const override;
+    void ShowState(const vendaro::LayoutState& state) override;
+    void SetApplicationTitle(std::string_view title) override;
+    void SetCaption(std::string_view caption) override;
+    void ShowMessage(std::string_view text) override;
+    void FocusInput(vendaro::InputBox box) override;
+    void SetEnabled(bool enabled) override;
+    void Close() override;
 
     QLineEdit* InputBoxControl(vendaro::InputBox box) const;
 
@@ -75,12 +83,6 @@ private:
 
 // The one main window, filled by the start-up before its creation step runs.
 extern TfmMain* fmMain;
-
-// Keeps the format display of the main window in step with its selected format.
-void ShowFormat(TfmMain& window);
-
-// Puts the main window's inputs and results back to the defaults.
-void ResetInputs(TfmMain& window);
 
 // Gives an input box the focus as the program does: its whole text selected.
 void FocusInput(QLineEdit* edit);

@@ -1,11 +1,10 @@
 #include "Unit2.h"
 
-#include "BuildSettings.h"
+#include "AboutBoxHandlers.h"
 #include "Centring.h"
 #include "ClassicStyle.h"
 #include "Guarded.h"
 #include "LabelAutoSize.h"
-#include "UiTexts.h"
 #include "Unit1.h"
 #include "WindowManagerHints.h"
 #include "ui_Unit2.h"
@@ -33,15 +32,35 @@ TAboutBox::TAboutBox()
 TAboutBox::~TAboutBox() = default;
 
 void TAboutBox::FormCreate() {
-    SetLabelText(lbPrgName, uitexts::ProgramName());
-    SetLabelText(lbPrgVersion, uitexts::Version());
-    SetLabelText(lbPrgAutor, QString::fromUtf8(vendaro::build::AuthorLine));
-    SetLabelText(lbPrgContact, QString::fromUtf8(vendaro::build::ContactLine));
+    vendaro::app::FormCreate(*this);
 }
 
 void TAboutBox::Button1Click() {
+    vendaro::app::Button1Click(*this, *fmMain);
+}
+
+void TAboutBox::SetTexts(const vendaro::app::AboutTexts& texts) {
+    const auto text = [](std::string_view utf8) {
+        return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    };
+    SetLabelText(lbPrgName, text(texts.lbPrgName));
+    SetLabelText(lbPrgVersion, text(texts.lbPrgVersion));
+    SetLabelText(lbPrgAutor, text(texts.lbPrgAutor));
+    SetLabelText(lbPrgContact, text(texts.lbPrgContact));
+}
+
+void TAboutBox::Show() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void TAboutBox::Hide() {
     hide();
-    fmMain->SetFormEnabled(true);
+}
+
+bool TAboutBox::IsShown() const {
+    return isVisible();
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {
@@ -61,6 +80,5 @@ void TAboutBox::closeEvent(QCloseEvent* event) {
     // The window offers no close of its own; one that still arrives ends as Ok does, so
     // the main window is never left disabled behind a hidden About window.
     event->ignore();
-    if (isVisible())
-        Button1Click();
+    vendaro::app::AboutCloseRequest(*this, *fmMain);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Form.h"
+#include "WindowViews.h"
 
 #include <memory>
 
@@ -13,8 +14,9 @@ class TAboutBox;
 }
 
 // The About window: program, version, author and contact, and what the program is for.
-// Shown without a modal loop while the main window is disabled; Ok hides it again.
-class TAboutBox : public TForm {
+// Shown without a modal loop while the main window is disabled; Ok hides it again. Its
+// handlers run the window layer's; it is the layer's view.
+class TAboutBox : public TForm, public vendaro::app::AboutBoxView {
     Q_OBJECT
 public:
     TAboutBox();
@@ -22,6 +24,12 @@ public:
 
     void FormCreate() override;
     void Button1Click();
+
+    // The view.
+    void SetTexts(const vendaro::app::AboutTexts& texts) override;
+    void Show() override;
+    void Hide() override;
+    bool IsShown() const override;
 
 private:
     std::unique_ptr<Ui::TAboutBox> ui_;

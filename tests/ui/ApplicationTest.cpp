@@ -3,6 +3,7 @@
 #include "Form.h"
 #include "Guarded.h"
 #include "Texts.h"
+#include "UiTexts.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -60,7 +61,8 @@ private slots:
     void fullStopIsAddedAfterLettersAndDigitsOnly() {
         QFETCH(QString, message);
         QFETCH(QString, report);
-        QCOMPARE(WithFullStop(message), report);
+        // The rule is the window layer's; it sees the text in UTF-8, as the program hands it.
+        QCOMPARE(QString::fromStdString(vendaro::app::WithFullStop(message.toStdString())), report);
     }
 
     // A message that fits in half the screen's width stays on one line, and every box is
@@ -75,7 +77,7 @@ private slots:
             const QString text = QString::fromUtf8(message.data(), qsizetype(message.size()));
             QTest::newRow(qPrintable(text)) << text << false;
         }
-        QTest::newRow("error report") << WithFullStop(QStringLiteral("Сбой обработчика")) << true;
+        QTest::newRow("error report") << QStringLiteral("Сбой обработчика.") << true;
         QTest::newRow("one letter") << QStringLiteral("x") << false;
     }
 

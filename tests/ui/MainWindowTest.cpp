@@ -1,3 +1,4 @@
+#include "MainWindowHandlers.h"
 #include "UiTestSupport.h"
 
 #include <QAccessible>
@@ -165,7 +166,7 @@ private slots:
         QCOMPARE(ResultTexts(), WorkedA3);
         QCOMPARE(InputTexts(), inputs);
         // The program's own setting of the index raises no pick.
-        ResetInputs(*fmMain);
+        vendaro::app::ResetInputs(*fmMain);
         QCOMPARE(picks.count(), 1);
         QCOMPARE(fmMain->lbOutFormat->text(), FormatTexts[0]);
     }

@@ -42,7 +42,9 @@ std::array<std::string, 4> CoreResults(int format) {
     const LayoutState d = Defaults();
     const CalcOutcome outcome = CalcCommand(
         format, {d.edInWidth, d.edInHeigth, d.edInHorizField, d.edInVertField, d.edInTiraj});
-    return std::get<CalcResults>(outcome).Texts;
+    const ResultLabelTexts& texts = std::get<CalcResults>(outcome).Texts;
+    return {texts.lbOutNumForPrtret, texts.lbOutNumForLndscpe, texts.lbOutMakedPages,
+            texts.lbOutOstatok};
 }
 
 // The code points of a UTF-8 text.

@@ -34,24 +34,25 @@ same_bytes() {
   }
 }
 
-# The A4 worked example: four lines, CR LF as every Windows text file, UTF-8, nothing on stderr.
+# The A4 worked example: four lines, UTF-8 with LF line ends as on Linux (the answer is the
+# same bytes on every system), nothing on stderr.
 calc 0 --format A4
-same_bytes "$work/out" 'Всего для портрета: 10 шт.\r\nВсего для ландшафта: 12 шт.\r\nПолных листов: 8 (96 шт.)\r\nОсталось: 4 шт.\r\n' \
+same_bytes "$work/out" 'Всего для портрета: 10 шт.\nВсего для ландшафта: 12 шт.\nПолных листов: 8 (96 шт.)\nОсталось: 4 шт.\n' \
   "--format A4: the four result lines"
 same_bytes "$work/err" '' "--format A4: nothing on stderr"
 
 # The defaults are the A3 worked example.
 calc 0
-same_bytes "$work/out" 'Всего для портрета: 24 шт.\r\nВсего для ландшафта: 20 шт.\r\nПолных листов: 4 (96 шт.)\r\nОсталось: 4 шт.\r\n' \
+same_bytes "$work/out" 'Всего для портрета: 24 шт.\nВсего для ландшафта: 20 шт.\nПолных листов: 4 (96 шт.)\nОсталось: 4 шт.\n' \
   "defaults: the A3 worked example"
 
 # A message as JSON, status 1; as text it goes to stderr.
 calc 1 --json --width 500
-same_bytes "$work/out" '{"message":"Не должно равняться нулю (шт. на листе).","focus":null}\r\n' \
+same_bytes "$work/out" '{"message":"Не должно равняться нулю (шт. на листе).","focus":null}\n' \
   "--json --width 500: the message as JSON"
 calc 1 --width 500
 same_bytes "$work/out" '' "--width 500: nothing on stdout"
-same_bytes "$work/err" 'Не должно равняться нулю (шт. на листе).\r\n' "--width 500: the message on stderr"
+same_bytes "$work/err" 'Не должно равняться нулю (шт. на листе).\n' "--width 500: the message on stderr"
 
 # JSON results with the numbers.
 # shellcheck disable=SC2016 # "$5A" is the input text itself, hexadecimal 90

@@ -94,7 +94,7 @@ cmp -s "$work/before.path" "$work/installed.path" || fail "the install changed P
 
 # The installed calculator answers the A4 worked example.
 wine "$program_dir/vendaro-calc.exe" --format A4 >"$work/calc.out" 2>&1 || fail "vendaro-calc.exe --format A4 failed"
-printf 'Всего для портрета: 10 шт.\r\nВсего для ландшафта: 12 шт.\r\nПолных листов: 8 (96 шт.)\r\nОсталось: 4 шт.\r\n' >"$work/calc.expected"
+printf 'Всего для портрета: 10 шт.\nВсего для ландшафта: 12 шт.\nПолных листов: 8 (96 шт.)\nОсталось: 4 шт.\n' >"$work/calc.expected"
 cmp -s "$work/calc.out" "$work/calc.expected" || fail "installed vendaro-calc.exe --format A4: $(cat "$work/calc.out")"
 
 # The installed window program starts and shows its window "Vendaro 1.2"; Alt+F4 ends it.
