@@ -11,6 +11,9 @@
 
 #include <QTest>
 
+// The Qt program's windows and application object.
+using namespace vendaro::qt;
+
 namespace bench {
 
 class WindowProgram {

@@ -8,6 +8,8 @@
 
 #include <exception>
 
+namespace vendaro::qt {
+
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // The main window's close ends the run, whatever other window is still shown.
     setQuitOnLastWindowClosed(false);
@@ -123,3 +125,5 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     }
     return false;
 }
+
+} // namespace vendaro::qt

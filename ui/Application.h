@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+namespace vendaro::qt {
+
 class TForm;
 
 // The application object: what the program expects of its toolkit beyond Qt itself.
@@ -76,3 +78,5 @@ private:
 
 // The one application object.
 TApplication* App();
+
+} // namespace vendaro::qt

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace vendaro::qt {
+
 namespace {
 
 // How long a window manager may take to frame a window that has just been shown.
@@ -53,3 +55,5 @@ void CentreIn(QWidget* window, const QRect& area) {
     if (!FrameKnown(window) && !(window->windowFlags() & Qt::FramelessWindowHint))
         new FrameWatcher(window, area);
 }
+
+} // namespace vendaro::qt

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace vendaro::qt {
+
 TClassicStyle::TClassicStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
 
 bool NeedsSyntheticBold(const QFont& font) {
@@ -154,3 +156,5 @@ void ApplySyntheticBold(QWidget* root) {
         }
     }
 }
+
+} // namespace vendaro::qt

@@ -5,6 +5,8 @@
 class QFont;
 class QWidget;
 
+namespace vendaro::qt {
+
 // The classic desktop style, with bold text drawn the way the classic desktop draws a face
 // that has no bold of its own (as "MS Sans Serif" has none): every glyph one pixel wider and
 // struck twice, one pixel apart. That keeps bold captions the widths the layout expects.
@@ -40,3 +42,5 @@ bool NeedsSyntheticBold(const QFont& font);
 // Gives every bold control below root (root included) the one pixel of extra advance per
 // glyph that overstruck bold takes, and takes it away again from the regular ones.
 void ApplySyntheticBold(QWidget* root);
+
+} // namespace vendaro::qt

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace vendaro::qt {
+
 TForm::TForm(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {}
 
 bool TForm::event(QEvent* event) {
@@ -21,3 +23,5 @@ void TForm::closeEvent(QCloseEvent* event) {
 void TForm::SetFormEnabled(bool enabled) {
     setEnabled(enabled);
 }
+
+} // namespace vendaro::qt

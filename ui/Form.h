@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+namespace vendaro::qt {
+
 // Builds a window's controls from its stored layout (a generated Ui:: class).
 template <class Layout> Layout* BuildControls(QWidget* window) {
     auto* layout = new Layout;
@@ -43,3 +45,5 @@ protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 };
+
+} // namespace vendaro::qt

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+namespace vendaro::qt {
+
 // Wraps an event handler so that an error it throws is reported by the application and
 // does not unwind through the toolkit's frames; the program goes on with the next event.
 template <class Handler> auto Guarded(Handler handler) {
@@ -15,3 +17,5 @@ template <class Handler> auto Guarded(Handler handler) {
         }
     };
 }
+
+} // namespace vendaro::qt

@@ -5,6 +5,8 @@
 
 #include <jpeglib.h>
 
+namespace vendaro::qt {
+
 namespace {
 
 // Pictures larger than this are no picture of ours; refuse them before allocating.
@@ -80,3 +82,5 @@ QImage DecodeJpeg(const QByteArray& bytes) {
         return {};
     return decoding.image;
 }
+
+} // namespace vendaro::qt

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace vendaro::qt {
+
 namespace {
 constexpr char AnchorProperty[] = "autoSizeAnchor";
 }
@@ -33,3 +35,5 @@ void SetLabelText(QLabel* label, const QString& text) {
     label->setText(text);
     AutoSize(label);
 }
+
+} // namespace vendaro::qt

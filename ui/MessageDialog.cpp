@@ -13,6 +13,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+namespace vendaro::qt {
+
 TMessageDialog::TMessageDialog(const QString& caption, const QString& text, Icon icon,
                                QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -94,3 +96,5 @@ void ShowMessage(const QString& caption, const QString& text, QWidget* owner) {
 void ShowErrorReport(const QString& caption, const QString& text, QWidget* owner) {
     ShowModal(caption, text, TMessageDialog::Icon::Stop, owner);
 }
+
+} // namespace vendaro::qt

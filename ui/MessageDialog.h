@@ -6,6 +6,8 @@
 class QLabel;
 class QPushButton;
 
+namespace vendaro::qt {
+
 // The program's simple modal message box: the caption (the application title), the text,
 // one "OK" button that is both the default and the escape button, an icon only where asked
 // for, no sound. Sized to its text (wrapped at half the screen's width), centred on the
@@ -34,3 +36,5 @@ void ShowMessage(const QString& caption, const QString& text, QWidget* owner);
 
 // Shows the report of an error that escaped a handler, with a stop icon.
 void ShowErrorReport(const QString& caption, const QString& text, QWidget* owner);
+
+} // namespace vendaro::qt

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <utility>
 
+namespace vendaro::qt {
+
 namespace {
 
 QByteArray ReadBytes(const QString& path) {
@@ -186,3 +188,5 @@ QFont WindowFont() {
     font.setBold(false);
     return font;
 }
+
+} // namespace vendaro::qt

@@ -12,6 +12,8 @@
 // NAME@2x.EXT, drawn at twice the resolution for screens of 200 %. Where the screen's
 // device pixel ratio is above 1 the larger one is shown at the same logical size.
 
+namespace vendaro::qt {
+
 // A JPEG picture from the program's resources, decoded with libjpeg, for the screen's
 // device pixel ratio (the highest of the program's screens); a null pixmap when the
 // picture is missing or damaged.
@@ -37,3 +39,5 @@ QIcon AppIcon();
 // "MS Sans Serif" 8 pt where its outline file is installed, else the system's sans-serif
 // face at the same size.
 QFont WindowFont();
+
+} // namespace vendaro::qt

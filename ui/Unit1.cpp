@@ -15,6 +15,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+namespace vendaro::qt {
+
 TfmMain* fmMain = nullptr;
 
 namespace {
@@ -114,12 +116,12 @@ void TfmMain::SetCaption(std::string_view caption) {
 }
 
 void TfmMain::ShowMessage(std::string_view text) {
-    ::ShowMessage(App()->Title(), FromUtf8(std::string(text)), this);
+    qt::ShowMessage(App()->Title(), FromUtf8(std::string(text)), this);
 }
 
 void TfmMain::FocusInput(vendaro::InputBox box) {
     if (QLineEdit* edit = InputBoxControl(box))
-        ::FocusInput(edit);
+        qt::FocusInput(edit);
 }
 
 void TfmMain::SetEnabled(bool enabled) {
@@ -183,3 +185,5 @@ void FocusInput(QLineEdit* edit) {
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();
 }
+
+} // namespace vendaro::qt

@@ -18,6 +18,8 @@ namespace Ui {
 class TfmMain;
 }
 
+namespace vendaro::qt {
+
 // The main window: the sheet diagram with the four size inputs and the format list on the
 // left; the banner, the print run, the format display and the four results, and the four
 // buttons on the right. Its handlers run the window layer's; it is the layer's view.
@@ -86,3 +88,5 @@ extern TfmMain* fmMain;
 
 // Gives an input box the focus as the program does: its whole text selected.
 void FocusInput(QLineEdit* edit);
+
+} // namespace vendaro::qt

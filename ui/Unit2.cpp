@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QWindow>
 
+namespace vendaro::qt {
+
 TAboutBox* AboutBox = nullptr;
 
 // A dialog frame with a caption but no window menu and no caption buttons.
@@ -82,3 +84,5 @@ void TAboutBox::closeEvent(QCloseEvent* event) {
     event->ignore();
     vendaro::app::AboutCloseRequest(*this, *fmMain);
 }
+
+} // namespace vendaro::qt

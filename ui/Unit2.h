@@ -13,6 +13,8 @@ namespace Ui {
 class TAboutBox;
 }
 
+namespace vendaro::qt {
+
 // The About window: program, version, author and contact, and what the program is for.
 // Shown without a modal loop while the main window is disabled; Ok hides it again. Its
 // handlers run the window layer's; it is the layer's view.
@@ -53,3 +55,5 @@ private:
 
 // The one About window, filled by the start-up before its creation step runs.
 extern TAboutBox* AboutBox;
+
+} // namespace vendaro::qt

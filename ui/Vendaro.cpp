@@ -15,6 +15,8 @@
 #include <dlfcn.h>
 #endif
 
+namespace vendaro::qt {
+
 namespace {
 // Reading the font configuration is the largest single step of the start-up and needs
 // nothing of the toolkit, so it runs on a second core while the application object
@@ -66,3 +68,5 @@ int VendaroMain(int argc, char** argv) {
     AboutBox = nullptr;
     return status;
 }
+
+} // namespace vendaro::qt

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace vendaro::qt {
+
 class TApplication;
 
 // The program's look: the classic style, the window font and the application icon.
@@ -15,3 +17,5 @@ int RunMainLoop(TApplication& app);
 
 // The whole program, from the toolkit's start to its end.
 int VendaroMain(int argc, char** argv);
+
+} // namespace vendaro::qt

@@ -10,6 +10,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#endif
+
+namespace vendaro::qt {
+
+#if __has_include(<xcb/xcb.h>)
 
 namespace {
 
@@ -81,3 +86,5 @@ void TellWindowManager(QWidget* window, WindowRole role) {
 void TellWindowManager(QWidget*, WindowRole) {}
 
 #endif
+
+} // namespace vendaro::qt

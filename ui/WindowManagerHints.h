@@ -2,6 +2,8 @@
 
 class QWidget;
 
+namespace vendaro::qt {
+
 // What a window of the program is, for the window manager of an X11 desktop.
 enum class WindowRole {
     MainWindow,  // a caption with the window menu, the close box and minimise; no resizing
@@ -14,3 +16,5 @@ enum class WindowRole {
 // window manager drops the window state when the window is hidden. Does nothing on other
 // platforms, where Qt's own hints are all there is.
 void TellWindowManager(QWidget* window, WindowRole role);
+
+} // namespace vendaro::qt

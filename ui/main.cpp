@@ -1,5 +1,5 @@
 #include "Vendaro.h"
 
 int main(int argc, char** argv) {
-    return VendaroMain(argc, argv);
+    return vendaro::qt::VendaroMain(argc, argv);
 }

@@ -29,6 +29,8 @@
 #include <string>
 #include <vector>
 
+using namespace vendaro::qt;
+
 using bench::Quantile;
 using bench::WindowProgram;
 

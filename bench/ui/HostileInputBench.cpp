@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+using namespace vendaro::qt;
+
 using namespace uitest;
 using bench::Median;
 using bench::WindowProgram;

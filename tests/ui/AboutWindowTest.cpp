@@ -161,3 +161,5 @@ private slots:
 
 VENDARO_UI_TEST_MAIN(AboutWindowTest)
 #include "AboutWindowTest.moc"
+
+using namespace vendaro::qt;

@@ -164,3 +164,5 @@ private slots:
 
 VENDARO_UI_TEST_MAIN(ApplicationTest)
 #include "ApplicationTest.moc"
+
+using namespace vendaro::qt;

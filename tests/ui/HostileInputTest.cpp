@@ -190,3 +190,5 @@ private slots:
 
 VENDARO_UI_TEST_MAIN(HostileInputTest)
 #include "HostileInputTest.moc"
+
+using namespace vendaro::qt;

@@ -279,3 +279,5 @@ private slots:
 
 VENDARO_UI_TEST_MAIN(MainWindowTest)
 #include "MainWindowTest.moc"
+
+using namespace vendaro::qt;

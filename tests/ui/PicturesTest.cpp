@@ -373,3 +373,5 @@ private slots:
 
 VENDARO_UI_TEST_MAIN(PicturesTest)
 #include "PicturesTest.moc"
+
+using namespace vendaro::qt;

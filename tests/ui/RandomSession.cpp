@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <functional>
 
+using namespace vendaro::qt;
+
 namespace uitest {
 
 Totals totals;

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+using namespace vendaro::qt;
+
 namespace uitest {
 
 int OpenMessageBoxes() {

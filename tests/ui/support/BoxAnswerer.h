@@ -11,7 +11,9 @@
 #include <utility>
 #include <vector>
 
+namespace vendaro::qt {
 class TMessageDialog;
+}
 
 namespace uitest {
 
@@ -53,7 +55,7 @@ protected:
 private:
     void Schedule();
     void Tick();
-    static void Deliver(TMessageDialog* box, Answer answer);
+    static void Deliver(vendaro::qt::TMessageDialog* box, Answer answer);
 
     bool active_ = false;
     QElapsedTimer clock_;

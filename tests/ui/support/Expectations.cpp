@@ -7,6 +7,8 @@
 #include <string>
 #include <variant>
 
+using namespace vendaro::qt;
+
 namespace uitest {
 
 Expected Calculate(int format, const QStringList& texts) {

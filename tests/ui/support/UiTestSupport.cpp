@@ -1,5 +1,7 @@
 #include "UiTestSupport.h"
 
+using namespace vendaro::qt;
+
 void StartProgram() {
     StartUp(*App());
     App()->MainForm()->show();

@@ -20,6 +20,9 @@
 #include <QTest>
 #include <QTimer>
 
+// The Qt program's windows and application object.
+using namespace vendaro::qt;
+
 // The program's start-up, as for a user, without the event loop that QTest drives itself.
 // Fails the running test when the main window does not become active.
 void StartProgram();

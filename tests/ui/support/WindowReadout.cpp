@@ -4,6 +4,8 @@
 
 #include <QLabel>
 
+using namespace vendaro::qt;
+
 namespace uitest {
 
 QStringList ResultTexts() {
