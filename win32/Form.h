@@ -13,6 +13,7 @@
 
 #include <windows.h>
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,7 +54,8 @@ public:
     // Tab, Shift+Tab, Enter and Escape for this window's controls; true when consumed.
     bool HandleKey(const MSG& message);
 
-    // Shows the window; on its first showing it is centred in an area of the given size.
+    // Shows the window; on its first showing it is centred in an area of the given size, after
+    // growing, if it must, to show its own labels whole.
     void ShowCentredOnce(int areaWidth, int areaHeight, int showCommand);
 
     bool IsShown() const { return hwnd_ && IsWindowVisible(hwnd_); }
@@ -92,6 +94,9 @@ private:
     void AutoSize(const Control& control);
     void Activated();
     void Deactivated();
+    void GrowToFitLabels();
+    void ShiftCaptionColumns();
+    int ColumnShift(std::string_view parent) const;
     bool Owns(HWND control) const;
 
     const app::WindowSpec& layout_;
@@ -99,6 +104,7 @@ private:
     std::vector<Control> controls_;
     HWND savedFocus_ = nullptr;
     bool shownBefore_ = false;
+    std::map<std::string, int, std::less<>> columnShift_; // by parent name, in pixels
 };
 
 } // namespace vendaro::win32
