@@ -417,6 +417,7 @@ void TForm::GrowToFitLabels() {
 void TForm::ShowCentredOnce(int areaWidth, int areaHeight, int showCommand) {
     if (!shownBefore_) {
         shownBefore_ = true;
+        BeforeFirstShow();
         GrowToFitLabels();
         RECT outer;
         GetWindowRect(hwnd_, &outer);

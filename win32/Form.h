@@ -66,8 +66,10 @@ protected:
     virtual HWND Owner() const { return nullptr; }
     virtual DWORD ButtonStyle(const app::ControlSpec&) const { return BS_PUSHBUTTON; }
 
-    // After the controls are made (pictures, glyphs, list entries).
+    // After the controls are made (glyphs, list entries).
     virtual void ControlsCreated() {}
+    // Just before the window is shown the first time.
+    virtual void BeforeFirstShow() {}
     virtual void OnCommand(int id, int code) {
         (void)id;
         (void)code;

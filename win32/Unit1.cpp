@@ -48,14 +48,22 @@ void TfmMain::ControlsCreated() {
         SendMessageW(formats, CB_ADDSTRING, 0,
                      reinterpret_cast<LPARAM>(Widen(format.ListText).c_str()));
     SendMessageW(formats, CB_SETCURSEL, 0, 0);
-    SetPicture("Image1", App().Pictures().Take("Image1"));
-    SetPicture("Image2", App().Pictures().Take("Image2"));
     for (std::size_t i = 0; i < glyphs_.size(); ++i)
         glyphs_[i] = LoadGlyph(GlyphResources[i]);
 }
 
+void TfmMain::BeforeFirstShow() {
+    // The pictures, decoded meanwhile on their own thread (see PictureLoader), unless a
+    // picture was set already.
+    if (!image1Set_)
+        SetPicture("Image1", App().Pictures().Take("Image1"));
+    if (!image2Set_)
+        SetPicture("Image2", App().Pictures().Take("Image2"));
+}
+
 void TfmMain::SetPicture(std::string_view name, HBITMAP picture) {
     HBITMAP& slot = name == "Image1" ? image1_ : image2_;
+    (name == "Image1" ? image1Set_ : image2Set_) = true;
     if (slot)
         DeleteObject(slot);
     slot = picture;
