@@ -56,28 +56,81 @@ int ScreenDotsPerInch() {
     return dpi > 0 ? dpi : app::DesignDotsPerInch;
 }
 
+namespace {
+// The dark pixels of a text drawn black on white in a font.
+int InkOf(HFONT font, const wchar_t* text) {
+    constexpr int Width = 256;
+    constexpr int Height = 96;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = Width;
+    info.bmiHeader.biHeight = -Height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP canvas = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!canvas)
+        return 0;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ oldBitmap = SelectObject(dc, canvas);
+    PatBlt(dc, 0, 0, Width, Height, WHITENESS);
+    HGDIOBJ oldFont = SelectObject(dc, font);
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkMode(dc, TRANSPARENT);
+    TextOutW(dc, 2, 2, text, lstrlenW(text));
+    GdiFlush();
+    int ink = 0;
+    const auto* pixel = static_cast<const unsigned*>(bits);
+    for (int i = 0; i < Width * Height; ++i)
+        if ((pixel[i] & 0xFFu) < 0x80u)
+            ++ink;
+    SelectObject(dc, oldFont);
+    SelectObject(dc, oldBitmap);
+    DeleteDC(dc);
+    DeleteObject(canvas);
+    return ink;
+}
+
+// Whether bold in a face draws heavier than its regular at this size. A face can carry bold
+// widths over outlines no heavier than its regular at some sizes (Wine's own Tahoma above
+// 11 pixels), which would show the bold captions as regular text, spaced out.
+bool BoldLooksBold(const std::wstring& face, BYTE charSet, int dpi) {
+    constexpr wchar_t Sample[] = L"\u0428\u0430\u0431\u043b\u043e\u043d 24";
+    HFONT regular = MakeFont(face, charSet, 8, false, dpi);
+    HFONT bold = MakeFont(face, charSet, 8, true, dpi);
+    const int regularInk = InkOf(regular, Sample);
+    const int boldInk = InkOf(bold, Sample);
+    DeleteObject(regular);
+    DeleteObject(bold);
+    return boldInk * 10 >= regularInk * 12;
+}
+} // namespace
+
 WindowFonts::WindowFonts(int dotsPerInch)
     : dotsPerInch_(dotsPerInch), face_(PreferredFace), charSet_(RUSSIAN_CHARSET) {
-    // The face with Cyrillic, and the system's answer for it, checked rather than assumed.
+    // The face with Cyrillic, and the system's answer for it, checked rather than assumed:
+    // it must have Cyrillic, follow the resolution to within a pixel (a raster face has a few
+    // sizes only) and draw its bold heavier than its regular.
+    const int wanted = app::CharacterHeight(8, dotsPerInch_);
     for (const wchar_t* face : {PreferredFace, CyrillicFallbackFace}) {
         HFONT probe = MakeFont(face, RUSSIAN_CHARSET, 8, false, dotsPerInch_);
         const Selected selected = WhatTheSystemGives(probe);
         DeleteObject(probe);
-        // A raster face has a few sizes only; one that cannot follow the resolution to
-        // within a pixel gives way to the outline face.
-        const int wanted = app::CharacterHeight(8, dotsPerInch_);
         if (selected.charSet == RUSSIAN_CHARSET && lstrcmpiW(selected.face.c_str(), face) == 0 &&
-            std::abs(selected.characterHeight - wanted) <= 1) {
+            std::abs(selected.characterHeight - wanted) <= 1 &&
+            BoldLooksBold(face, RUSSIAN_CHARSET, dotsPerInch_)) {
             face_ = face;
             textHeight_ = selected.height;
             return;
         }
     }
-    // Neither face: whatever Cyrillic face the system maps Tahoma's request to.
-    face_ = CyrillicFallbackFace;
-    HFONT probe = MakeFont(face_, RUSSIAN_CHARSET, 8, false, dotsPerInch_);
-    textHeight_ = WhatTheSystemGives(probe).height;
+    // Neither: the sans-serif face with Cyrillic that the system gives for no face named.
+    HFONT probe = MakeFont(L"", RUSSIAN_CHARSET, 8, false, dotsPerInch_);
+    const Selected selected = WhatTheSystemGives(probe);
     DeleteObject(probe);
+    face_ = selected.face.empty() ? CyrillicFallbackFace : selected.face;
+    textHeight_ = selected.height;
 }
 
 WindowFonts::~WindowFonts() {

@@ -8,7 +8,9 @@
 // asking it for the Cyrillic character set gives some other face. So the face is "MS Sans
 // Serif" where the system gives it with Cyrillic, else Tahoma (TrueType, Cyrillic under any
 // locale, close in its widths), both with the Cyrillic character set. A resolution at which
-// the raster face has no size of the wanted height takes Tahoma too. Labels size themselves
+// the raster face has no size of the wanted height takes Tahoma too, and one at which
+// Tahoma's bold draws no heavier than its regular (Wine's own Tahoma above 11 pixels) takes
+// the system's sans-serif face with Cyrillic. Labels size themselves
 // to their text, so the columns stay aligned in either face.
 
 #include <windows.h>

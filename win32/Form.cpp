@@ -8,6 +8,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 
 namespace vendaro::win32 {
@@ -233,6 +234,50 @@ void TForm::CreateControls() {
         controls_.push_back({&spec, control});
         AutoSize(controls_.back());
     }
+    ShiftCaptionColumns();
+}
+
+int TForm::ColumnShift(std::string_view parent) const {
+    const auto found = columnShift_.find(parent);
+    return found == columnShift_.end() ? 0 : found->second;
+}
+
+void TForm::ShiftCaptionColumns() {
+    // Captions that keep their right edge grow to the left; in a face wider than the
+    // layout's one may reach past its parent's left edge. Then the parent's captions and
+    // values move right together, the captions still ending 5 pixels before the values.
+    const int margin = Scaled({0, 0, 2, 0}).Width;
+    std::map<std::string_view, int, std::less<>> leftmost;
+    for (const Control& control : controls_) {
+        if (control.spec->Anchor != app::AutoSizeAnchor::Right)
+            continue;
+        RECT label;
+        GetWindowRect(control.hwnd, &label);
+        MapWindowPoints(nullptr, GetParent(control.hwnd), reinterpret_cast<POINT*>(&label), 2);
+        auto [entry, added] = leftmost.emplace(control.spec->Parent, static_cast<int>(label.left));
+        if (!added)
+            entry->second = std::min(entry->second, static_cast<int>(label.left));
+    }
+    for (const auto& [parent, left] : leftmost) {
+        if (left >= margin)
+            continue;
+        const int shift = margin - left;
+        columnShift_[std::string(parent)] = shift;
+        for (const Control& control : controls_) {
+            if (control.spec->Parent != parent)
+                continue;
+            if (control.spec->Class == "QLabel" &&
+                control.spec->Anchor != app::AutoSizeAnchor::None) {
+                AutoSize(control);
+                continue;
+            }
+            RECT moved;
+            GetWindowRect(control.hwnd, &moved);
+            MapWindowPoints(nullptr, GetParent(control.hwnd), reinterpret_cast<POINT*>(&moved), 2);
+            SetWindowPos(control.hwnd, nullptr, moved.left + shift, moved.top, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
 }
 
 HWND TForm::ControlHandle(std::string_view name) const {
@@ -279,9 +324,9 @@ void TForm::AutoSize(const Control& control) {
     text.resize(static_cast<std::size_t>(GetWindowTextW(control.hwnd, text.data(), length + 1)));
     const auto font = reinterpret_cast<HFONT>(SendMessageW(control.hwnd, WM_GETFONT, 0, 0));
     const SIZE extent = WindowFonts::Extent(font, text);
-    const app::Rect sized =
-        app::AutoSizedLabel(Scaled(control.spec->Bounds), static_cast<int>(extent.cx),
-                            static_cast<int>(extent.cy), control.spec->Anchor);
+    app::Rect sized = app::AutoSizedLabel(Scaled(control.spec->Bounds), static_cast<int>(extent.cx),
+                                          static_cast<int>(extent.cy), control.spec->Anchor);
+    sized.Left += ColumnShift(control.spec->Parent);
     SetWindowPos(control.hwnd, nullptr, sized.Left, sized.Top, sized.Width, sized.Height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(control.hwnd, nullptr, TRUE);
@@ -344,9 +389,36 @@ bool TForm::HandleKey(const MSG& message) {
     }
 }
 
+void TForm::GrowToFitLabels() {
+    // A face wider than the layout's (the stand-in for "MS Sans Serif" at some resolutions)
+    // can push a label of the window itself past its right edge: the window grows instead
+    // of clipping it.
+    RECT client;
+    GetClientRect(hwnd_, &client);
+    int needed = static_cast<int>(client.right);
+    for (const Control& control : controls_) {
+        if (control.spec->Parent != layout_.Name ||
+            control.spec->Anchor == app::AutoSizeAnchor::None)
+            continue;
+        RECT label;
+        GetWindowRect(control.hwnd, &label);
+        MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&label), 2);
+        needed = std::max(needed, static_cast<int>(label.right));
+    }
+    if (needed == client.right)
+        return;
+    RECT outer{0, 0, needed, client.bottom};
+    AdjustWindowRectEx(&outer, Style(), FALSE, ExStyle());
+    SetWindowPos(hwnd_, nullptr, 0, 0, static_cast<int>(outer.right - outer.left),
+                 static_cast<int>(outer.bottom - outer.top),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void TForm::ShowCentredOnce(int areaWidth, int areaHeight, int showCommand) {
     if (!shownBefore_) {
         shownBefore_ = true;
+        BeforeFirstShow();
+        GrowToFitLabels();
         RECT outer;
         GetWindowRect(hwnd_, &outer);
         const app::Point at =

@@ -13,6 +13,7 @@
 
 #include <windows.h>
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,7 +54,8 @@ public:
     // Tab, Shift+Tab, Enter and Escape for this window's controls; true when consumed.
     bool HandleKey(const MSG& message);
 
-    // Shows the window; on its first showing it is centred in an area of the given size.
+    // Shows the window; on its first showing it is centred in an area of the given size, after
+    // growing, if it must, to show its own labels whole.
     void ShowCentredOnce(int areaWidth, int areaHeight, int showCommand);
 
     bool IsShown() const { return hwnd_ && IsWindowVisible(hwnd_); }
@@ -64,8 +66,10 @@ protected:
     virtual HWND Owner() const { return nullptr; }
     virtual DWORD ButtonStyle(const app::ControlSpec&) const { return BS_PUSHBUTTON; }
 
-    // After the controls are made (pictures, glyphs, list entries).
+    // After the controls are made (glyphs, list entries).
     virtual void ControlsCreated() {}
+    // Just before the window is shown the first time.
+    virtual void BeforeFirstShow() {}
     virtual void OnCommand(int id, int code) {
         (void)id;
         (void)code;
@@ -92,6 +96,9 @@ private:
     void AutoSize(const Control& control);
     void Activated();
     void Deactivated();
+    void GrowToFitLabels();
+    void ShiftCaptionColumns();
+    int ColumnShift(std::string_view parent) const;
     bool Owns(HWND control) const;
 
     const app::WindowSpec& layout_;
@@ -99,6 +106,7 @@ private:
     std::vector<Control> controls_;
     HWND savedFocus_ = nullptr;
     bool shownBefore_ = false;
+    std::map<std::string, int, std::less<>> columnShift_; // by parent name, in pixels
 };
 
 } // namespace vendaro::win32

@@ -48,14 +48,22 @@ void TfmMain::ControlsCreated() {
         SendMessageW(formats, CB_ADDSTRING, 0,
                      reinterpret_cast<LPARAM>(Widen(format.ListText).c_str()));
     SendMessageW(formats, CB_SETCURSEL, 0, 0);
-    SetPicture("Image1", App().Pictures().Take("Image1"));
-    SetPicture("Image2", App().Pictures().Take("Image2"));
     for (std::size_t i = 0; i < glyphs_.size(); ++i)
         glyphs_[i] = LoadGlyph(GlyphResources[i]);
 }
 
+void TfmMain::BeforeFirstShow() {
+    // The pictures, decoded meanwhile on their own thread (see PictureLoader), unless a
+    // picture was set already.
+    if (!image1Set_)
+        SetPicture("Image1", App().Pictures().Take("Image1"));
+    if (!image2Set_)
+        SetPicture("Image2", App().Pictures().Take("Image2"));
+}
+
 void TfmMain::SetPicture(std::string_view name, HBITMAP picture) {
     HBITMAP& slot = name == "Image1" ? image1_ : image2_;
+    (name == "Image1" ? image1Set_ : image2Set_) = true;
     if (slot)
         DeleteObject(slot);
     slot = picture;
@@ -211,7 +219,8 @@ void TfmMain::OnDrawItem(const DRAWITEMSTRUCT& item) {
 }
 
 void TfmMain::DrawPicture(const DRAWITEMSTRUCT& item, HBITMAP picture) {
-    // At its natural size from the top-left corner, on the parent's colour; no stretching.
+    // At its natural size from the top-left corner, on the parent's colour: the control has
+    // the picture's size at the layout's resolution.
     HWND parent = GetParent(item.hwndItem);
     const bool onPanel = parent != Handle();
     FillRect(item.hDC, &item.rcItem,
@@ -222,7 +231,19 @@ void TfmMain::DrawPicture(const DRAWITEMSTRUCT& item, HBITMAP picture) {
     const SIZE size = BitmapSize(picture);
     HDC source = CreateCompatibleDC(item.hDC);
     HGDIOBJ old = SelectObject(source, picture);
-    BitBlt(item.hDC, item.rcItem.left, item.rcItem.top, size.cx, size.cy, source, 0, 0, SRCCOPY);
+    const int width = static_cast<int>(item.rcItem.right - item.rcItem.left);
+    const int height = static_cast<int>(item.rcItem.bottom - item.rcItem.top);
+    if (width == size.cx && height == size.cy) {
+        BitBlt(item.hDC, item.rcItem.left, item.rcItem.top, size.cx, size.cy, source, 0, 0,
+               SRCCOPY);
+    } else {
+        // At another resolution the control has grown with the layout; the picture grows
+        // with it, so that each size input still sits at its arrow.
+        SetStretchBltMode(item.hDC, HALFTONE);
+        SetBrushOrgEx(item.hDC, 0, 0, nullptr);
+        StretchBlt(item.hDC, item.rcItem.left, item.rcItem.top, width, height, source, 0, 0,
+                   size.cx, size.cy, SRCCOPY);
+    }
     SelectObject(source, old);
     DeleteDC(source);
 }

@@ -38,6 +38,8 @@ public:
     void Close() override;
 
     // Replaces a picture (Image1 or Image2); nullptr leaves it empty. The window owns it.
+    // Unless set so, each picture comes from the application's picture loader just before
+    // the window is first shown.
     void SetPicture(std::string_view name, HBITMAP picture);
     HBITMAP Picture(std::string_view name) const;
 
@@ -45,6 +47,7 @@ protected:
     DWORD Style() const override;
     DWORD ButtonStyle(const app::ControlSpec&) const override { return BS_OWNERDRAW; }
     void ControlsCreated() override;
+    void BeforeFirstShow() override;
     void OnCommand(int id, int code) override;
     void OnDrawItem(const DRAWITEMSTRUCT& item) override;
     void OnClose() override;
@@ -57,6 +60,8 @@ private:
 
     HBITMAP image1_ = nullptr;
     HBITMAP image2_ = nullptr;
+    bool image1Set_ = false;
+    bool image2Set_ = false;
     std::array<Glyph, 4> glyphs_{}; // bbCalc, bbReset, bbAbout, bbExit
 };
 

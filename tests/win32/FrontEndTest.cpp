@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -223,10 +224,16 @@ TEST_P(Resolution, FontThenLayoutScale) {
     EXPECT_EQ(font.lfHeight, -app::CharacterHeight(8, dpi));
 
     for (TForm* form : std::initializer_list<TForm*>{fmMain, AboutBox}) {
+        form->ShowCentredOnce(1280, 1024, SW_SHOWNOACTIVATE); // a window grows here if it must
+        std::map<std::string, int> shifts;
         RECT client;
         GetClientRect(form->Handle(), &client);
         const app::WindowSpec& layout = form->Layout();
-        EXPECT_EQ(client.right, app::ScaledToTextHeight(layout.ClientWidth, h));
+        // The About window may grow to show its contact line whole in a wider face.
+        if (form == fmMain)
+            EXPECT_EQ(client.right, app::ScaledToTextHeight(layout.ClientWidth, h));
+        else
+            EXPECT_GE(client.right, app::ScaledToTextHeight(layout.ClientWidth, h));
         EXPECT_EQ(client.bottom, app::ScaledToTextHeight(layout.ClientHeight, h));
         for (const app::ControlSpec& spec : layout.Controls) {
             SCOPED_TRACE(std::string(spec.Name));
@@ -242,13 +249,21 @@ TEST_P(Resolution, FontThenLayoutScale) {
                 RECT parent;
                 GetClientRect(GetParent(control), &parent);
                 EXPECT_LE(shown.Right(), parent.right);
-                if (spec.Anchor == app::AutoSizeAnchor::Right) {
-                    EXPECT_EQ(shown.Right(), scaled.Right());
-                } else if (spec.Anchor == app::AutoSizeAnchor::Left) {
-                    EXPECT_EQ(shown.Left, scaled.Left);
+                // The anchored edge stays, save for one shift of a parent's whole caption
+                // and value columns when a wider face pushes a caption past its left edge.
+                int shift = 0;
+                if (spec.Anchor == app::AutoSizeAnchor::Right)
+                    shift = shown.Right() - scaled.Right();
+                else if (spec.Anchor == app::AutoSizeAnchor::Left)
+                    shift = shown.Left - scaled.Left;
+                if (spec.Anchor != app::AutoSizeAnchor::Center) {
+                    const auto [entry, first] = shifts.emplace(std::string(spec.Parent), shift);
+                    EXPECT_EQ(shift, entry->second);
+                    EXPECT_GE(shift, 0);
                 }
             } else {
-                EXPECT_EQ(shown.Left, scaled.Left);
+                const auto shift = shifts.find(std::string(spec.Parent));
+                EXPECT_EQ(shown.Left, scaled.Left + (shift == shifts.end() ? 0 : shift->second));
                 EXPECT_EQ(shown.Top, scaled.Top);
                 EXPECT_EQ(shown.Width, scaled.Width);
                 if (spec.Class == "QComboBox") {

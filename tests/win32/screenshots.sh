@@ -27,12 +27,14 @@ shoot() { # pose file
     fi
     sleep 0.1
   done
-  set -- $(grep '^READY' "$work/ready" | tr -d '\r')
-  import -window root -crop "${4}x${5}+${2}+${3}" +repage "$out/$file"
+  read -r _ left top width height <<EOF_READY
+$(grep '^READY' "$work/ready" | tr -d '\r')
+EOF_READY
+  import -window root -crop "${width}x${height}+${left}+${top}" +repage "$out/$file"
   touch "$work/until"
   wait "$pid"
   [ -s "$out/$file" ] || { echo "screenshots: $file is empty" >&2; return 1; }
-  echo "screenshots: $out/$file (${4}x${5})"
+  echo "screenshots: $out/$file (${width}x${height})"
 }
 
 shoot calc "main-after-calc-$tag.png"

@@ -126,15 +126,23 @@ elif [ -n "$window" ]; then
 fi
 
 # --- uninstall
-# The uninstaller copies itself to the temporary folder, starts the copy and returns; wait
-# until the program folder is gone.
+# The uninstaller copies itself to the temporary folder as Un.exe, starts the copy and
+# returns; wait for the copy (a process of this prefix) to end.
+prefix_processes() {
+  local pid
+  for pid in $(pgrep -f "$1"); do
+    { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" &&
+      echo "$pid"
+  done
+}
 status=0
 wine "$program_dir/Uninstall.exe" /S || status=$?
 [ "$status" -eq 0 ] || fail "the silent uninstall ended with status $status"
-for _ in $(seq 1 100); do
-  [ -e "$program_dir" ] || break
+for _ in $(seq 1 300); do
+  [ -z "$(prefix_processes 'Un\.exe')" ] && break
   sleep 0.1
 done
+[ -z "$(prefix_processes 'Un\.exe')" ] || fail "the uninstaller still runs after 30 s"
 [ ! -e "$program_dir" ] || fail "Program Files\\Vendaro is still there: $(ls "$program_dir")"
 [ ! -e "$start_menu" ] || fail "the Start-menu folder Vendaro is still there"
 wine reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstall entry is still there"
