@@ -4,6 +4,7 @@
 // of their colours), no window layer, no glyphs.
 
 #include "ControlTable.h"
+#include "Utf.h"
 
 #include <windows.h>
 
@@ -11,18 +12,10 @@
 
 namespace {
 
+using vendaro::win32::Widen;
+
 constexpr COLORREF Cream = RGB(255, 252, 199);
 constexpr COLORREF Banner = RGB(255, 245, 0);
-
-std::wstring Widen(std::string_view utf8) {
-    if (utf8.empty())
-        return {};
-    const int size = static_cast<int>(utf8.size());
-    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
-    std::wstring text(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, text.data(), length);
-    return text;
-}
 
 HBRUSH creamBrush = nullptr;
 HBRUSH bannerBrush = nullptr;

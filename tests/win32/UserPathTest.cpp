@@ -294,10 +294,14 @@ TEST(Activation, ASwitchToAnotherProgramAndBackLeavesTheFocusWhereItWas) {
     SetForegroundWindow(program.Main());
     ASSERT_TRUE(WaitFor([&] {
         PumpOwnMessages();
-        return GetForegroundWindow() == program.Main() && program.Focus() != nullptr;
+        return GetForegroundWindow() == program.Main();
     }));
+    // The focus comes back to the height once the program has handled its reactivation (the
+    // thread has no focus at all for a moment before that); the activation handler would
+    // have put it into the width instead, and nothing may move it afterwards.
+    EXPECT_TRUE(WaitFor([&] { return program.Focus() == height; }));
     std::this_thread::sleep_for(100ms);
-    EXPECT_EQ(program.Focus(), height); // no activation handler: not back to the width
+    EXPECT_EQ(program.Focus(), height);
     DestroyWindow(other);
 }
 
