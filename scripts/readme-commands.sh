@@ -57,3 +57,6 @@ build/fuzz/tests/fuzz/vendaro_fuzz_batch -max_total_time=5 "$seeds" tests/fuzz/c
 
 step "job-list benchmark"
 build/release/bench/batch/vendaro_batch_bench --runs 1 --max-rows 10000
+
+step "start-up benchmark of the Windows program"
+bench/win32/run.sh 2
