@@ -165,59 +165,59 @@ void TForm::CreateHandle() {
 void TForm::CreateControls() {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     WindowFonts& fonts = App().Fonts();
-    for (const app::ControlSpec& spec : layout_.Controls) {
-        HWND parent = spec.Parent == layout_.Name ? hwnd_ : ControlHandle(spec.Parent);
+    for (const app::ControlSpec& stored : layout_.Controls) {
+        HWND parent = stored.Parent == layout_.Name ? hwnd_ : ControlHandle(stored.Parent);
         if (!parent)
             throw std::runtime_error("a control's parent is missing");
-        const app::Rect bounds = Scaled(spec.Bounds);
+        const app::Rect bounds = Scaled(stored.Bounds);
         const wchar_t* windowClass = L"STATIC";
         DWORD style = WS_CHILD | WS_VISIBLE;
         DWORD exStyle = 0;
         int height = bounds.Height;
-        if (spec.Class == "QFrame") {
+        if (stored.Class == "QFrame") {
             windowClass = PanelClass;
             style |= WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
             exStyle |= WS_EX_CLIENTEDGE | WS_EX_CONTROLPARENT;
-        } else if (spec.Class == "QLabel" && spec.Anchor == app::AutoSizeAnchor::None) {
+        } else if (stored.Class == "QLabel" && stored.Anchor == app::AutoSizeAnchor::None) {
             style |= SS_OWNERDRAW; // a picture
-        } else if (spec.Class == "QLabel") {
+        } else if (stored.Class == "QLabel") {
             style |= SS_LEFTNOWORDWRAP | SS_NOPREFIX;
-        } else if (spec.Class == "QComboBox") {
+        } else if (stored.Class == "QComboBox") {
             windowClass = L"COMBOBOX";
             style |= CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
             height = bounds.Height * 6; // the dropped list below the field
-        } else if (spec.Class == "QLineEdit") {
+        } else if (stored.Class == "QLineEdit") {
             windowClass = L"EDIT";
             style |= ES_AUTOHSCROLL | ES_LEFT | WS_TABSTOP;
-            if (spec.Flat)
+            if (stored.Flat)
                 style |= WS_BORDER;
             else
                 exStyle |= WS_EX_CLIENTEDGE;
-        } else if (spec.Class == "QGroupBox") {
+        } else if (stored.Class == "QGroupBox") {
             windowClass = L"BUTTON";
             style |= BS_GROUPBOX | WS_CLIPSIBLINGS;
             exStyle |= WS_EX_CONTROLPARENT;
-        } else if (spec.Class == "QPushButton") {
+        } else if (stored.Class == "QPushButton") {
             windowClass = L"BUTTON";
-            style |= ButtonStyle(spec) | WS_TABSTOP;
+            style |= ButtonStyle(stored) | WS_TABSTOP;
         } else {
             throw std::runtime_error("a control of an unknown kind");
         }
-        const std::wstring text = Widen(spec.Text);
+        const std::wstring text = Widen(stored.Text);
         HWND control = CreateWindowExW(
             exStyle, windowClass, text.c_str(), style, bounds.Left, bounds.Top, bounds.Width,
             height, parent,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(app::ControlId(layout_, spec))), instance,
-            nullptr);
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(app::ControlId(layout_, stored))),
+            instance, nullptr);
         if (!control)
             throw std::runtime_error("a control cannot be made");
         SendMessageW(control, WM_SETFONT,
-                     reinterpret_cast<WPARAM>(fonts.Get(spec.PointSize, spec.Bold)), FALSE);
-        if (spec.Class == "QGroupBox")
+                     reinterpret_cast<WPARAM>(fonts.Get(stored.PointSize, stored.Bold)), FALSE);
+        if (stored.Class == "QGroupBox")
             SetWindowSubclass(control, GroupBoxProc, 1, 0);
-        if (spec.Class == "QLineEdit")
+        if (stored.Class == "QLineEdit")
             SendMessageW(control, EM_SETLIMITTEXT, 0, 0); // no length limit
-        if (spec.Class == "QComboBox") {
+        if (stored.Class == "QComboBox") {
             // The field as high as the layout says, the entries 13 pixels (scaled).
             SendMessageW(control, CB_SETITEMHEIGHT, 0, Scaled({0, 0, 0, 13}).Height);
             for (int attempt = 0; attempt < 3; ++attempt) {
@@ -231,7 +231,7 @@ void TForm::CreateControls() {
                 SendMessageW(control, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field - surplus);
             }
         }
-        controls_.push_back({&spec, control});
+        controls_.push_back({&stored, control});
         AutoSize(controls_.back());
     }
     ShiftCaptionColumns();
@@ -249,12 +249,13 @@ void TForm::ShiftCaptionColumns() {
     const int margin = Scaled({0, 0, 2, 0}).Width;
     std::map<std::string_view, int, std::less<>> leftmost;
     for (const Control& control : controls_) {
-        if (control.spec->Anchor != app::AutoSizeAnchor::Right)
+        if (control.stored->Anchor != app::AutoSizeAnchor::Right)
             continue;
         RECT label;
         GetWindowRect(control.hwnd, &label);
         MapWindowPoints(nullptr, GetParent(control.hwnd), reinterpret_cast<POINT*>(&label), 2);
-        auto [entry, added] = leftmost.emplace(control.spec->Parent, static_cast<int>(label.left));
+        auto [entry, added] =
+            leftmost.emplace(control.stored->Parent, static_cast<int>(label.left));
         if (!added)
             entry->second = std::min(entry->second, static_cast<int>(label.left));
     }
@@ -264,10 +265,10 @@ void TForm::ShiftCaptionColumns() {
         const int shift = margin - left;
         columnShift_[std::string(parent)] = shift;
         for (const Control& control : controls_) {
-            if (control.spec->Parent != parent)
+            if (control.stored->Parent != parent)
                 continue;
-            if (control.spec->Class == "QLabel" &&
-                control.spec->Anchor != app::AutoSizeAnchor::None) {
+            if (control.stored->Class == "QLabel" &&
+                control.stored->Anchor != app::AutoSizeAnchor::None) {
                 AutoSize(control);
                 continue;
             }
@@ -282,15 +283,15 @@ void TForm::ShiftCaptionColumns() {
 
 HWND TForm::ControlHandle(std::string_view name) const {
     for (const Control& control : controls_)
-        if (control.spec->Name == name)
+        if (control.stored->Name == name)
             return control.hwnd;
     return nullptr;
 }
 
 const app::ControlSpec* TForm::SpecOf(int id) const {
     for (const Control& control : controls_)
-        if (app::ControlId(layout_, *control.spec) == id)
-            return control.spec;
+        if (app::ControlId(layout_, *control.stored) == id)
+            return control.stored;
     return nullptr;
 }
 
@@ -307,7 +308,7 @@ std::string TForm::ControlText(std::string_view name) const {
 
 void TForm::SetControlText(std::string_view name, std::string_view text) {
     for (const Control& control : controls_) {
-        if (control.spec->Name != name)
+        if (control.stored->Name != name)
             continue;
         SetWindowTextW(control.hwnd, Widen(text).c_str());
         AutoSize(control);
@@ -317,16 +318,17 @@ void TForm::SetControlText(std::string_view name, std::string_view text) {
 }
 
 void TForm::AutoSize(const Control& control) {
-    if (control.spec->Class != "QLabel" || control.spec->Anchor == app::AutoSizeAnchor::None)
+    if (control.stored->Class != "QLabel" || control.stored->Anchor == app::AutoSizeAnchor::None)
         return;
     const int length = GetWindowTextLengthW(control.hwnd);
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(control.hwnd, text.data(), length + 1)));
     const auto font = reinterpret_cast<HFONT>(SendMessageW(control.hwnd, WM_GETFONT, 0, 0));
     const SIZE extent = WindowFonts::Extent(font, text);
-    app::Rect sized = app::AutoSizedLabel(Scaled(control.spec->Bounds), static_cast<int>(extent.cx),
-                                          static_cast<int>(extent.cy), control.spec->Anchor);
-    sized.Left += ColumnShift(control.spec->Parent);
+    app::Rect sized =
+        app::AutoSizedLabel(Scaled(control.stored->Bounds), static_cast<int>(extent.cx),
+                            static_cast<int>(extent.cy), control.stored->Anchor);
+    sized.Left += ColumnShift(control.stored->Parent);
     SetWindowPos(control.hwnd, nullptr, sized.Left, sized.Top, sized.Width, sized.Height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(control.hwnd, nullptr, TRUE);
@@ -397,8 +399,8 @@ void TForm::GrowToFitLabels() {
     GetClientRect(hwnd_, &client);
     int needed = static_cast<int>(client.right);
     for (const Control& control : controls_) {
-        if (control.spec->Parent != layout_.Name ||
-            control.spec->Anchor == app::AutoSizeAnchor::None)
+        if (control.stored->Parent != layout_.Name ||
+            control.stored->Anchor == app::AutoSizeAnchor::None)
             continue;
         RECT label;
         GetWindowRect(control.hwnd, &label);

@@ -86,7 +86,7 @@ protected:
 
 private:
     struct Control {
-        const app::ControlSpec* spec;
+        const app::ControlSpec* stored;
         HWND hwnd;
     };
 

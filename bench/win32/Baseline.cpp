@@ -44,9 +44,10 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 // Where a control of the table sits on the window: panels and group boxes are not parents
 // here, so their controls are placed by the sum of the offsets.
-POINT Origin(const vendaro::app::ControlSpec& spec) {
-    POINT origin{spec.Bounds.Left, spec.Bounds.Top};
-    if (const auto* parent = vendaro::app::FindControl(vendaro::app::TfmMainLayout, spec.Parent)) {
+POINT Origin(const vendaro::app::ControlSpec& stored) {
+    POINT origin{stored.Bounds.Left, stored.Bounds.Top};
+    if (const auto* parent =
+            vendaro::app::FindControl(vendaro::app::TfmMainLayout, stored.Parent)) {
         origin.x += parent->Bounds.Left;
         origin.y += parent->Bounds.Top;
     }
@@ -79,48 +80,49 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
                                   height, nullptr, nullptr, instance, nullptr);
     const auto font = reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT));
 
-    for (const vendaro::app::ControlSpec& spec : TfmMainLayout.Controls) {
-        const POINT at = Origin(spec);
+    for (const vendaro::app::ControlSpec& stored : TfmMainLayout.Controls) {
+        const POINT at = Origin(stored);
         const wchar_t* kind = L"STATIC";
         DWORD controlStyle = WS_CHILD | WS_VISIBLE;
         DWORD exStyle = 0;
-        std::wstring text = Widen(spec.Text);
-        int controlHeight = spec.Bounds.Height;
-        if (spec.Class == "QFrame") {
+        std::wstring text = Widen(stored.Text);
+        int controlHeight = stored.Bounds.Height;
+        if (stored.Class == "QFrame") {
             controlStyle |= SS_WHITERECT;
             exStyle = WS_EX_CLIENTEDGE;
-        } else if (spec.Class == "QLabel" && spec.Anchor == vendaro::app::AutoSizeAnchor::None) {
+        } else if (stored.Class == "QLabel" &&
+                   stored.Anchor == vendaro::app::AutoSizeAnchor::None) {
             controlStyle |= SS_LEFT; // a picture: a fill of its colour
-        } else if (spec.Class == "QLabel" && text.empty()) {
+        } else if (stored.Class == "QLabel" && text.empty()) {
             text = L"\u043d\u0435 \u0440\u0430\u0441\u0441\u0447\u0438\u0442\u0430\u043d\u043e";
-        } else if (spec.Class == "QComboBox") {
+        } else if (stored.Class == "QComboBox") {
             kind = L"COMBOBOX";
             controlStyle |= CBS_DROPDOWNLIST | WS_TABSTOP;
             controlHeight *= 6;
-        } else if (spec.Class == "QLineEdit") {
+        } else if (stored.Class == "QLineEdit") {
             kind = L"EDIT";
             controlStyle |= ES_AUTOHSCROLL | WS_TABSTOP;
             exStyle = WS_EX_CLIENTEDGE;
             text = L"100";
-        } else if (spec.Class == "QGroupBox") {
+        } else if (stored.Class == "QGroupBox") {
             kind = L"BUTTON";
             controlStyle |= BS_GROUPBOX;
-        } else if (spec.Class == "QPushButton") {
+        } else if (stored.Class == "QPushButton") {
             kind = L"BUTTON";
             controlStyle |= BS_PUSHBUTTON | WS_TABSTOP;
         }
         HWND control =
             CreateWindowExW(exStyle, kind, text.c_str(), controlStyle, at.x, at.y,
-                            spec.Bounds.Width, controlHeight, window, nullptr, instance, nullptr);
+                            stored.Bounds.Width, controlHeight, window, nullptr, instance, nullptr);
         SendMessageW(control, WM_SETFONT, font, FALSE);
-        if (spec.Class == "QComboBox") {
+        if (stored.Class == "QComboBox") {
             SendMessageW(control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"A3 (420, 297)"));
             SendMessageW(control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"A4 (210, 297)"));
             SendMessageW(control, CB_SETCURSEL, 0, 0);
         }
-        if (spec.Name == "Image1")
+        if (stored.Name == "Image1")
             image1 = control;
-        if (spec.Name == "Image2")
+        if (stored.Name == "Image2")
             image2 = control;
     }
     ShowWindow(window, showCommand);

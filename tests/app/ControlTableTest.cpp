@@ -70,13 +70,13 @@ std::vector<QString> QtTabCycle(QWidget* first) {
     return cycle;
 }
 
-void CompareWithQt(const WindowSpec& spec, QWidget& window) {
-    EXPECT_EQ(window.objectName(), FromView(spec.Name));
-    EXPECT_EQ(window.windowTitle(), FromView(spec.Caption));
-    EXPECT_EQ(window.width(), spec.ClientWidth);
-    EXPECT_EQ(window.height(), spec.ClientHeight);
+void CompareWithQt(const WindowSpec& stored, QWidget& window) {
+    EXPECT_EQ(window.objectName(), FromView(stored.Name));
+    EXPECT_EQ(window.windowTitle(), FromView(stored.Caption));
+    EXPECT_EQ(window.width(), stored.ClientWidth);
+    EXPECT_EQ(window.height(), stored.ClientHeight);
 
-    for (const ControlSpec& control : spec.Controls) {
+    for (const ControlSpec& control : stored.Controls) {
         SCOPED_TRACE(std::string(control.Name));
         auto* widget = window.findChild<QWidget*>(FromView(control.Name));
         ASSERT_NE(widget, nullptr);
@@ -99,11 +99,11 @@ void CompareWithQt(const WindowSpec& spec, QWidget& window) {
         const QString name = widget->objectName();
         if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
             continue;
-        EXPECT_NE(FindControl(spec, name.toStdString()), nullptr) << name.toStdString();
+        EXPECT_NE(FindControl(stored, name.toStdString()), nullptr) << name.toStdString();
     }
 
     std::vector<QString> tableCycle;
-    for (const ControlSpec* control : TabCycle(spec))
+    for (const ControlSpec* control : TabCycle(stored))
         tableCycle.push_back(FromView(control->Name));
     ASSERT_FALSE(tableCycle.empty());
     auto* first = window.findChild<QWidget*>(tableCycle.front());
@@ -111,11 +111,11 @@ void CompareWithQt(const WindowSpec& spec, QWidget& window) {
     EXPECT_EQ(QtTabCycle(first), tableCycle);
 }
 
-template <class Layout> void CheckLayout(const WindowSpec& spec) {
+template <class Layout> void CheckLayout(const WindowSpec& stored) {
     QWidget window;
     Layout layout;
     layout.setupUi(&window);
-    CompareWithQt(spec, window);
+    CompareWithQt(stored, window);
 }
 
 TEST(ControlTable, MainWindowMatchesTheQtWindow) {
@@ -127,13 +127,13 @@ TEST(ControlTable, AboutWindowMatchesTheQtWindow) {
 }
 
 TEST(ControlTable, IdentifiersAreDistinctAndClearOfTheDialogManagers) {
-    for (const WindowSpec* spec : {&TfmMainLayout, &TAboutBoxLayout}) {
+    for (const WindowSpec* stored : {&TfmMainLayout, &TAboutBoxLayout}) {
         std::vector<int> seen;
-        for (const ControlSpec& control : spec->Controls) {
-            const int id = ControlId(*spec, control);
+        for (const ControlSpec& control : stored->Controls) {
+            const int id = ControlId(*stored, control);
             EXPECT_GE(id, FirstControlId);
             EXPECT_EQ(std::count(seen.begin(), seen.end(), id), 0);
-            EXPECT_EQ(ControlId(*spec, control.Name), id);
+            EXPECT_EQ(ControlId(*stored, control.Name), id);
             seen.push_back(id);
         }
     }

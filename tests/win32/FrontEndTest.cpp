@@ -235,15 +235,15 @@ TEST_P(Resolution, FontThenLayoutScale) {
         else
             EXPECT_GE(client.right, app::ScaledToTextHeight(layout.ClientWidth, h));
         EXPECT_EQ(client.bottom, app::ScaledToTextHeight(layout.ClientHeight, h));
-        for (const app::ControlSpec& spec : layout.Controls) {
-            SCOPED_TRACE(std::string(spec.Name));
-            HWND control = form->ControlHandle(spec.Name);
+        for (const app::ControlSpec& stored : layout.Controls) {
+            SCOPED_TRACE(std::string(stored.Name));
+            HWND control = form->ControlHandle(stored.Name);
             const app::Rect shown = RectInParent(control);
-            const app::Rect scaled = app::ScaledToTextHeight(spec.Bounds, h);
-            if (spec.Anchor != app::AutoSizeAnchor::None) {
+            const app::Rect scaled = app::ScaledToTextHeight(stored.Bounds, h);
+            if (stored.Anchor != app::AutoSizeAnchor::None) {
                 const SIZE text = WindowFonts::Extent(
                     reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)),
-                    Widen(form->ControlText(spec.Name)));
+                    Widen(form->ControlText(stored.Name)));
                 EXPECT_EQ(shown.Width, text.cx);
                 EXPECT_GE(shown.Left, 0);
                 RECT parent;
@@ -252,21 +252,21 @@ TEST_P(Resolution, FontThenLayoutScale) {
                 // The anchored edge stays, save for one shift of a parent's whole caption
                 // and value columns when a wider face pushes a caption past its left edge.
                 int shift = 0;
-                if (spec.Anchor == app::AutoSizeAnchor::Right)
+                if (stored.Anchor == app::AutoSizeAnchor::Right)
                     shift = shown.Right() - scaled.Right();
-                else if (spec.Anchor == app::AutoSizeAnchor::Left)
+                else if (stored.Anchor == app::AutoSizeAnchor::Left)
                     shift = shown.Left - scaled.Left;
-                if (spec.Anchor != app::AutoSizeAnchor::Center) {
-                    const auto [entry, first] = shifts.emplace(std::string(spec.Parent), shift);
+                if (stored.Anchor != app::AutoSizeAnchor::Center) {
+                    const auto [entry, first] = shifts.emplace(std::string(stored.Parent), shift);
                     EXPECT_EQ(shift, entry->second);
                     EXPECT_GE(shift, 0);
                 }
             } else {
-                const auto shift = shifts.find(std::string(spec.Parent));
+                const auto shift = shifts.find(std::string(stored.Parent));
                 EXPECT_EQ(shown.Left, scaled.Left + (shift == shifts.end() ? 0 : shift->second));
                 EXPECT_EQ(shown.Top, scaled.Top);
                 EXPECT_EQ(shown.Width, scaled.Width);
-                if (spec.Class == "QComboBox") {
+                if (stored.Class == "QComboBox") {
                     // A drop-down list's field is never lower than its font needs: at higher
                     // resolutions it may come out a pixel or two above the scaled layout.
                     EXPECT_GE(shown.Height, scaled.Height);
