@@ -3,8 +3,6 @@
 #include <QCloseEvent>
 #include <QEvent>
 
-#include <algorithm>
-
 namespace vendaro::qt {
 
 TForm::TForm(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {}
@@ -18,10 +16,6 @@ bool TForm::event(QEvent* event) {
 void TForm::closeEvent(QCloseEvent* event) {
     event->accept();
     emit Closed();
-}
-
-void TForm::SetFormEnabled(bool enabled) {
-    setEnabled(enabled);
 }
 
 } // namespace vendaro::qt

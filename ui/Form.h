@@ -28,10 +28,6 @@ public:
     // windows, or none, was that before.
     virtual void FormActivate() {}
 
-    // Enables or disables the window as a whole. A disabled window takes no input and is
-    // not activated by a click either, so the window that is shown over it keeps the focus.
-    void SetFormEnabled(bool enabled);
-
 signals:
     // The platform made this window the active window (the application object decides
     // whether that runs the activation handler).

@@ -125,7 +125,9 @@ void TfmMain::FocusInput(vendaro::InputBox box) {
 }
 
 void TfmMain::SetEnabled(bool enabled) {
-    SetFormEnabled(enabled);
+    // The window as a whole: it keeps its look (the program's style) and takes no input; an
+    // activation that still reaches it goes on to the About window (TApplication).
+    setEnabled(enabled);
 }
 
 void TfmMain::Close() {
