@@ -199,9 +199,10 @@ e2e_start_desktop() {
     metacity) e2e_need metacity metacity && start=(metacity --replace) ;;
     weston)
         e2e_need weston weston Xwayland xwayland
-        [ -e /usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqwayland-generic.so ] ||
-            compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null ||
-            e2e_need qt6-wayland-plugin qt6-wayland
+        if ! compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null; then
+            say "SKIP: this end-to-end test needs Qt's wayland platform (Debian package qt6-wayland)"
+            exit "$E2E_SKIP"
+        fi
         e2e_start_weston
         return 0
         ;;
