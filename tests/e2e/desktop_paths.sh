@@ -78,8 +78,10 @@ else
     ok "main window $main"
 fi
 
-# on_main / on_about: the click offsets of the window in question.
-on_main() { $wayland && CLIENT_X=$main_x CLIENT_Y=$main_y || true; }
+# on_main: clicks go to the main window (on Wayland: at its place on the compositor's screen).
+on_main() {
+    if $wayland; then CLIENT_X=$main_x CLIENT_Y=$main_y; fi
+}
 
 # changed_box BEFORE MIN_WIDTH MAX_WIDTH: sets BOX_W BOX_H BOX_X BOX_Y to a part of the
 # compositor's screen, MIN_WIDTH to MAX_WIDTH wide, that differs now from the screenshot
