@@ -29,8 +29,8 @@ test_packages=(
 
 # The cross compiler (with windres), Wine with its fonts, NSIS for the installer; Xvfb and
 # xdotool for the window tests; icoutils to look into a built .exe by hand (wrestool); g++ for
-# the Linux build of the calculator that the Windows one is compared with; the
-# header-only libraries and GoogleTest's sources come from the build packages above.
+# the Linux build of the calculator that the Windows one is compared with; the header-only
+# libraries and GoogleTest's sources, which the cross build takes as they are.
 windows_packages=(
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 fonts-wine nsis icoutils
   xvfb xdotool locales g++ cmake ninja-build libcli11-dev nlohmann-json3-dev googletest
