@@ -1,12 +1,12 @@
 #include "Centring.h"
 
+#include "LayoutGeometry.h"
+
 #include <QEvent>
 #include <QPointer>
 #include <QRect>
 #include <QTimer>
 #include <QWidget>
-
-#include <algorithm>
 
 namespace vendaro::qt {
 
@@ -17,8 +17,9 @@ constexpr int FrameWaitMs = 2000;
 
 void MoveToCentre(QWidget* window, const QRect& area) {
     const QSize outer = window->frameGeometry().size();
-    window->move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
-                 area.y() + std::max(0, (area.height() - outer.height()) / 2));
+    const vendaro::app::Point at =
+        vendaro::app::CentredPosition(area.width(), area.height(), outer.width(), outer.height());
+    window->move(area.x() + at.X, area.y() + at.Y);
 }
 
 bool FrameKnown(const QWidget* window) {

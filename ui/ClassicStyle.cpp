@@ -47,42 +47,37 @@ void TClassicStyle::drawItemText(QPainter* painter, const QRect& rect, int flags
 }
 
 namespace {
-// A copy of a style option of type Option that says "enabled".
-template <class Option> Option AsEnabled(const QStyleOption* option) {
-    Option copy = *qstyleoption_cast<const Option*>(option);
-    copy.state |= QStyle::State_Enabled;
-    return copy;
+// When option is a disabled option of type Option, draws a copy of it that says "enabled"
+// and returns true; otherwise draws nothing and returns false.
+template <class Option, class Draw> bool DrawAsEnabled(const QStyleOption* option, Draw draw) {
+    const auto* typed = qstyleoption_cast<const Option*>(option);
+    if (!typed || (typed->state & QStyle::State_Enabled))
+        return false;
+    Option enabled = *typed;
+    enabled.state |= QStyle::State_Enabled;
+    draw(&enabled);
+    return true;
 }
 } // namespace
 
 void TClassicStyle::drawControl(ControlElement element, const QStyleOption* option,
                                 QPainter* painter, const QWidget* widget) const {
-    if (!(option->state & State_Enabled)) {
-        if (qstyleoption_cast<const QStyleOptionButton*>(option)) {
-            const auto enabled = AsEnabled<QStyleOptionButton>(option);
-            return QProxyStyle::drawControl(element, &enabled, painter, widget);
-        }
-        if (qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
-            const auto enabled = AsEnabled<QStyleOptionComboBox>(option);
-            return QProxyStyle::drawControl(element, &enabled, painter, widget);
-        }
-    }
-    QProxyStyle::drawControl(element, option, painter, widget);
+    const auto draw = [&](const QStyleOption* shown) {
+        QProxyStyle::drawControl(element, shown, painter, widget);
+    };
+    if (!DrawAsEnabled<QStyleOptionButton>(option, draw) &&
+        !DrawAsEnabled<QStyleOptionComboBox>(option, draw))
+        draw(option);
 }
 
 void TClassicStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                        QPainter* painter, const QWidget* widget) const {
-    if (!(option->state & State_Enabled)) {
-        if (qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
-            const auto enabled = AsEnabled<QStyleOptionComboBox>(option);
-            return QProxyStyle::drawComplexControl(control, &enabled, painter, widget);
-        }
-        if (qstyleoption_cast<const QStyleOptionGroupBox*>(option)) {
-            const auto enabled = AsEnabled<QStyleOptionGroupBox>(option);
-            return QProxyStyle::drawComplexControl(control, &enabled, painter, widget);
-        }
-    }
-    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    const auto draw = [&](const QStyleOptionComplex* shown) {
+        QProxyStyle::drawComplexControl(control, shown, painter, widget);
+    };
+    if (!DrawAsEnabled<QStyleOptionComboBox>(option, draw) &&
+        !DrawAsEnabled<QStyleOptionGroupBox>(option, draw))
+        draw(option);
 }
 
 QPixmap TClassicStyle::generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap,

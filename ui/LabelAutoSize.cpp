@@ -1,9 +1,9 @@
 #include "LabelAutoSize.h"
 
+#include "LayoutGeometry.h"
+
 #include <QLabel>
 #include <QVariant>
-
-#include <algorithm>
 
 namespace vendaro::qt {
 
@@ -11,18 +11,25 @@ namespace {
 constexpr char AnchorProperty[] = "autoSizeAnchor";
 }
 
+namespace {
+vendaro::app::AutoSizeAnchor Anchor(const QString& name) {
+    using vendaro::app::AutoSizeAnchor;
+    if (name == QLatin1String("right"))
+        return AutoSizeAnchor::Right;
+    if (name == QLatin1String("center"))
+        return AutoSizeAnchor::Center;
+    return AutoSizeAnchor::Left;
+}
+} // namespace
+
 void AutoSize(QLabel* label) {
-    const QString anchor = label->property(AnchorProperty).toString();
     const QRect old = label->geometry();
     const QSize hint = label->text().isEmpty() ? QSize(0, old.height()) : label->sizeHint();
-    const int width = hint.width();
-    const int height = std::max(old.height(), hint.height());
-    int left = old.x();
-    if (anchor == QLatin1String("right"))
-        left = old.x() + old.width() - width;
-    else if (anchor == QLatin1String("center"))
-        left = old.x() + (old.width() - width) / 2;
-    label->setGeometry(left, old.y(), width, height);
+    // The arithmetic is the window layer's, the same for every front end.
+    const vendaro::app::Rect sized = vendaro::app::AutoSizedLabel(
+        {old.x(), old.y(), old.width(), old.height()}, hint.width(), hint.height(),
+        Anchor(label->property(AnchorProperty).toString()));
+    label->setGeometry(sized.Left, sized.Top, sized.Width, sized.Height);
 }
 
 void AutoSizeLabels(QWidget* root) {
