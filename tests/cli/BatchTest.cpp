@@ -1,8 +1,8 @@
 // Job lists (--batch) in process: a table of lists with their exact answers, every column left
 // out once, malformed lists, and a differential check of batch rows against single jobs.
 
-#include "CalcRun.h"
 #include "CsvReader.h"
+#include "InProcessRun.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -16,22 +16,8 @@
 
 namespace {
 
-struct CalcRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-CalcRun Calc(const std::vector<std::string>& args, const std::string& stdinBytes = {}) {
-    std::istringstream in(stdinBytes);
-    std::ostringstream out;
-    std::ostringstream err;
-    CalcRun run;
-    run.status = vendaro::cli::RunCalc(args, in, out, err);
-    run.out = out.str();
-    run.err = err.str();
-    return run;
-}
+using vendaro::test::Calc;
+using vendaro::test::CalcRun;
 
 CalcRun Batch(const std::string& jobs, std::vector<std::string> args = {}) {
     args.insert(args.begin(), {"--batch", "-"});

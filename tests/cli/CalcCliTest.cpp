@@ -1,4 +1,4 @@
-#include "CalcRun.h"
+#include "InProcessRun.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -9,23 +9,8 @@
 
 namespace {
 
-struct CalcRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-// Runs the calculator in process with exactly these arguments and nothing on standard input.
-CalcRun Calc(const std::vector<std::string>& args) {
-    std::istringstream in;
-    std::ostringstream out;
-    std::ostringstream err;
-    CalcRun run;
-    run.status = vendaro::cli::RunCalc(args, in, out, err);
-    run.out = out.str();
-    run.err = err.str();
-    return run;
-}
+using vendaro::test::Calc;
+using vendaro::test::CalcRun;
 
 TEST(CalcCli, DefaultsPrintTheFourCaptionedResults) {
     const CalcRun run = Calc({});
