@@ -1,6 +1,7 @@
 #include "Fonts.h"
 
 #include "LayoutGeometry.h"
+#include "Pictures.h"
 
 #include <cstdlib>
 #include <stdexcept>
@@ -61,15 +62,8 @@ namespace {
 int InkOf(HFONT font, const wchar_t* text) {
     constexpr int Width = 256;
     constexpr int Height = 96;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = Width;
-    info.bmiHeader.biHeight = -Height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    HBITMAP canvas = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP canvas = CreateCanvas(Width, Height, &bits);
     if (!canvas)
         return 0;
     HDC dc = CreateCompatibleDC(nullptr);

@@ -87,15 +87,8 @@ HBITMAP DecodeJpeg(const void* bytes, std::size_t size) {
         height > 8192)
         return nullptr;
 
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = static_cast<LONG>(width);
-    info.bmiHeader.biHeight = -static_cast<LONG>(height); // top-down
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP bitmap = CreateCanvas(static_cast<LONG>(width), static_cast<LONG>(height), &bits);
     if (!bitmap)
         return nullptr;
     const UINT stride = width * 4;
@@ -164,15 +157,8 @@ Glyph LoadGlyph(const wchar_t* name) {
     glyph.transparent = GetPixel(dc, 0, size.cy - 1);
 
     // The copy to draw: 32 bits a pixel, the transparent colour replaced by the button face.
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = size.cx;
-    info.bmiHeader.biHeight = -size.cy;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    glyph.onFace = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    glyph.onFace = CreateCanvas(size.cx, size.cy, &bits);
     if (glyph.onFace) {
         HDC target = CreateCompatibleDC(nullptr);
         HGDIOBJ oldTarget = SelectObject(target, glyph.onFace);
@@ -203,6 +189,17 @@ void FreeGlyph(Glyph& glyph) {
     if (glyph.onFace)
         DeleteObject(glyph.onFace);
     glyph = {};
+}
+
+HBITMAP CreateCanvas(LONG width, LONG height, void** bits) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height; // top-down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    return CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, bits, nullptr, 0);
 }
 
 } // namespace vendaro::win32

@@ -55,4 +55,8 @@ void FreeGlyph(Glyph& glyph);
 // The width and height of a bitmap.
 SIZE BitmapSize(HBITMAP bitmap);
 
+// A bitmap of 32 bits a pixel, its rows top down, whose pixels the program writes itself at
+// *bits; nullptr when it cannot be made.
+HBITMAP CreateCanvas(LONG width, LONG height, void** bits);
+
 } // namespace vendaro::win32
