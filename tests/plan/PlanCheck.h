@@ -1,0 +1,21 @@
+#pragma once
+
+// Whether a plan is one a guillotine can cut: it holds the copies it counts, each the right
+// way round and inside the usable area, no two closer than the gaps, in a tree of cuts whose
+// every cut runs straight across its node through a gap. Works the copies' places out on its
+// own, not with the planner's helpers.
+
+#include "Plan.h"
+#include "PlanInput.h"
+
+#include <gtest/gtest.h>
+
+namespace plantest {
+
+// Copies are compared in pairs up to this many in a plan; beyond, the blocks are.
+inline constexpr long MaxPairedCopies = 3000;
+
+::testing::AssertionResult IsSoundPlan(const vendaro::plan::CopyJob& job,
+                                       const vendaro::plan::Plan& plan);
+
+} // namespace plantest
