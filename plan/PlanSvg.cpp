@@ -75,10 +75,11 @@ void Mark(std::string& out, const CopyFrame& f, const std::string& label) {
     Write(out, R"(<path d="M@ @L@ @L@ @Z" fill="#404040"/>)",
           {f.X(u, gap), f.Y(u, gap), f.X(u + side / 2, gap + side), f.Y(u + side / 2, gap + side),
            f.X(u - side / 2, gap + side), f.Y(u - side / 2, gap + side)});
-    // Digits are about 0.6 of the size wide: the label fits the copy's width and half its height.
+    // Digits are about 0.6 of the size wide: the label takes at most 0.9 of the copy's width
+    // and 0.3 of its height.
     const auto characters = static_cast<Tenths>(label.size());
     const Tenths size = std::max<Tenths>(
-        1, std::min(f.OwnHeight() * 2 / 5, f.OwnWidth() * 9 / (characters * 6)));
+        1, std::min(f.OwnHeight() * 3 / 10, f.OwnWidth() * 9 / (characters * 6)));
     const Tenths cx = f.X(u, f.OwnHeight() / 2);
     const Tenths cy = f.Y(u, f.OwnHeight() / 2);
     Write(out, R"(<text x="@" y="@" font-size="@")", {cx, cy + size * 7 / 20, size});

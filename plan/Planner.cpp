@@ -82,9 +82,11 @@ Plan ToPlan(const pattern::Pattern& found, const Shapes& shapes, const CopyJob& 
     const std::int64_t gapAcross = job.Options.GapAcross;
     const std::int64_t gapDown = job.Options.GapDown;
 
-    // Each node's rectangle less the gap after it; a block from its top-left corner.
+    // Each node's rectangle less the gap after it; a block from its top-left corner. Only
+    // the nodes reached from the root count.
+    constexpr std::size_t Unreached = static_cast<std::size_t>(-1);
     std::vector<std::size_t> open{0};
-    std::vector<std::size_t> placed(found.Nodes.size());
+    std::vector<std::size_t> placed(found.Nodes.size(), Unreached);
     while (!open.empty()) {
         const std::size_t at = open.back();
         open.pop_back();
@@ -110,6 +112,8 @@ Plan ToPlan(const pattern::Pattern& found, const Shapes& shapes, const CopyJob& 
         }
     }
     for (std::size_t at = 0; at < found.Nodes.size(); ++at) {
+        if (placed[at] == Unreached)
+            continue;
         PlanNode& out = plan.Nodes[placed[at]];
         if (out.What != PlanNode::Kind::Block) {
             out.First = placed[found.Nodes[at].First];

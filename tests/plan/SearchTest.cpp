@@ -42,10 +42,21 @@ TEST(Search, DenseAndSparseWaysAgreeEverywhere) {
                     << p.Across << "x" << p.Down << " at " << dense.Across()[ix] << "x"
                     << dense.Down()[iy];
         const vendaro::plan::pattern::Pattern read = vendaro::plan::pattern::FromSolution(p, sparse);
+        // The blocks reached from the root (joined blocks leave nodes unreached).
         std::int64_t held = 0;
-        for (const auto& node : read.Nodes)
-            if (node.What == vendaro::plan::pattern::Node::Kind::Block)
+        std::vector<std::size_t> open;
+        if (!read.Nodes.empty())
+            open.push_back(0);
+        while (!open.empty()) {
+            const auto& node = read.Nodes[open.back()];
+            open.pop_back();
+            if (node.What == vendaro::plan::pattern::Node::Kind::Block) {
                 held += node.Columns * node.Rows;
+            } else {
+                open.push_back(node.First);
+                open.push_back(node.Second);
+            }
+        }
         EXPECT_EQ(held, read.Count);
         EXPECT_EQ(read.Count, dense.Best(dense.Across().Size() - 1, dense.Down().Size() - 1));
     }
