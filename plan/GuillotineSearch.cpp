@@ -16,9 +16,12 @@ __extension__ typedef unsigned __int128 Wide; // products of two lengths need 66
 // for the search to finish in any limit a user would wait for.
 constexpr std::size_t MaxSums = std::size_t{1} << 22;
 
-// The normal lengths <= length of the given sides (one or two), ascending.
+// The normal lengths <= length of the given sides (one or two), ascending; nothing where
+// there are more than maxSums sums to try, or the deadline passes first.
 std::optional<std::vector<std::int64_t>> NormalLengths(std::int64_t length,
-                                                       std::vector<std::int64_t> sides) {
+                                                       std::vector<std::int64_t> sides,
+                                                       std::size_t maxSums,
+                                                       Clock::time_point deadline) {
     std::sort(sides.begin(), sides.end());
     sides.erase(std::unique(sides.begin(), sides.end()), sides.end());
     const std::int64_t a = sides.front();
@@ -26,7 +29,8 @@ std::optional<std::vector<std::int64_t>> NormalLengths(std::int64_t length,
     std::vector<std::int64_t> sums;
     for (std::int64_t start = 0; start <= length; start += b) {
         for (std::int64_t sum = start; sum <= length; sum += a) {
-            if (sums.size() == MaxSums)
+            if (sums.size() == maxSums ||
+                (sums.size() % 65536 == 65535 && Clock::now() > deadline))
                 return std::nullopt;
             sums.push_back(sum);
         }
@@ -226,10 +230,12 @@ std::variant<Solution, Stop> Solve(const Problem& problem, const Limits& limits)
         widths.push_back(piece.Across);
         heights.push_back(piece.Down);
     }
-    const auto normalAcross = NormalLengths(problem.Across, widths);
-    const auto normalDown = NormalLengths(problem.Down, heights);
+    // The sums themselves take memory too: a quarter of what the tables may.
+    const std::size_t maxSums = std::min(MaxSums, limits.MemoryBytes / 4 / sizeof(std::int64_t));
+    const auto normalAcross = NormalLengths(problem.Across, widths, maxSums, limits.Deadline);
+    const auto normalDown = NormalLengths(problem.Down, heights, maxSums, limits.Deadline);
     if (!normalAcross || !normalDown)
-        return Stop::TooLarge;
+        return Clock::now() > limits.Deadline ? Stop::OutOfTime : Stop::TooLarge;
 
     Frame f{problem, RasterLengths(problem.Across, *normalAcross),
             RasterLengths(problem.Down, *normalDown), {}, {}, 0, 0, 0};

@@ -10,7 +10,7 @@ set -euo pipefail
 build_packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libjpeg62-turbo-dev libcli11-dev nlohmann-json3-dev libxcb1-dev
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev libpugixml-dev
   fonts-dejavu-core fonts-wine
 )
 bench_packages=(
@@ -25,6 +25,7 @@ test_packages=(
   desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev file
   openbox xfwm4 metacity weston xwayland qt6-wayland x11-xserver-utils
   man-db groff-base
+  librsvg2-bin libxml2-utils w3c-sgml-lib
 )
 
 # The cross compiler (with windres), Wine with its fonts, NSIS for the installer; Xvfb and

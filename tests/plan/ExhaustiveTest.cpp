@@ -76,7 +76,7 @@ TEST(Exhaustive, PlannerFindsTheSameBestOnSmallJobs) {
         const Plan& plan = std::get<Plan>(outcome);
         EXPECT_EQ(plan.Count, plantest::ExhaustiveBest(small)) << Describe(job);
         ASSERT_TRUE(plan.Proved) << Describe(job);
-        ASSERT_TRUE(plantest::IsSoundPlan(job, plan)) << Describe(job);
+        ASSERT_EQ(plantest::PlanFaults(job, plan), "") << Describe(job);
         mixed += plan.Gain > 0;
     }
     EXPECT_GT(mixed, 20) << "the generated jobs should include many where mixing pays";
@@ -91,7 +91,7 @@ TEST(Exhaustive, PlansAreSoundOnJobsOfEverySize) {
         const Plan& plan = std::get<Plan>(outcome);
         EXPECT_TRUE(plan.Proved) << Describe(job);
         EXPECT_GE(plan.Count, plan.OneWayBest) << Describe(job);
-        ASSERT_TRUE(plantest::IsSoundPlan(job, plan)) << Describe(job);
+        ASSERT_EQ(plantest::PlanFaults(job, plan), "") << Describe(job);
     }
 }
 

@@ -49,7 +49,7 @@ bool Apart(const Box& a, const Box& b, std::int64_t gapAcross, std::int64_t gapD
 
 } // namespace
 
-::testing::AssertionResult IsSoundPlan(const CopyJob& job, const Plan& plan) {
+std::string PlanFaults(const CopyJob& job, const Plan& plan) {
     std::ostringstream why;
     const Box usable{0, 0, job.Across, job.Down};
     const std::int64_t gapAcross = job.Options.GapAcross;
@@ -145,10 +145,7 @@ bool Apart(const Box& a, const Box& b, std::int64_t gapAcross, std::int64_t gapD
                 why << "a node reached " << r << " times; ";
     }
 
-    const std::string failures = why.str();
-    if (failures.empty())
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << failures.substr(0, 2000);
+    return why.str().substr(0, 2000);
 }
 
 } // namespace plantest

@@ -8,14 +8,14 @@
 #include "Plan.h"
 #include "PlanInput.h"
 
-#include <gtest/gtest.h>
+#include <string>
 
 namespace plantest {
 
 // Copies are compared in pairs up to this many in a plan; beyond, the blocks are.
 inline constexpr long MaxPairedCopies = 3000;
 
-::testing::AssertionResult IsSoundPlan(const vendaro::plan::CopyJob& job,
-                                       const vendaro::plan::Plan& plan);
+// What is wrong with the plan, or nothing.
+std::string PlanFaults(const vendaro::plan::CopyJob& job, const vendaro::plan::Plan& plan);
 
 } // namespace plantest

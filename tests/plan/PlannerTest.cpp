@@ -15,7 +15,6 @@
 namespace {
 
 using namespace vendaro::plan;
-using plantest::IsSoundPlan;
 
 Plan PlanOf(const CopyJob& job, const SearchLimits& limits = {}) {
     auto outcome = PlanCopies(job, limits);
@@ -50,7 +49,7 @@ TEST_P(HandChecked, BestGuillotineLayoutAgainstOneWayRound) {
     EXPECT_EQ(plan.OneWayBest, c.oneWay);
     EXPECT_EQ(plan.Gain, c.best - c.oneWay);
     EXPECT_TRUE(plan.Proved);
-    EXPECT_TRUE(IsSoundPlan(c.job, plan));
+    EXPECT_EQ(plantest::PlanFaults(c.job, plan), "");
     const PlanOptions none;
     if (c.job.Options.GapAcross == none.GapAcross && c.job.Options.GapDown == none.GapDown &&
         c.job.Options.Bleed == none.Bleed && c.job.Options.Grain == none.Grain) {
@@ -127,7 +126,7 @@ TEST(Planner, GapsAndBleedOnlyEverTakeCopiesAway) {
         job.Options.GapDown = gap;
         const Plan plan = PlanOf(job);
         EXPECT_LE(plan.Count, last) << gap;
-        EXPECT_TRUE(IsSoundPlan(job, plan)) << gap;
+        EXPECT_EQ(plantest::PlanFaults(job, plan), "") << gap;
         last = plan.Count;
         job.Options.Bleed = gap;
         EXPECT_LE(PlanOf(job).Count, plan.Count) << gap;
@@ -175,7 +174,7 @@ TEST(Planner, HugeButSensibleJobsStayCorrect) {
     const Plan plan = PlanOf(row);
     EXPECT_EQ(plan.Count, 2'000'000'000);
     EXPECT_TRUE(plan.Proved);
-    EXPECT_TRUE(IsSoundPlan(row, plan));
+    EXPECT_EQ(plantest::PlanFaults(row, plan), "");
     // Huge gaps, copies as large as the area: still one copy each, exactly.
     const CopyJob gaps{INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX,
                        {INT32_MAX, INT32_MAX, 0, GrainRule::Any}};
@@ -184,7 +183,7 @@ TEST(Planner, HugeButSensibleJobsStayCorrect) {
     const CopyJob vast{1'500'000'000, 1'900'000'000, 400'000'000, 700'000'000, {}};
     const Plan found = PlanOf(vast);
     EXPECT_TRUE(found.Proved);
-    EXPECT_TRUE(IsSoundPlan(vast, found));
+    EXPECT_EQ(plantest::PlanFaults(vast, found), "");
     EXPECT_GE(found.Count, found.OneWayBest);
 }
 
@@ -195,12 +194,12 @@ TEST(Planner, OutOfTimeGivesTheBestPlanFoundNotProved) {
     const Plan quick = PlanOf(Hard, {std::chrono::nanoseconds(0)});
     EXPECT_FALSE(quick.Proved);
     EXPECT_GE(quick.Count, quick.OneWayBest);
-    EXPECT_TRUE(IsSoundPlan(Hard, quick));
+    EXPECT_EQ(plantest::PlanFaults(Hard, quick), "");
 
     const Plan exact = PlanOf(Hard);
     EXPECT_TRUE(exact.Proved);
     EXPECT_GE(exact.Count, quick.Count);
-    EXPECT_TRUE(IsSoundPlan(Hard, exact));
+    EXPECT_EQ(plantest::PlanFaults(Hard, exact), "");
 }
 
 TEST(Planner, NoRoomForTheTablesGivesTheBestPlanFoundNotProved) {
@@ -208,7 +207,7 @@ TEST(Planner, NoRoomForTheTablesGivesTheBestPlanFoundNotProved) {
     tight.MemoryBytes = 1000;
     const Plan plan = PlanOf(Hard, tight);
     EXPECT_FALSE(plan.Proved);
-    EXPECT_TRUE(IsSoundPlan(Hard, plan));
+    EXPECT_EQ(plantest::PlanFaults(Hard, plan), "");
 }
 
 TEST(Planner, AQuickPlanThatMeetsTheAreaBoundIsProvedWithoutTheSearch) {

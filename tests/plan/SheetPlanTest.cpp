@@ -42,7 +42,7 @@ TEST(SheetPlan, UsableAreaAndOneWayBestAreTheCalculations) {
                         << sheet.ShortSide << "x" << sheet.LongSide << " margins " << h << " " << v
                         << " copy " << width << "x55";
                     EXPECT_GE(planned.Layout.Gain, 0);
-                    EXPECT_TRUE(plantest::IsSoundPlan(planned.Job, planned.Layout));
+                    EXPECT_EQ(plantest::PlanFaults(planned.Job, planned.Layout), "");
                 }
             }
         }
