@@ -29,8 +29,7 @@ std::optional<std::vector<std::int64_t>> NormalLengths(std::int64_t length,
     std::vector<std::int64_t> sums;
     for (std::int64_t start = 0; start <= length; start += b) {
         for (std::int64_t sum = start; sum <= length; sum += a) {
-            if (sums.size() == maxSums ||
-                (sums.size() % 65536 == 65535 && Clock::now() > deadline))
+            if (sums.size() == maxSums || (sums.size() % 65536 == 65535 && Clock::now() > deadline))
                 return std::nullopt;
             sums.push_back(sum);
         }
@@ -100,7 +99,8 @@ constexpr std::int64_t CutChunk = 256;
 // The rows are worked through in bands small enough to stay in the cache together; within a
 // band, column by column, so that each column's arrays are read while they are hot.
 template <class Count>
-std::variant<std::vector<std::int32_t>, Stop> SolveDense(const Frame& f, Clock::time_point deadline) {
+std::variant<std::vector<std::int32_t>, Stop> SolveDense(const Frame& f,
+                                                         Clock::time_point deadline) {
     const std::size_t nx = f.across.size();
     const std::size_t ny = f.down.size();
     const std::int64_t width = f.across.back();
@@ -138,8 +138,7 @@ std::variant<std::vector<std::int32_t>, Stop> SolveDense(const Frame& f, Clock::
                     v = MaxPairSum(row + x1, rowBack + (width - x + x1), n, v);
                 }
                 // Cuts across at y1 in [minDown, y/2].
-                for (std::int64_t y1 = f.minDown; y1 <= y / 2 && !f.Full(v, x, y);
-                     y1 += CutChunk) {
+                for (std::int64_t y1 = f.minDown; y1 <= y / 2 && !f.Full(v, x, y); y1 += CutChunk) {
                     const std::int64_t n = std::min(CutChunk, y / 2 - y1 + 1);
                     v = MaxPairSum(col + y1, colBack + (height - y + y1), n, v);
                 }
@@ -156,8 +155,7 @@ std::variant<std::vector<std::int32_t>, Stop> SolveDense(const Frame& f, Clock::
     std::vector<std::int32_t> best(nx * ny);
     for (std::size_t ix = 0; ix < nx; ++ix)
         for (std::size_t iy = 0; iy < ny; ++iy)
-            best[ix * ny + iy] =
-                rows[iy * rowStride + static_cast<std::size_t>(f.across[ix])];
+            best[ix * ny + iy] = rows[iy * rowStride + static_cast<std::size_t>(f.across[ix])];
     return best;
 }
 
@@ -165,7 +163,7 @@ std::variant<std::vector<std::int32_t>, Stop> SolveDense(const Frame& f, Clock::
 // across); a cut walks the raster lengths up to half the side, and the other part's raster
 // length by a pointer that only moves down.
 std::variant<std::vector<std::int32_t>, Stop> SolveSparse(const Frame& f,
-                                                         Clock::time_point deadline) {
+                                                          Clock::time_point deadline) {
     const std::size_t nx = f.across.size();
     const std::size_t ny = f.down.size();
     std::vector<std::int32_t> byRow(nx * ny), byColumn(nx * ny); // [iy][ix] and [ix][iy]
@@ -218,7 +216,8 @@ Solution::Solution(Axis across, Axis down, std::vector<std::int32_t> best)
 std::int64_t AreaBound(const Problem& problem, std::int64_t across, std::int64_t down) {
     Wide minArea = std::numeric_limits<Wide>::max();
     for (const Piece& piece : problem.Pieces)
-        minArea = std::min(minArea, static_cast<Wide>(piece.Across) * static_cast<Wide>(piece.Down));
+        minArea =
+            std::min(minArea, static_cast<Wide>(piece.Across) * static_cast<Wide>(piece.Down));
     const Wide bound = static_cast<Wide>(across) * static_cast<Wide>(down) / minArea;
     const auto top = static_cast<Wide>(std::numeric_limits<std::int64_t>::max());
     return static_cast<std::int64_t>(std::min(bound, top));
@@ -237,13 +236,20 @@ std::variant<Solution, Stop> Solve(const Problem& problem, const Limits& limits)
     if (!normalAcross || !normalDown)
         return Clock::now() > limits.Deadline ? Stop::OutOfTime : Stop::TooLarge;
 
-    Frame f{problem, RasterLengths(problem.Across, *normalAcross),
-            RasterLengths(problem.Down, *normalDown), {}, {}, 0, 0, 0};
+    Frame f{problem,
+            RasterLengths(problem.Across, *normalAcross),
+            RasterLengths(problem.Down, *normalDown),
+            {},
+            {},
+            0,
+            0,
+            0};
     f.minAcross = *std::min_element(widths.begin(), widths.end());
     f.minDown = *std::min_element(heights.begin(), heights.end());
     f.minArea = std::numeric_limits<Wide>::max();
     for (const Piece& piece : problem.Pieces) {
-        f.minArea = std::min(f.minArea, static_cast<Wide>(piece.Across) * static_cast<Wide>(piece.Down));
+        f.minArea =
+            std::min(f.minArea, static_cast<Wide>(piece.Across) * static_cast<Wide>(piece.Down));
         auto& columns = f.columns.emplace_back();
         for (std::int64_t x : f.across)
             columns.push_back(x / piece.Across);

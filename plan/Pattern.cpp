@@ -24,17 +24,15 @@ std::int64_t TwoBlockCount(const Problem& p, bool leftRight, std::int64_t at, st
                            std::size_t b) {
     const Piece& pa = p.Pieces[a];
     const Piece& pb = p.Pieces[b];
-    const std::int64_t rest =
-        leftRight ? (p.Across - at) / pb.Across * (p.Down / pb.Down)
-                  : p.Across / pb.Across * ((p.Down - at) / pb.Down);
+    const std::int64_t rest = leftRight ? (p.Across - at) / pb.Across * (p.Down / pb.Down)
+                                        : p.Across / pb.Across * ((p.Down - at) / pb.Down);
     if (rest == 0)
         return 0; // no better than the first block's grid alone
     return rest + (leftRight ? at / pa.Across * (p.Down / pa.Down)
                              : p.Across / pa.Across * (at / pa.Down));
 }
 
-Pattern TwoBlocks(const Problem& p, bool leftRight, std::int64_t at, std::size_t a,
-                  std::size_t b) {
+Pattern TwoBlocks(const Problem& p, bool leftRight, std::int64_t at, std::size_t a, std::size_t b) {
     const Piece& pa = p.Pieces[a];
     const Piece& pb = p.Pieces[b];
     Pattern out;
@@ -45,8 +43,8 @@ Pattern TwoBlocks(const Problem& p, bool leftRight, std::int64_t at, std::size_t
     out.Nodes.push_back(root);
     if (leftRight) {
         out.Nodes.push_back(BlockNode(0, 0, at, p.Down, a, at / pa.Across, p.Down / pa.Down));
-        out.Nodes.push_back(BlockNode(at, 0, p.Across - at, p.Down, b,
-                                      (p.Across - at) / pb.Across, p.Down / pb.Down));
+        out.Nodes.push_back(BlockNode(at, 0, p.Across - at, p.Down, b, (p.Across - at) / pb.Across,
+                                      p.Down / pb.Down));
     } else {
         out.Nodes.push_back(BlockNode(0, 0, p.Across, at, a, p.Across / pa.Across, at / pa.Down));
         out.Nodes.push_back(BlockNode(0, at, p.Across, p.Down - at, b, p.Across / pb.Across,
@@ -62,10 +60,9 @@ bool Continues(const Problem& p, const Node& a, const Node& b, bool leftRight) {
     if (a.What != Node::Kind::Block || b.What != Node::Kind::Block || a.Piece != b.Piece)
         return false;
     const Piece& piece = p.Pieces[a.Piece];
-    return leftRight ? a.Rows == b.Rows && a.Across == a.Columns * piece.Across &&
-                           b.X == a.X + a.Across
-                     : a.Columns == b.Columns && a.Down == a.Rows * piece.Down &&
-                           b.Y == a.Y + a.Down;
+    return leftRight
+               ? a.Rows == b.Rows && a.Across == a.Columns * piece.Across && b.X == a.X + a.Across
+               : a.Columns == b.Columns && a.Down == a.Rows * piece.Down && b.Y == a.Y + a.Down;
 }
 
 void Join(Node& a, const Node& b, bool leftRight) {
@@ -152,8 +149,10 @@ Pattern FromSolution(const Problem& problem, const search::Solution& solution) {
             const std::int64_t length = leftRight ? x : y;
             for (std::size_t i = 1; i <= end && 2 * axis[i] <= length; ++i) {
                 const std::size_t j = axis.Floor(length - axis[i]);
-                const std::int64_t a = leftRight ? solution.Best(i, at.iy) : solution.Best(at.ix, i);
-                const std::int64_t b = leftRight ? solution.Best(j, at.iy) : solution.Best(at.ix, j);
+                const std::int64_t a =
+                    leftRight ? solution.Best(i, at.iy) : solution.Best(at.ix, i);
+                const std::int64_t b =
+                    leftRight ? solution.Best(j, at.iy) : solution.Best(at.ix, j);
                 if (a == 0 || b == 0 || a + b != v)
                     continue;
                 Node first = node, second = node;

@@ -16,9 +16,9 @@ struct Node {
     enum class Kind { Block, LeftRight, TopBottom };
     std::int64_t X = 0, Y = 0, Across = 0, Down = 0; // the node's rectangle
     Kind What = Kind::Block;
-    std::size_t First = 0, Second = 0;    // a cut's two parts: left or top first
-    std::size_t Piece = 0;                // a block's shape, an index into Problem::Pieces
-    std::int64_t Columns = 0, Rows = 0;   // a block's copies, from the node's top-left corner
+    std::size_t First = 0, Second = 0;  // a cut's two parts: left or top first
+    std::size_t Piece = 0;              // a block's shape, an index into Problem::Pieces
+    std::int64_t Columns = 0, Rows = 0; // a block's copies, from the node's top-left corner
 };
 
 struct Pattern {

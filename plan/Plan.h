@@ -39,8 +39,8 @@ struct PlanNode {
     enum class Kind { Block, LeftRight, TopBottom };
     Rect Area;
     Kind What = Kind::Block;
-    std::size_t First = 0;  // a cut's left or top part, an index into Plan::Nodes
-    std::size_t Second = 0; // its right or bottom part
+    std::size_t First = 0;      // a cut's left or top part, an index into Plan::Nodes
+    std::size_t Second = 0;     // its right or bottom part
     std::size_t BlockIndex = 0; // a block's index into Plan::Blocks
 
     friend bool operator==(const PlanNode&, const PlanNode&) = default;

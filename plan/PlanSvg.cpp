@@ -78,8 +78,8 @@ void Mark(std::string& out, const CopyFrame& f, const std::string& label) {
     // Digits are about 0.6 of the size wide: the label takes at most 0.9 of the copy's width
     // and 0.3 of its height.
     const auto characters = static_cast<Tenths>(label.size());
-    const Tenths size = std::max<Tenths>(
-        1, std::min(f.OwnHeight() * 3 / 10, f.OwnWidth() * 9 / (characters * 6)));
+    const Tenths size =
+        std::max<Tenths>(1, std::min(f.OwnHeight() * 3 / 10, f.OwnWidth() * 9 / (characters * 6)));
     const Tenths cx = f.X(u, f.OwnHeight() / 2);
     const Tenths cy = f.Y(u, f.OwnHeight() / 2);
     Write(out, R"(<text x="@" y="@" font-size="@")", {cx, cy + size * 7 / 20, size});
@@ -187,12 +187,14 @@ std::string PlanSvg(const SheetPlan& planned) {
     if (!planned.Layout.Proved)
         out += "<desc>" + std::string(texts::NotProved) + "</desc>\n";
     // The sheet grey, the usable area white over it: what stays grey is the margin.
-    Write(out, R"(<rect x="0" y="0" width="@" height="@" fill="#d9d9d9" stroke="#000000" )"
-               R"(stroke-width="@"/>)",
+    Write(out,
+          R"(<rect x="0" y="0" width="@" height="@" fill="#d9d9d9" stroke="#000000" )"
+          R"(stroke-width="@"/>)",
           {sheetWidth, sheetHeight, line * 2});
     Write(out, "\n<g transform=\"translate(@ @)\">\n", {left, top});
-    Write(out, R"(<rect x="0" y="0" width="@" height="@" fill="#ffffff" stroke="#808080" )"
-               R"(stroke-width="@" stroke-dasharray="@ @"/>)",
+    Write(out,
+          R"(<rect x="0" y="0" width="@" height="@" fill="#ffffff" stroke="#808080" )"
+          R"(stroke-width="@" stroke-dasharray="@ @"/>)",
           {across, down, line, line * 6, line * 3});
     out += "\n<g class=\"copies\">\n";
     DrawCopies(out, planned, line);

@@ -22,9 +22,9 @@ SheetChoice ChooseSheets(std::span<const SheetCandidate> sheets, std::int32_t ru
             candidate.Sheet.LongSide <= 0)
             continue;
         const std::int64_t count = SheetsForRun(*candidate.PerSheet, run);
-        const Wide paper = static_cast<Wide>(count) *
-                           static_cast<Wide>(std::int64_t{candidate.Sheet.ShortSide} *
-                                             candidate.Sheet.LongSide);
+        const Wide paper =
+            static_cast<Wide>(count) *
+            static_cast<Wide>(std::int64_t{candidate.Sheet.ShortSide} * candidate.Sheet.LongSide);
         if (!choice.LeastPaper || paper < leastPaper) {
             choice.LeastPaper = i;
             leastPaper = paper;

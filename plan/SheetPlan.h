@@ -14,12 +14,15 @@ namespace vendaro::plan {
 
 // One job planned on one sheet: what the calculator shows for it and draws of it.
 struct SheetPlan {
-    SheetSize Sheet;            // its sides, ShortSide across and LongSide down
+    // The sheet's sides (ShortSide across, LongSide down) and its margins.
+    SheetSize Sheet;
     std::int32_t HorizField = 0;
     std::int32_t VertField = 0;
-    CopyJob Job;                // the usable area and the copy, with gap, bleed and grain
+    // The usable area and the copy, with gap, bleed and grain, and the plan for them.
+    CopyJob Job;
     Plan Layout;
-    std::optional<RunSplit> Run; // the print run over Layout.Count copies a sheet; none for 0
+    // The print run over Layout.Count copies a sheet; none for no copy.
+    std::optional<RunSplit> Run;
 };
 
 // The job of `layout` (its sheet looked up by FormatIndex, as the calculation does) planned

@@ -75,7 +75,8 @@ std::string Name(const CopyJob& j) {
     std::string name = std::to_string(j.Across) + "x" + std::to_string(j.Down) + " copy " +
                        std::to_string(j.Width) + "x" + std::to_string(j.Height);
     if (j.Options.GapAcross || j.Options.GapDown)
-        name += " gap " + std::to_string(j.Options.GapAcross) + "x" + std::to_string(j.Options.GapDown);
+        name +=
+            " gap " + std::to_string(j.Options.GapAcross) + "x" + std::to_string(j.Options.GapDown);
     return name;
 }
 
@@ -85,7 +86,8 @@ int main(int argc, char** argv) {
     int runs = 3;
     bool quick = false;
     CLI::App app{"Times of the planner's exact search: medians over repeated runs"};
-    app.add_option("--runs", runs, "Runs of each case (median reported)")->check(CLI::PositiveNumber);
+    app.add_option("--runs", runs, "Runs of each case (median reported)")
+        ->check(CLI::PositiveNumber);
     app.add_flag("--quick", quick, "A few cases of each kind only");
     if (const auto status = bench::ParseOptions(app, argc, argv))
         return *status;
@@ -103,16 +105,15 @@ int main(int argc, char** argv) {
     const double textbookMedian = bench::Median(textbookSeconds);
     std::printf("A3 90x50: %d copies (proved: %s) in %.1f us median; the textbook recursion "
                 "finds %d in %.1f ms, %.0f times as long\n",
-                planned.plan.Count, planned.plan.Proved ? "yes" : "no",
-                planned.medianSeconds * 1e6, textbook, textbookMedian * 1e3,
-                textbookMedian / planned.medianSeconds);
+                planned.plan.Count, planned.plan.Proved ? "yes" : "no", planned.medianSeconds * 1e6,
+                textbook, textbookMedian * 1e3, textbookMedian / planned.medianSeconds);
 
     // 2. The grid: usable areas up to 1000 by 1000, copies of at least 20 mm a side.
     std::vector<std::pair<int, int>> areas = {{1000, 1000}, {997, 1000}, {1000, 700}, {700, 1000},
                                               {850, 850},   {500, 1000}, {500, 500},  {289, 412}};
     std::vector<std::pair<int, int>> copies = {
-        {20, 21}, {21, 20}, {20, 23}, {21, 22}, {22, 23}, {23, 24}, {20, 27}, {24, 25},
-        {25, 26}, {27, 28}, {29, 30}, {31, 32}, {33, 34}, {20, 33}, {20, 41}, {35, 36},
+        {20, 21}, {21, 20}, {20, 23}, {21, 22}, {22, 23}, {23, 24},  {20, 27}, {24, 25},
+        {25, 26}, {27, 28}, {29, 30}, {31, 32}, {33, 34}, {20, 33},  {20, 41}, {35, 36},
         {45, 46}, {90, 50}, {55, 85}, {60, 40}, {20, 20}, {148, 105}};
     std::vector<std::pair<int, int>> gaps = {{0, 0}, {1, 0}, {0, 1}, {2, 3}};
     if (quick) {
@@ -125,7 +126,8 @@ int main(int argc, char** argv) {
     for (const auto& [across, down] : areas)
         for (const auto& [width, height] : copies)
             for (const auto& [gapAcross, gapDown] : gaps) {
-                const CopyJob job{across, down, width, height, {gapAcross, gapDown, 0, GrainRule::Any}};
+                const CopyJob job{
+                    across, down, width, height, {gapAcross, gapDown, 0, GrainRule::Any}};
                 const Timed t = TimePlan(job, runs);
                 cases.emplace_back(t.medianSeconds, Name(job));
                 slow += t.medianSeconds > 0.050;
@@ -147,7 +149,8 @@ int main(int argc, char** argv) {
 
     // 3. Beyond the grid, with the default limit of 1 s and the default memory.
     std::printf("larger sheets, copy 20x21, default limits:\n");
-    for (const int side : quick ? std::vector<int>{1500} : std::vector<int>{1500, 2000, 3000, 4000}) {
+    for (const int side :
+         quick ? std::vector<int>{1500} : std::vector<int>{1500, 2000, 3000, 4000}) {
         const Timed t = TimePlan({side, side, 20, 21, {}}, 1);
         std::printf("  %dx%d: %d copies in %.0f ms, %s\n", side, side, t.plan.Count,
                     t.medianSeconds * 1e3, t.plan.Proved ? "proved" : "limit hit, not proved");

@@ -3,7 +3,6 @@
 // for a sound plan or the right reason for none, and the run split against 64-bit arithmetic.
 // Under the sanitizers an overflow anywhere on the way is a finding too.
 
-#include "ExhaustiveSearch.h"
 #include "PlanCheck.h"
 #include "PlanSvg.h"
 #include "PlanTexts.h"
@@ -77,8 +76,10 @@ long double AreaBound(const CopyJob& j) {
     const long double b = 2.0L * j.Options.Bleed;
     const long double across = static_cast<long double>(j.Across) + j.Options.GapAcross;
     const long double down = static_cast<long double>(j.Down) + j.Options.GapDown;
-    const long double upright = (j.Width + b + j.Options.GapAcross) * (j.Height + b + j.Options.GapDown);
-    const long double turned = (j.Height + b + j.Options.GapAcross) * (j.Width + b + j.Options.GapDown);
+    const long double upright =
+        (j.Width + b + j.Options.GapAcross) * (j.Height + b + j.Options.GapDown);
+    const long double turned =
+        (j.Height + b + j.Options.GapAcross) * (j.Width + b + j.Options.GapDown);
     return across * down / (upright < turned ? upright : turned);
 }
 
@@ -100,12 +101,7 @@ void CheckPlan(const CopyJob& job, const SearchLimits& limits, bool exhaustive) 
     Check(faults.empty(), "an unsound plan", faults);
     Check(plan.Count >= plan.OneWayBest, "fewer copies than one way round");
     if (exhaustive) {
-        const plantest::Turns turns = job.Options.Grain == GrainRule::Upright ? plantest::Turns::UprightOnly
-                                      : job.Options.Grain == GrainRule::Turned ? plantest::Turns::TurnedOnly
-                                                                               : plantest::Turns::Any;
-        const int best = plantest::ExhaustiveBest({job.Across, job.Down, job.Width, job.Height,
-                                                   job.Options.GapAcross, job.Options.GapDown,
-                                                   job.Options.Bleed, turns});
+        const int best = plantest::ExhaustiveBest(plantest::AsSmallJob(job));
         Check(plan.Proved && plan.Count == best, "not the best plan",
               std::to_string(plan.Count) + " against " + std::to_string(best));
     }
@@ -164,7 +160,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (planned->Run) {
                 const std::int32_t full = Wrap(std::int64_t{layout.Tiraj} / count);
                 Check(planned->Run->FullSheets == full, "full sheets");
-                Check(planned->Run->OnFullSheets == Wrap(std::int64_t{full} * count), "copies on them");
+                Check(planned->Run->OnFullSheets == Wrap(std::int64_t{full} * count),
+                      "copies on them");
                 Check(planned->Run->LeftOver ==
                           Wrap(std::int64_t{layout.Tiraj} - Wrap(std::int64_t{full} * count)),
                       "copies left over");

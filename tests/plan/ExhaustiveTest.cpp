@@ -27,12 +27,6 @@ private:
     std::uint64_t state_;
 };
 
-plantest::Turns TurnsOf(GrainRule grain) {
-    return grain == GrainRule::Upright  ? plantest::Turns::UprightOnly
-           : grain == GrainRule::Turned ? plantest::Turns::TurnedOnly
-                                        : plantest::Turns::Any;
-}
-
 CopyJob RandomJob(Dice& dice, int maxSide, int maxCopy) {
     CopyJob job;
     job.Across = dice.Between(1, maxSide);
@@ -47,7 +41,9 @@ CopyJob RandomJob(Dice& dice, int maxSide, int maxCopy) {
     if (dice.Between(0, 3) == 0)
         job.Options.Bleed = dice.Between(1, 2);
     const int grain = dice.Between(0, 5);
-    job.Options.Grain = grain == 0 ? GrainRule::Upright : grain == 1 ? GrainRule::Turned : GrainRule::Any;
+    job.Options.Grain = grain == 0   ? GrainRule::Upright
+                        : grain == 1 ? GrainRule::Turned
+                                     : GrainRule::Any;
     return job;
 }
 
@@ -67,14 +63,10 @@ TEST(Exhaustive, PlannerFindsTheSameBestOnSmallJobs) {
     // get intricate.
     for (int i = 0; i < 3000; ++i) {
         const CopyJob job = i % 4 == 0 ? RandomJob(dice, 60, 30) : RandomJob(dice, 40, 10);
-        const plantest::SmallJob small{job.Across,           job.Down,
-                                       job.Width,            job.Height,
-                                       job.Options.GapAcross, job.Options.GapDown,
-                                       job.Options.Bleed,    TurnsOf(job.Options.Grain)};
         const auto outcome = PlanCopies(job);
         ASSERT_TRUE(std::holds_alternative<Plan>(outcome)) << Describe(job);
         const Plan& plan = std::get<Plan>(outcome);
-        EXPECT_EQ(plan.Count, plantest::ExhaustiveBest(small)) << Describe(job);
+        EXPECT_EQ(plan.Count, plantest::ExhaustiveBest(plantest::AsSmallJob(job))) << Describe(job);
         ASSERT_TRUE(plan.Proved) << Describe(job);
         ASSERT_EQ(plantest::PlanFaults(job, plan), "") << Describe(job);
         mixed += plan.Gain > 0;
@@ -101,7 +93,8 @@ TEST(Exhaustive, TheSearchCheckMeetsTheHandCheckedCases) {
     EXPECT_EQ(plantest::ExhaustiveBest({100, 10, 10, 10, 2, 0}), 8);
     EXPECT_EQ(plantest::ExhaustiveBest({30, 45, 20, 10, 0, 5}), 6);
     EXPECT_EQ(plantest::ExhaustiveBest({100, 10, 10, 6, 0, 0, 2}), 7);
-    EXPECT_EQ(plantest::ExhaustiveBest({100, 30, 30, 100, 0, 0, 0, plantest::Turns::UprightOnly}), 0);
+    EXPECT_EQ(plantest::ExhaustiveBest({100, 30, 30, 100, 0, 0, 0, plantest::Turns::UprightOnly}),
+              0);
 }
 
 } // namespace

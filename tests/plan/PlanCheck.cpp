@@ -19,20 +19,24 @@ struct Box {
 
 // A block's outline (first copy's bleed edge to last copy's) and its copies' bleed boxes.
 Box Outline(const CopyJob& job, const Block& b) {
-    const std::int64_t w = (b.Turned ? job.Height : job.Width) + 2 * std::int64_t{job.Options.Bleed};
-    const std::int64_t h = (b.Turned ? job.Width : job.Height) + 2 * std::int64_t{job.Options.Bleed};
+    const std::int64_t w =
+        (b.Turned ? job.Height : job.Width) + 2 * std::int64_t{job.Options.Bleed};
+    const std::int64_t h =
+        (b.Turned ? job.Width : job.Height) + 2 * std::int64_t{job.Options.Bleed};
     return {b.X, b.Y, b.Columns * (w + job.Options.GapAcross) - job.Options.GapAcross,
             b.Rows * (h + job.Options.GapDown) - job.Options.GapDown};
 }
 
 std::vector<Box> Copies(const CopyJob& job, const Block& b) {
-    const std::int64_t w = (b.Turned ? job.Height : job.Width) + 2 * std::int64_t{job.Options.Bleed};
-    const std::int64_t h = (b.Turned ? job.Width : job.Height) + 2 * std::int64_t{job.Options.Bleed};
+    const std::int64_t w =
+        (b.Turned ? job.Height : job.Width) + 2 * std::int64_t{job.Options.Bleed};
+    const std::int64_t h =
+        (b.Turned ? job.Width : job.Height) + 2 * std::int64_t{job.Options.Bleed};
     std::vector<Box> out;
     for (std::int64_t r = 0; r < b.Rows; ++r)
         for (std::int64_t c = 0; c < b.Columns; ++c)
-            out.push_back({b.X + c * (w + job.Options.GapAcross),
-                           b.Y + r * (h + job.Options.GapDown), w, h});
+            out.push_back(
+                {b.X + c * (w + job.Options.GapAcross), b.Y + r * (h + job.Options.GapDown), w, h});
     return out;
 }
 
@@ -48,6 +52,20 @@ bool Apart(const Box& a, const Box& b, std::int64_t gapAcross, std::int64_t gapD
 }
 
 } // namespace
+
+SmallJob AsSmallJob(const CopyJob& job) {
+    const vendaro::plan::GrainRule grain = job.Options.Grain;
+    return {job.Across,
+            job.Down,
+            job.Width,
+            job.Height,
+            job.Options.GapAcross,
+            job.Options.GapDown,
+            job.Options.Bleed,
+            grain == vendaro::plan::GrainRule::Upright  ? Turns::UprightOnly
+            : grain == vendaro::plan::GrainRule::Turned ? Turns::TurnedOnly
+                                                        : Turns::Any};
+}
 
 std::string PlanFaults(const CopyJob& job, const Plan& plan) {
     std::ostringstream why;
@@ -69,7 +87,8 @@ std::string PlanFaults(const CopyJob& job, const Plan& plan) {
     if (count != plan.Count)
         why << "the blocks hold " << count << " copies, the plan counts " << plan.Count << "; ";
     if (plan.Gain != plan.Count - plan.OneWayBest || plan.Gain < 0)
-        why << "gain " << plan.Gain << " for " << plan.Count << " against " << plan.OneWayBest << "; ";
+        why << "gain " << plan.Gain << " for " << plan.Count << " against " << plan.OneWayBest
+            << "; ";
 
     // No two copies closer than the gaps: copy by copy where there are few, else block by
     // block (a block's own copies lie at the pitch of copy and gap).
@@ -112,7 +131,8 @@ std::string PlanFaults(const CopyJob& job, const Plan& plan) {
                 }
                 ++seen[node.BlockIndex];
                 const Block& b = plan.Blocks[node.BlockIndex];
-                if (b.X != a.X || b.Y != a.Y || !Inside(Outline(job, b), {a.X, a.Y, a.Width, a.Height}))
+                if (b.X != a.X || b.Y != a.Y ||
+                    !Inside(Outline(job, b), {a.X, a.Y, a.Width, a.Height}))
                     why << "a block not at its leaf's corner or outside it; ";
                 continue;
             }
@@ -127,13 +147,12 @@ std::string PlanFaults(const CopyJob& job, const Plan& plan) {
             const auto& s = plan.Nodes[node.Second].Area;
             const bool leftRight = node.What == PlanNode::Kind::LeftRight;
             const bool sound =
-                leftRight
-                    ? f.X == a.X && f.Y == a.Y && f.Height == a.Height && s.Y == a.Y &&
-                          s.Height == a.Height && s.X == f.X + f.Width + gapAcross &&
-                          s.X + s.Width == a.X + a.Width && f.Width > 0 && s.Width > 0
-                    : f.X == a.X && f.Y == a.Y && f.Width == a.Width && s.X == a.X &&
-                          s.Width == a.Width && s.Y == f.Y + f.Height + gapDown &&
-                          s.Y + s.Height == a.Y + a.Height && f.Height > 0 && s.Height > 0;
+                leftRight ? f.X == a.X && f.Y == a.Y && f.Height == a.Height && s.Y == a.Y &&
+                                s.Height == a.Height && s.X == f.X + f.Width + gapAcross &&
+                                s.X + s.Width == a.X + a.Width && f.Width > 0 && s.Width > 0
+                          : f.X == a.X && f.Y == a.Y && f.Width == a.Width && s.X == a.X &&
+                                s.Width == a.Width && s.Y == f.Y + f.Height + gapDown &&
+                                s.Y + s.Height == a.Y + a.Height && f.Height > 0 && s.Height > 0;
             if (!sound)
                 why << "a cut whose parts do not split its node through the gap; ";
         }

@@ -5,6 +5,7 @@
 // every cut runs straight across its node through a gap. Works the copies' places out on its
 // own, not with the planner's helpers.
 
+#include "ExhaustiveSearch.h"
 #include "Plan.h"
 #include "PlanInput.h"
 
@@ -14,6 +15,9 @@ namespace plantest {
 
 // Copies are compared in pairs up to this many in a plan; beyond, the blocks are.
 inline constexpr long MaxPairedCopies = 3000;
+
+// The planner's job in the exhaustive search's terms.
+SmallJob AsSmallJob(const vendaro::plan::CopyJob& job);
 
 // What is wrong with the plan, or nothing.
 std::string PlanFaults(const vendaro::plan::CopyJob& job, const vendaro::plan::Plan& plan);

@@ -23,7 +23,8 @@ namespace {
 using namespace vendaro;
 using namespace vendaro::plan;
 
-SheetPlan Planned(const SheetSize& sheet, const LayoutInput& layout, const PlanOptions& options = {}) {
+SheetPlan Planned(const SheetSize& sheet, const LayoutInput& layout,
+                  const PlanOptions& options = {}) {
     auto outcome = PlanSheet(sheet, layout, options);
     if (!std::holds_alternative<SheetPlan>(outcome))
         throw std::runtime_error("no plan");
@@ -107,8 +108,8 @@ TEST(PlanSvg, ToScaleWithEveryCopyWhereThePlanPutsIt) {
                 for (std::int32_t column = 0; column < block.Columns; ++column, ++n) {
                     const pugi::xml_node copy = copies[n].node();
                     const CopyPlace place = PlaceCopy(planned.Job, block, column, row);
-                    const pugi::xml_node rect = bleed ? copy.child("rect").next_sibling("rect")
-                                                      : copy.child("rect");
+                    const pugi::xml_node rect =
+                        bleed ? copy.child("rect").next_sibling("rect") : copy.child("rect");
                     EXPECT_EQ(Number(rect, "x"), place.Copy.X);
                     EXPECT_EQ(Number(rect, "y"), place.Copy.Y);
                     EXPECT_EQ(Number(rect, "width"), place.Copy.Width);
@@ -119,8 +120,9 @@ TEST(PlanSvg, ToScaleWithEveryCopyWhereThePlanPutsIt) {
                     }
                     const pugi::xml_node label = copy.child("text");
                     EXPECT_EQ(std::string(label.text().get()), std::to_string(n + 1));
-                    EXPECT_EQ(std::string(label.attribute("transform").value()).starts_with("rotate(90"),
-                              block.Turned);
+                    EXPECT_EQ(
+                        std::string(label.attribute("transform").value()).starts_with("rotate(90"),
+                        block.Turned);
                     EXPECT_TRUE(copy.child("path")) << "the mark at the copy's top";
                 }
             }
@@ -164,12 +166,14 @@ TEST(PlanSvg, ValidSvg11ByTheW3cDtd) {
     for (const auto& [name, make] : Pictures) {
         const auto path = Kept(std::string(name) + ".svg");
         Save(path, PlanSvg(make()));
-        EXPECT_EQ(RunProgram({xmllint, "--noout", "--nonet", "--dtdvalid", dtd, path.string()}), 0) << path;
+        EXPECT_EQ(RunProgram({xmllint, "--noout", "--nonet", "--dtdvalid", dtd, path.string()}), 0)
+            << path;
     }
     // And a block-by-block one, with a margin below 0.
     const auto path = Kept("blocks.svg");
     Save(path, PlanSvg(Planned({1000, 1000}, {0, 5, 7, -20, 0, 100})));
-    EXPECT_EQ(RunProgram({xmllint, "--noout", "--nonet", "--dtdvalid", dtd, path.string()}), 0) << path;
+    EXPECT_EQ(RunProgram({xmllint, "--noout", "--nonet", "--dtdvalid", dtd, path.string()}), 0)
+        << path;
 }
 
 TEST(PlanSvg, RendersToAPngOfTheSheetsSize) {
@@ -183,14 +187,16 @@ TEST(PlanSvg, RendersToAPngOfTheSheetsSize) {
         Save(svg, PlanSvg(planned));
         std::filesystem::remove(png);
         // 4 pixels a millimetre: about 100 dpi.
-        ASSERT_EQ(RunProgram({rsvg, "--dpi-x", "101.6", "--dpi-y", "101.6", "-o", png.string(), svg.string()}),
+        ASSERT_EQ(RunProgram({rsvg, "--dpi-x", "101.6", "--dpi-y", "101.6", "-o", png.string(),
+                              svg.string()}),
                   0);
         std::ifstream in(png, std::ios::binary);
         unsigned char header[24] = {};
         ASSERT_TRUE(in.read(reinterpret_cast<char*>(header), sizeof header)) << png;
         EXPECT_EQ(std::string(reinterpret_cast<char*>(header) + 1, 3), "PNG");
         const auto big = [&](int at) {
-            return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3];
+            return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) |
+                   header[at + 3];
         };
         // The picture's size in millimetres (the sheet and a thin border), 4 pixels each.
         pugi::xml_document doc;

@@ -13,17 +13,17 @@ namespace {
 using namespace vendaro::plan;
 
 const std::vector<std::string_view> Messages = {
-    texts::BadSheet,          texts::AcrossOutOfRange,  texts::AcrossNotPositive,
-    texts::DownOutOfRange,    texts::DownNotPositive,   texts::WidthNotPositive,
-    texts::HeightNotPositive, texts::NegativeGapAcross, texts::NegativeGapDown,
+    texts::BadSheet,          texts::AcrossOutOfRange,    texts::AcrossNotPositive,
+    texts::DownOutOfRange,    texts::DownNotPositive,     texts::WidthNotPositive,
+    texts::HeightNotPositive, texts::NegativeGapAcross,   texts::NegativeGapDown,
     texts::NegativeBleed,     texts::GrownCopyOutOfRange, texts::TooManyCopies,
     texts::NotProved};
 
 TEST(PlanTexts, RussianTextsHoldNoLatinLetter) {
     std::vector<std::string_view> all = Messages;
-    all.insert(all.end(), {texts::CaptionPlanPerSheet, texts::CaptionPlanFullSheets,
-                           texts::CaptionPlanLeftOver, texts::CaptionPlanGain,
-                           texts::PictureTitle});
+    all.insert(all.end(),
+               {texts::CaptionPlanPerSheet, texts::CaptionPlanFullSheets,
+                texts::CaptionPlanLeftOver, texts::CaptionPlanGain, texts::PictureTitle});
     for (std::string_view text : all)
         for (char c : text)
             EXPECT_FALSE((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) << "Latin in: " << text;

@@ -1,10 +1,10 @@
 // The planner on usable areas given directly: the hand-checked table, what gap, bleed and
 // grain do to it, the jobs that have no plan, and the search's limits.
 
+#include "Planner.h"
 #include "CalcLayout.h"
 #include "PlanCheck.h"
 #include "PlanTexts.h"
-#include "Planner.h"
 
 #include <gtest/gtest.h>
 
@@ -176,8 +176,8 @@ TEST(Planner, HugeButSensibleJobsStayCorrect) {
     EXPECT_TRUE(plan.Proved);
     EXPECT_EQ(plantest::PlanFaults(row, plan), "");
     // Huge gaps, copies as large as the area: still one copy each, exactly.
-    const CopyJob gaps{INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX,
-                       {INT32_MAX, INT32_MAX, 0, GrainRule::Any}};
+    const CopyJob gaps{
+        INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, {INT32_MAX, INT32_MAX, 0, GrainRule::Any}};
     EXPECT_EQ(PlanOf(gaps).Count, 1);
     // Few large copies on a vast sheet: the raster lengths are few, the search exact.
     const CopyJob vast{1'500'000'000, 1'900'000'000, 400'000'000, 700'000'000, {}};

@@ -25,7 +25,8 @@ TEST(Search, DenseAndSparseWaysAgreeEverywhere) {
     std::uint64_t state = 42;
     const auto between = [&state](int low, int high) {
         state = state * 6364136223846793005u + 1442695040888963407u;
-        return std::int64_t{low + static_cast<int>((state >> 33) % static_cast<std::uint64_t>(high - low + 1))};
+        return std::int64_t{
+            low + static_cast<int>((state >> 33) % static_cast<std::uint64_t>(high - low + 1))};
     };
     for (int i = 0; i < 60; ++i) {
         // Two shapes of any sizes (not one the other rotated), or one.
@@ -41,7 +42,8 @@ TEST(Search, DenseAndSparseWaysAgreeEverywhere) {
                 ASSERT_EQ(dense.Best(ix, iy), sparse.Best(ix, iy))
                     << p.Across << "x" << p.Down << " at " << dense.Across()[ix] << "x"
                     << dense.Down()[iy];
-        const vendaro::plan::pattern::Pattern read = vendaro::plan::pattern::FromSolution(p, sparse);
+        const vendaro::plan::pattern::Pattern read =
+            vendaro::plan::pattern::FromSolution(p, sparse);
         // The blocks reached from the root (joined blocks leave nodes unreached).
         std::int64_t held = 0;
         std::vector<std::size_t> open;

@@ -33,8 +33,7 @@ TEST(SheetChoice, LeastPaperAndFewestSheetsCanDiffer) {
 }
 
 TEST(SheetChoice, TiesGoToTheEarlierSheet) {
-    const std::vector<SheetCandidate> sheets = {
-        {{100, 200}, 5}, {{200, 100}, 5}, {{100, 200}, 5}};
+    const std::vector<SheetCandidate> sheets = {{{100, 200}, 5}, {{200, 100}, 5}, {{100, 200}, 5}};
     const SheetChoice choice = ChooseSheets(sheets, 12);
     EXPECT_EQ(choice.LeastPaper, 0u);
     EXPECT_EQ(choice.FewestSheets, 0u);
@@ -59,8 +58,7 @@ TEST(SheetChoice, SheetsWithoutACopyDoNotCount) {
 
 TEST(SheetChoice, PaperBeyondSixtyFourBitsStillCompares) {
     // The vast sheet's paper is about 10^28 mm²: it must lose to the small one, not wrap.
-    const std::vector<SheetCandidate> sheets = {
-        {{INT32_MAX, INT32_MAX}, 1}, {{10, 10}, 1}};
+    const std::vector<SheetCandidate> sheets = {{{INT32_MAX, INT32_MAX}, 1}, {{10, 10}, 1}};
     const SheetChoice choice = ChooseSheets(sheets, INT32_MAX);
     EXPECT_EQ(choice.LeastPaper, 1u);
     EXPECT_EQ(choice.FewestSheets, 0u);

@@ -1,11 +1,11 @@
 // A job planned on a sheet: the usable area exactly as the calculation works it out, the run
 // split exactly as it splits a run, and the plan's one-way best as the window's best count.
 
+#include "SheetPlan.h"
 #include "CalcLayout.h"
 #include "Int32.h"
 #include "PlanCheck.h"
 #include "PlanTexts.h"
-#include "SheetPlan.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,8 @@ using namespace vendaro::plan;
 constexpr std::int32_t A3 = 0;
 constexpr std::int32_t A4 = 1;
 
-SheetPlan Planned(const SheetSize& sheet, const LayoutInput& layout, const PlanOptions& options = {}) {
+SheetPlan Planned(const SheetSize& sheet, const LayoutInput& layout,
+                  const PlanOptions& options = {}) {
     auto outcome = PlanSheet(sheet, layout, options);
     if (const auto* no = std::get_if<NoPlan>(&outcome))
         ADD_FAILURE() << "no plan: " << no->Message;
@@ -29,7 +30,8 @@ SheetPlan Planned(const SheetSize& sheet, const LayoutInput& layout, const PlanO
 TEST(SheetPlan, UsableAreaAndOneWayBestAreTheCalculations) {
     // Both formats and sheets given by their sides (wider than high too), with margins from
     // none to most of the side, and copies of many sizes.
-    const SheetSize sheets[] = {SetSheetSize(A3), SetSheetSize(A4), {320, 450}, {450, 320}, {500, 350}};
+    const SheetSize sheets[] = {
+        SetSheetSize(A3), SetSheetSize(A4), {320, 450}, {450, 320}, {500, 350}};
     for (const SheetSize& sheet : sheets) {
         for (const std::int32_t h : {0, 4, 13, -6}) {
             for (const std::int32_t v : {0, 4, 21, -2}) {
@@ -114,7 +116,8 @@ TEST(SheetPlan, NoCopyIsAPlanOfNoneWithTheRunUndivided) {
     EXPECT_TRUE(planned.Layout.Nodes.empty());
     EXPECT_FALSE(planned.Run);
     // Bleed can leave no room where the window finds some.
-    const SheetPlan bled = Planned(SetSheetSize(A4), {A4, 200, 200, 4, 4, 100}, {0, 0, 10, GrainRule::Any});
+    const SheetPlan bled =
+        Planned(SetSheetSize(A4), {A4, 200, 200, 4, 4, 100}, {0, 0, 10, GrainRule::Any});
     EXPECT_EQ(bled.Layout.Count, 0);
     EXPECT_FALSE(bled.Run);
 }
@@ -122,13 +125,18 @@ TEST(SheetPlan, NoCopyIsAPlanOfNoneWithTheRunUndivided) {
 TEST(RunSplit, SplitsARunExactlyAsTheCalculation) {
     // Every outcome of the calculation that divides a run, negative counts and runs and the
     // one quotient that does not fit 32 bits among them.
-    const LayoutInput inputs[] = {
-        {A3, 90, 50, 4, 4, 100},          {A4, 90, 50, 4, 4, 100},
-        {A3, 90, 50, 4, 4, -100},         {A3, 90, 50, 4, 4, -7},
-        {A3, 90, 50, 400, 4, 100},        {A3, -90, 50, 4, 4, 100},
-        {A3, 1, 1, 0, 0, INT32_MAX},      {A3, 1, 1, 0, 0, INT32_MIN},
-        {A3, -250, 250, 4, 4, INT32_MIN}, {A3, -250, 250, 4, 4, INT32_MAX},
-        {A4, 3, 7, 0, 0, 0},              {A3, 297, 420, 0, 0, 100}};
+    const LayoutInput inputs[] = {{A3, 90, 50, 4, 4, 100},
+                                  {A4, 90, 50, 4, 4, 100},
+                                  {A3, 90, 50, 4, 4, -100},
+                                  {A3, 90, 50, 4, 4, -7},
+                                  {A3, 90, 50, 400, 4, 100},
+                                  {A3, -90, 50, 4, 4, 100},
+                                  {A3, 1, 1, 0, 0, INT32_MAX},
+                                  {A3, 1, 1, 0, 0, INT32_MIN},
+                                  {A3, -250, 250, 4, 4, INT32_MIN},
+                                  {A3, -250, 250, 4, 4, INT32_MAX},
+                                  {A4, 3, 7, 0, 0, 0},
+                                  {A3, 297, 420, 0, 0, 100}};
     for (const LayoutInput& input : inputs) {
         const LayoutOutcome outcome = CalcLayout(input);
         const auto* result = std::get_if<LayoutResult>(&outcome);
