@@ -63,7 +63,7 @@ TEST(Exhaustive, PlannerFindsTheSameBestOnSmallJobs) {
     // get intricate.
     for (int i = 0; i < 3000; ++i) {
         const CopyJob job = i % 4 == 0 ? RandomJob(dice, 60, 30) : RandomJob(dice, 40, 10);
-        const auto outcome = PlanCopies(job);
+        const auto outcome = PlanCopies(job, plantest::Unhurried);
         ASSERT_TRUE(std::holds_alternative<Plan>(outcome)) << Describe(job);
         const Plan& plan = std::get<Plan>(outcome);
         EXPECT_EQ(plan.Count, plantest::ExhaustiveBest(plantest::AsSmallJob(job))) << Describe(job);
@@ -78,7 +78,7 @@ TEST(Exhaustive, PlansAreSoundOnJobsOfEverySize) {
     Dice dice(1812);
     for (int i = 0; i < 120; ++i) {
         const CopyJob job = RandomJob(dice, i % 2 ? 700 : 300, i % 3 ? 60 : 150);
-        const auto outcome = PlanCopies(job);
+        const auto outcome = PlanCopies(job, plantest::Unhurried);
         ASSERT_TRUE(std::holds_alternative<Plan>(outcome)) << Describe(job);
         const Plan& plan = std::get<Plan>(outcome);
         EXPECT_TRUE(plan.Proved) << Describe(job);

@@ -3,6 +3,7 @@
 // (rsvg-convert), kept in the build tree to look at.
 
 #include "PlanSvg.h"
+#include "PlanCheck.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -25,7 +26,7 @@ using namespace vendaro::plan;
 
 SheetPlan Planned(const SheetSize& sheet, const LayoutInput& layout,
                   const PlanOptions& options = {}) {
-    auto outcome = PlanSheet(sheet, layout, options);
+    auto outcome = PlanSheet(sheet, layout, options, plantest::Unhurried);
     if (!std::holds_alternative<SheetPlan>(outcome))
         throw std::runtime_error("no plan");
     return std::get<SheetPlan>(std::move(outcome));

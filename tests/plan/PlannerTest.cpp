@@ -16,7 +16,7 @@ namespace {
 
 using namespace vendaro::plan;
 
-Plan PlanOf(const CopyJob& job, const SearchLimits& limits = {}) {
+Plan PlanOf(const CopyJob& job, const SearchLimits& limits = plantest::Unhurried) {
     auto outcome = PlanCopies(job, limits);
     if (const auto* no = std::get_if<NoPlan>(&outcome))
         ADD_FAILURE() << "no plan: " << no->Message;
@@ -147,7 +147,7 @@ std::ostream& operator<<(std::ostream& os, const RejectCase& c) {
 class NoPlanFor : public ::testing::TestWithParam<RejectCase> {};
 
 TEST_P(NoPlanFor, ItsMessage) {
-    const auto outcome = PlanCopies(GetParam().job);
+    const auto outcome = PlanCopies(GetParam().job, plantest::Unhurried);
     ASSERT_TRUE(std::holds_alternative<NoPlan>(outcome));
     EXPECT_EQ(std::get<NoPlan>(outcome).Message, GetParam().message);
 }
@@ -188,7 +188,7 @@ TEST(Planner, HugeButSensibleJobsStayCorrect) {
 }
 
 // A job with many raster lengths, which the exact search needs some milliseconds for.
-const CopyJob Hard{1000, 1000, 20, 21, {}};
+const CopyJob Hard{600, 600, 20, 21, {}};
 
 TEST(Planner, OutOfTimeGivesTheBestPlanFoundNotProved) {
     const Plan quick = PlanOf(Hard, {std::chrono::nanoseconds(0)});

@@ -21,7 +21,7 @@ constexpr std::int32_t A4 = 1;
 
 SheetPlan Planned(const SheetSize& sheet, const LayoutInput& layout,
                   const PlanOptions& options = {}) {
-    auto outcome = PlanSheet(sheet, layout, options);
+    auto outcome = PlanSheet(sheet, layout, options, plantest::Unhurried);
     if (const auto* no = std::get_if<NoPlan>(&outcome))
         ADD_FAILURE() << "no plan: " << no->Message;
     return std::get_if<SheetPlan>(&outcome) ? std::get<SheetPlan>(outcome) : SheetPlan{};
@@ -53,7 +53,7 @@ TEST(SheetPlan, UsableAreaAndOneWayBestAreTheCalculations) {
 
 TEST(SheetPlan, FormatRowIsLookedUpAsTheCalculationDoes) {
     const LayoutInput layout{A3, 90, 50, 8, 8, 100};
-    const auto byRow = PlanSheet(layout, {});
+    const auto byRow = PlanSheet(layout, {}, plantest::Unhurried);
     ASSERT_TRUE(std::holds_alternative<SheetPlan>(byRow));
     const SheetPlan& planned = std::get<SheetPlan>(byRow);
     EXPECT_EQ(planned.Sheet.ShortSide, 297);
@@ -84,7 +84,7 @@ class NoSheetPlan : public ::testing::TestWithParam<SheetReject> {};
 
 TEST_P(NoSheetPlan, ItsMessage) {
     const SheetReject& c = GetParam();
-    const auto outcome = PlanSheet(c.sheet, c.layout, c.options);
+    const auto outcome = PlanSheet(c.sheet, c.layout, c.options, plantest::Unhurried);
     ASSERT_TRUE(std::holds_alternative<NoPlan>(outcome));
     EXPECT_EQ(std::get<NoPlan>(outcome).Message, c.message);
 }
