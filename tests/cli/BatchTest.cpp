@@ -36,6 +36,7 @@ struct BatchCase {
     std::string out; // the rows after the header row
     std::string err;
     bool answered = true; // false: a fault in the list's header, so no header row either
+    std::string head = Header; // what the answer starts with: its header row
 };
 
 std::ostream& operator<<(std::ostream& os, const BatchCase& c) {
@@ -48,7 +49,7 @@ TEST_P(BatchLists, AnswerEveryJobInOrder) {
     const BatchCase& c = GetParam();
     const CalcRun run = Batch(c.jobs, c.args);
     EXPECT_EQ(run.status, c.status);
-    EXPECT_EQ(run.out, c.answered ? Header + c.out : "");
+    EXPECT_EQ(run.out, c.answered ? c.head + c.out : "");
     EXPECT_EQ(run.err, c.err);
 }
 
@@ -93,8 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "A4,330x487,90,50,4,4,100,,,,,,,Формат и лист не должны задаваться вместе.,\n"
                   ",0x487,90,50,4,4,100,,,,,,,\"Неправильный ввод (лист, мм).\",\n"
                   ",330,90,50,4,4,100,,,,,,,\"Неправильный ввод (лист, мм).\",\n"
-                  "A4,,90,50,4,4,100,10,12,12,8,96,4,,\n" +
-                      DefaultRow,
+                  "A4,,90,50,4,4,100,10,12,12,8,96,4,,\n", // ",": a row of empty cells, no job
                   ""},
         BatchCase{"OptionsStandInForColumnsLeftOut",
                   "width,format\n90,\n90,A4\n",
@@ -116,9 +116,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "width,run\r\n90,100\r\n\"90\r\n\",1\r\n",
                   {},
                   1,
-                  DefaultRow + "A3,,\"90\r\n\",50,4,4,1,,,,,,,\"Неправильный ввод (ширина, мм).\","
-                               "edInWidth\n",
-                  ""},
+                  "A3,,90,50,4,4,100,24,20,24,4,96,4,,\r\n"
+                  "A3,,\"90\r\n\",50,4,4,1,,,,,,,\"Неправильный ввод (ширина, мм).\",edInWidth\r\n",
+                  "",
+                  true,
+                  Header.substr(0, Header.size() - 1) + "\r\n"},
         BatchCase{"LoneCarriageReturnIsText",
                   "width\n90\r5\n",
                   {},
@@ -126,25 +128,38 @@ INSTANTIATE_TEST_SUITE_P(
                   "A3,,\"90\r5\",50,4,4,100,,,,,,,\"Неправильный ввод (ширина, мм).\","
                   "edInWidth\n",
                   ""},
-        BatchCase{"ByteOrderMarkSkipped", "\xEF\xBB\xBFwidth\n90\n", {}, 0, DefaultRow, ""},
+        BatchCase{"ByteOrderMarkSkippedAndGiven",
+                  "\xEF\xBB\xBFwidth\n90\n",
+                  {},
+                  0,
+                  DefaultRow,
+                  "",
+                  true,
+                  "\xEF\xBB\xBF" + Header},
         BatchCase{
             "BlankLinesAreNoJobs", "\nwidth\n\n90\r\n\r\n\n90", {}, 0, DefaultRow + DefaultRow, ""},
         BatchCase{"HeaderOnly", "width,height\n", {}, 0, "", ""},
-        BatchCase{"UnknownColumn",
+        BatchCase{"UnknownColumnWhenStrict",
                   "width,colour\n90,red\n",
-                  {},
+                  {"--strict"},
                   2,
                   "",
                   "vendaro-calc: standard input:1: unknown column 'colour' (the columns are "
                   "format, sheet, width, height, hmargin, vmargin, run)\n",
                   false},
-        BatchCase{"ColumnNamesAreExact",
-                  "Width\n",
+        BatchCase{"ColumnNamesInAnyCaseWithSpacesAround",
+                  " Width , RUN\n90,100\n",
+                  {"--strict"},
+                  0,
+                  DefaultRow,
+                  ""},
+        BatchCase{"NoJobColumn",
+                  "format|width\nA4|90\n",
                   {},
                   2,
                   "",
-                  "vendaro-calc: standard input:1: unknown column 'Width' (the columns are "
-                  "format, sheet, width, height, hmargin, vmargin, run)\n",
+                  "vendaro-calc: standard input:1: the header names none of the columns "
+                  "format, sheet, width, height, hmargin, vmargin, run (its cells split at ',')\n",
                   false},
         BatchCase{"RepeatedColumn",
                   "\n\nwidth,run,width\n",
@@ -199,26 +214,26 @@ INSTANTIATE_TEST_SUITE_P(
                   "vendaro-calc: standard input:2: a row longer than 65536 bytes\n"},
         BatchCase{"InvalidUtf8",
                   "width\n9\xFF\n",
-                  {},
+                  {"--encoding=utf-8"},
                   2,
                   "",
                   "vendaro-calc: standard input:2: bytes that are not UTF-8\n"},
         BatchCase{"InvalidUtf8InTheHeader",
                   "wid\xC0\xAFth\n",
-                  {},
+                  {"--encoding=utf-8"},
                   2,
                   "",
                   "vendaro-calc: standard input:1: bytes that are not UTF-8\n",
                   false},
         BatchCase{"InvalidUtf8OnTheSecondLineOfACell",
                   "width\n\"9\n\xED\xA0\x80\"\n",
-                  {},
+                  {"--encoding=utf-8"},
                   2,
                   "",
                   "vendaro-calc: standard input:3: bytes that are not UTF-8\n"},
         BatchCase{"Utf8SequenceSplitByAComma",
                   "width,run\n\xD1,\x88\n",
-                  {},
+                  {"--encoding=utf-8"},
                   2,
                   "",
                   "vendaro-calc: standard input:2: bytes that are not UTF-8\n"},
