@@ -2,6 +2,7 @@
 // out once, malformed lists, and a differential check of batch rows against single jobs.
 
 #include "CsvReader.h"
+#include "Encodings.h"
 #include "InProcessRun.h"
 
 #include <gtest/gtest.h>
@@ -315,8 +316,8 @@ TEST(Batch, MissingOrUnreadableFileIsAClearError) {
 
 // ---- Differential: a batch row answers as the single job with the same values -------------
 
-std::string CsvCell(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
+std::string CsvCell(const std::string& text, char sep = ',') {
+    if (text.find_first_of(std::string(1, sep) + "\"\r\n") == std::string::npos)
         return text;
     std::string quoted = "\"";
     for (const char c : text)
@@ -384,15 +385,26 @@ TEST(BatchDifferential, RowsEqualSingleJobsOnGeneratedLists) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     JobGenerator generator(seed);
     std::vector<GeneratedJob> jobs;
-    std::string list = "format,sheet,width,height,hmargin,vmargin,run\n";
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < 400; ++i)
         jobs.push_back(generator.Next());
-        const GeneratedJob& job = jobs.back();
-        list += CsvCell(job.format) + "," + CsvCell(job.sheet);
-        for (const std::string& input : job.inputs)
-            list.append(",").append(CsvCell(input)); // not "," + ...: a false -Wrestrict of g++ 12
-        list += i % 2 ? "\r\n" : "\n";
-    }
+    // The list with a customer's name before each job, cells split at sep.
+    const char* customers[] = {"ИП Ёлкин", "ООО «Ромашка»", "Smith; Sons", ""};
+    const auto listIn = [&](char sep) {
+        std::string list = std::string("Заказчик") + sep + "format" + sep + "sheet" + sep +
+                           "width" + sep + "height" + sep + "hmargin" + sep + "vmargin" + sep +
+                           "run\r\n";
+        for (std::size_t i = 0; i < jobs.size(); ++i) {
+            const GeneratedJob& job = jobs[i];
+            list.append(CsvCell(customers[i % 4], sep)).push_back(sep);
+            list.append(CsvCell(job.format, sep)).push_back(sep);
+            list.append(CsvCell(job.sheet, sep));
+            for (const std::string& input : job.inputs)
+                list.append(1, sep).append(CsvCell(input, sep));
+            list += i % 2 ? "\r\n" : "\n";
+        }
+        return list;
+    };
+    const std::string list = listIn(',');
 
     const CalcRun json = Batch(list, {"--json"});
     ASSERT_NE(json.status, 2) << json.err;
@@ -433,6 +445,24 @@ TEST(BatchDifferential, RowsEqualSingleJobsOnGeneratedLists) {
         }
         EXPECT_EQ(row["width"], job.inputs[0]);
         EXPECT_EQ(row["run"], job.inputs[4]);
+    }
+
+    // The same list as each spreadsheet saves it answers the same, cell for cell.
+    const std::string semicolons = listIn(';');
+    const std::string tabs = "sep=\t\r\n" + listIn('\t');
+    const struct {
+        const char* name;
+        std::string bytes;
+    } dialects[] = {
+        {"semicolons, UTF-8 with BOM", "\xEF\xBB\xBF" + semicolons},
+        {"semicolons, CP1251", vendaro::test::Cp1251(semicolons)},
+        {"sep= line and tabs, UTF-16 LE", "\xFF\xFE" + vendaro::test::Utf16(tabs, false)},
+        {"sep= line and tabs, UTF-16 BE", "\xFE\xFF" + vendaro::test::Utf16(tabs, true)},
+    };
+    for (const auto& dialect : dialects) {
+        const CalcRun again = Batch(dialect.bytes, {"--json"});
+        EXPECT_EQ(again.status, json.status) << dialect.name;
+        EXPECT_EQ(again.out, json.out) << dialect.name;
     }
 
     // The CSV answer holds the same cells as the JSON one.
