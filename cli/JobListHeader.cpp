@@ -35,7 +35,13 @@ std::size_t JobColumnNamed(std::string_view cell) {
 } // namespace
 
 std::string SeparatorName(char separator) {
-    return separator == '\t' ? std::string("tab") : "'" + std::string(1, separator) + "'";
+    // Appended piece by piece: "text" + std::string trips a false -Wrestrict of g++ 12.
+    if (separator == '\t')
+        return "tab";
+    std::string name = "'";
+    name.push_back(separator);
+    name.push_back('\'');
+    return name;
 }
 
 std::variant<ListColumns, std::string> ReadHeader(const std::vector<std::string_view>& cells,
@@ -47,19 +53,25 @@ std::variant<ListColumns, std::string> ReadHeader(const std::vector<std::string_
         const std::size_t column = JobColumnNamed(cells[cell]);
         if (column == JobColumns.size()) {
             if (strict)
-                return "unknown column '" + std::string(cells[cell]) + "' (the columns are " +
-                       KnownColumns() + ")";
+                return std::string("unknown column '")
+                    .append(cells[cell])
+                    .append("' (the columns are ")
+                    .append(KnownColumns())
+                    .append(")");
             columns.Other.push_back({cell, std::string(cells[cell]), lastJob});
             continue;
         }
         if (columns.Job[column] != ListColumns::Absent)
-            return "column '" + std::string(cells[cell]) + "' named twice";
+            return std::string("column '").append(cells[cell]).append("' named twice");
         columns.Job[column] = cell;
         lastJob = column;
     }
     if (lastJob == OtherColumn::Front)
-        return "the header names none of the columns " + KnownColumns() + " (its cells split at " +
-               SeparatorName(separator) + ")";
+        return std::string("the header names none of the columns ")
+            .append(KnownColumns())
+            .append(" (its cells split at ")
+            .append(SeparatorName(separator))
+            .append(")");
     // Those after the last job column of the list go after all of the job's columns.
     for (auto other = columns.Other.rbegin();
          other != columns.Other.rend() && other->After == lastJob &&
