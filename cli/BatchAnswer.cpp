@@ -69,15 +69,24 @@ BatchAnswer::BatchAnswer(const AnswerFormat& format, const ListColumns& columns)
         add(Kind::Number, number, NumberColumns[number].Name);
     add(Kind::Message, 0, MessageName);
     add(Kind::Focus, 0, FocusName);
+    fixedRoom_ = 64;
+    for (const Slot& slot : slots_)
+        fixedRoom_ += slot.JsonKey.size() + NumberBytes + 4;
 }
 
-// One CSV cell, quoted when it holds the separator, a quote or a line break.
+// One CSV cell, quoted when it holds the separator, a quote or a line break. Cells are short:
+// copied as they are scanned, and again in quotes when a byte asks for them.
 char* BatchAnswer::Cell(char* to, std::string_view text) const {
-    std::size_t plain = 0;
-    while (plain < text.size() && !quoted_[static_cast<unsigned char>(text[plain])])
-        ++plain;
-    if (plain == text.size())
-        return Copy(to, text);
+    char* const start = to;
+    for (const char c : text) {
+        if (quoted_[static_cast<unsigned char>(c)])
+            return QuotedCell(start, text);
+        *to++ = c;
+    }
+    return to;
+}
+
+char* BatchAnswer::QuotedCell(char* to, std::string_view text) {
     *to++ = '"';
     for (const char c : text) {
         if (c == '"')
@@ -114,14 +123,12 @@ bool BatchAnswer::WriteRow(BlockWriter& out, const JobTexts& job,
 
     // Room for the row at its longest: every text escaped six times over (JSON), the keys,
     // the numbers and the message.
-    std::size_t room = 64 + (message ? message->Text.size() * 6 : 0);
+    std::size_t texts = message ? message->Text.size() : 0;
     for (const std::string_view text : job)
-        room += text.size() * 6;
+        texts += text.size();
     for (const std::string_view cell : cells)
-        room += cell.size() * 6;
-    for (const Slot& slot : slots_)
-        room += slot.JsonKey.size() + NumberBytes + 4;
-    char* to = out.Reserve(room);
+        texts += cell.size();
+    char* to = out.Reserve(fixedRoom_ + texts * 6);
 
     const bool json = format_.Json;
     if (json)

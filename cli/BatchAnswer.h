@@ -63,10 +63,12 @@ private:
     };
 
     char* Cell(char* to, std::string_view text) const;
+    static char* QuotedCell(char* to, std::string_view text);
 
     AnswerFormat format_;
     std::vector<Slot> slots_;
     std::array<bool, 256> quoted_{}; // bytes that put a CSV cell in quotes
+    std::size_t fixedRoom_ = 0;      // what a row takes besides its texts, at most
 };
 
 } // namespace vendaro::cli
