@@ -29,8 +29,7 @@ public:
     Step Convert(std::string_view bytes, std::string& out);
 
 private:
-    struct State;
-    From from_;
+    struct State; // the system converter's, with what it converts from
     std::unique_ptr<State> state_;
 };
 

@@ -12,7 +12,7 @@ struct Utf8Converter::State {
     iconv_t Descriptor;
 };
 
-Utf8Converter::Utf8Converter(From from) : from_(from) {
+Utf8Converter::Utf8Converter(From from) {
     const char* name = from == From::Cp1251    ? "CP1251"
                        : from == From::Utf16Le ? "UTF-16LE"
                                                : "UTF-16BE";

@@ -10,10 +10,11 @@
 namespace vendaro::cli {
 
 struct Utf8Converter::State {
+    From Source;
     std::vector<wchar_t> Wide;
 };
 
-Utf8Converter::Utf8Converter(From from) : from_(from), state_(std::make_unique<State>()) {}
+Utf8Converter::Utf8Converter(From from) : state_(std::make_unique<State>(State{from, {}})) {}
 
 Utf8Converter::~Utf8Converter() = default;
 
@@ -44,7 +45,7 @@ Utf8Converter::Step Utf8Converter::Convert(std::string_view bytes, std::string& 
     bytes = bytes.substr(0, static_cast<std::size_t>(std::numeric_limits<int>::max() / 4));
     std::vector<wchar_t>& wide = state_->Wide;
     Step step;
-    if (from_ == From::Cp1251) {
+    if (state_->Source == From::Cp1251) {
         // 0x98 is the one byte that CP1251 leaves undefined; glibc's iconv refuses it, and so
         // does this converter, whatever the system's table makes of it.
         const std::size_t undefined = bytes.find('\x98');
@@ -62,7 +63,7 @@ Utf8Converter::Step Utf8Converter::Convert(std::string_view bytes, std::string& 
     // UTF-16: whole code units in the byte order of the list; a surrogate pair stays whole.
     const std::size_t units = bytes.size() / 2;
     wide.resize(units);
-    const bool little = from_ == From::Utf16Le;
+    const bool little = state_->Source == From::Utf16Le;
     for (std::size_t i = 0; i < units; ++i) {
         const auto first = static_cast<unsigned char>(bytes[2 * i]);
         const auto second = static_cast<unsigned char>(bytes[2 * i + 1]);
