@@ -22,7 +22,7 @@ picture_packages=(
 test_packages=(
   clang-14 libclang-rt-14-dev
   xvfb xdotool x11-utils xclip dbus imagemagick procps valgrind
-  desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev file
+  desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev file lintian devscripts binutils
   openbox xfwm4 metacity weston xwayland qt6-wayland x11-xserver-utils
   man-db groff-base
 )
