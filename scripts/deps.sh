@@ -25,6 +25,7 @@ test_packages=(
   desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev file lintian devscripts binutils
   openbox xfwm4 metacity weston xwayland qt6-wayland x11-xserver-utils
   man-db groff-base
+  fonts-dosis
 )
 
 # The cross compiler (with windres), Wine with its fonts, NSIS for the installer; Xvfb and
