@@ -109,6 +109,15 @@ void PutMaskRows(LittleEndian& out, int width, int height, const std::vector<boo
     }
 }
 
+// BITMAPFILEHEADER: the file's size and where its pixels begin.
+void PutFileHeader(LittleEndian& out, std::uint32_t pixelOffset, std::uint32_t imageBytes) {
+    out.Ascii("BM");
+    out.U32(pixelOffset + imageBytes);
+    out.U16(0);
+    out.U16(0);
+    out.U32(pixelOffset);
+}
+
 void CheckIndexed(const IndexedPicture& picture) {
     if (picture.Width <= 0 || picture.Height <= 0 ||
         picture.Pixels.size() != static_cast<std::size_t>(picture.Width * picture.Height))
@@ -165,11 +174,7 @@ void WriteBmp8(const IndexedPicture& picture, const QString& path) {
     const std::uint32_t imageBytes = IndexBytes(picture);
 
     LittleEndian out;
-    out.Ascii("BM");
-    out.U32(pixelOffset + imageBytes);
-    out.U16(0);
-    out.U16(0);
-    out.U32(pixelOffset);
+    PutFileHeader(out, pixelOffset, imageBytes);
     PutInfoHeader(out, picture, picture.Height, imageBytes);
     PutPalette(out, picture);
     PutIndexRows(out, picture);
@@ -214,11 +219,7 @@ void WriteBmp24(const QImage& picture, const QString& path) {
     const std::uint32_t imageBytes = rowBytes * static_cast<std::uint32_t>(rgb.height());
 
     LittleEndian out;
-    out.Ascii("BM");
-    out.U32(pixelOffset + imageBytes);
-    out.U16(0);
-    out.U16(0);
-    out.U32(pixelOffset);
+    PutFileHeader(out, pixelOffset, imageBytes);
     PutInfoHeader(out, rgb.width(), rgb.height(), 24, imageBytes, 0);
     for (int y = rgb.height() - 1; y >= 0; --y) {
         const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
