@@ -24,10 +24,11 @@ picture_packages=(
 test_packages=(
   clang-14 libclang-rt-14-dev
   xvfb xdotool x11-utils xclip dbus imagemagick procps valgrind
-  desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev file
+  desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev file lintian devscripts binutils
   openbox xfwm4 metacity weston xwayland qt6-wayland x11-xserver-utils
   man-db groff-base
   libreoffice-calc-nogui python3-openpyxl python3-pandas csvkit mawk
+  fonts-dosis
 )
 
 # The cross compiler (with windres), Wine with its fonts, NSIS for the installer; Xvfb and
