@@ -18,12 +18,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::ifstream in(argv[1], std::ios::binary);
-    const std::vector<char> bytes{std::istreambuf_iterator<char>(in),
-                                  std::istreambuf_iterator<char>()};
-    if (!in.eof()) {
+    if (!in) {
         std::cerr << argv[1] << ": cannot be read\n";
         return 2;
     }
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(in),
+                                  std::istreambuf_iterator<char>()};
     const vendaro::jpeg::RgbPicture picture = vendaro::jpeg::DecodeRgb(bytes.data(), bytes.size());
     if (picture.Empty()) {
         std::cerr << argv[1] << ": not a picture the program shows\n";
