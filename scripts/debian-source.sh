@@ -56,7 +56,9 @@ for tool in apt-get dpkg-source; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/deps.sh windows installs it)"
 done
 [ -s "$keyring" ] || fail "the keyring $keyring is missing"
-[ -n "$sources" ] && [ -s "$sources" ] || fail "this machine has no apt sources file to take the archive's address from"
+if [ -z "$sources" ] || [ ! -s "$sources" ]; then
+  fail "this machine has no apt sources file to take the archive's address from"
+fi
 
 # The machine's archives, as deb-src entries signed with the keyring. A .sources file is in
 # the deb822 form (stanzas of fields), anything else in the one-line form of sources.list.
