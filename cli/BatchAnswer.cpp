@@ -1,114 +1,187 @@
 #include "BatchAnswer.h"
 
 #include <charconv>
-#include <cstdint>
+#include <cstring>
 
 namespace vendaro::cli {
 
 namespace {
 
-constexpr std::array<std::string_view, 8> AnswerColumns = {
-    "portrait",       "landscape", "per_sheet", "full_sheets",
-    "on_full_sheets", "left_over", "message",   "focus"};
+constexpr std::string_view MessageName = "message";
+constexpr std::string_view FocusName = "focus";
+constexpr std::size_t NumberBytes = 11; // "-2147483648"
 
-void AppendNumber(std::string& out, std::int32_t value) {
-    char digits[16];
-    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
-    out.append(digits, end);
+char* Copy(char* to, std::string_view text) {
+    std::memcpy(to, text.data(), text.size());
+    return to + text.size();
+}
+
+// A JSON string of UTF-8 text, quoted and escaped: at most 6 bytes a byte, and the quotes.
+char* JsonString(char* to, std::string_view text) {
+    constexpr char Hex[] = "0123456789abcdef";
+    *to++ = '"';
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            *to++ = '\\';
+            *to++ = c;
+        } else if (byte < 0x20) {
+            to = Copy(to, "\\u00");
+            *to++ = Hex[byte >> 4];
+            *to++ = Hex[byte & 0xF];
+        } else {
+            *to++ = c;
+        }
+    }
+    *to++ = '"';
+    return to;
+}
+
+std::string JsonKey(std::string_view name) {
+    std::string key(name.size() * 6 + 3, '\0');
+    char* end = JsonString(key.data(), name);
+    *end++ = ':';
+    key.resize(static_cast<std::size_t>(end - key.data()));
+    return key;
 }
 
 } // namespace
 
-void AppendCsvCell(std::string& out, std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-        out.append(text);
-        return;
+BatchAnswer::BatchAnswer(const AnswerFormat& format, const ListColumns& columns)
+    : format_(format) {
+    for (const char c : {format.Separator, '"', '\r', '\n'})
+        quoted_[static_cast<unsigned char>(c)] = true;
+    const auto add = [this](Kind what, std::size_t index, std::string_view name) {
+        slots_.push_back({what, index, std::string(name), JsonKey(name)});
+    };
+    const auto others = [&](std::size_t after) {
+        for (const OtherColumn& other : columns.Other)
+            if (other.After == after)
+                add(Kind::Other, other.Cell, other.Name);
+    };
+    others(OtherColumn::Front);
+    for (std::size_t column = 0; column < JobColumns.size(); ++column) {
+        add(Kind::Job, column, JobColumns[column]);
+        others(column);
     }
-    out.push_back('"');
+    others(OtherColumn::Back);
+    for (std::size_t number = 0; number < NumberColumns.size(); ++number)
+        add(Kind::Number, number, NumberColumns[number].Name);
+    add(Kind::Message, 0, MessageName);
+    add(Kind::Focus, 0, FocusName);
+    fixedRoom_ = 64;
+    for (const Slot& slot : slots_)
+        fixedRoom_ += slot.JsonKey.size() + NumberBytes + 4;
+}
+
+// One CSV cell, quoted when it holds the separator, a quote or a line break. Cells are short:
+// copied as they are scanned, and again in quotes when a byte asks for them.
+char* BatchAnswer::Cell(char* to, std::string_view text) const {
+    char* const start = to;
+    for (const char c : text) {
+        if (quoted_[static_cast<unsigned char>(c)])
+            return QuotedCell(start, text);
+        *to++ = c;
+    }
+    return to;
+}
+
+char* BatchAnswer::QuotedCell(char* to, std::string_view text) {
+    *to++ = '"';
     for (const char c : text) {
         if (c == '"')
-            out.push_back('"');
-        out.push_back(c);
+            *to++ = '"';
+        *to++ = c;
     }
-    out.push_back('"');
+    *to++ = '"';
+    return to;
 }
 
-void AppendJsonString(std::string& out, std::string_view text) {
-    constexpr char Hex[] = "0123456789abcdef";
-    out.push_back('"');
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out.push_back('\\');
-            out.push_back(c);
-        } else if (byte < 0x20) {
-            out.append("\\u00").push_back(Hex[byte >> 4]);
-            out.push_back(Hex[byte & 0xF]);
-        } else {
-            out.push_back(c);
-        }
-    }
-    out.push_back('"');
-}
-
-void BatchAnswer::AppendHeader(std::string& out) const {
-    if (json_)
+void BatchAnswer::WriteHeader(BlockWriter& out) const {
+    if (format_.Json)
         return;
-    for (const std::string_view column : JobColumns)
-        out.append(column).push_back(',');
-    for (const std::string_view column : AnswerColumns)
-        out.append(column).push_back(',');
-    out.back() = '\n';
+    std::size_t room = 8;
+    for (const Slot& slot : slots_)
+        room += slot.Name.size() * 2 + 3;
+    char* to = out.Reserve(room);
+    if (format_.ByteOrderMark)
+        to = Copy(to, "\xEF\xBB\xBF");
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        if (i > 0)
+            *to++ = format_.Separator;
+        to = Cell(to, slots_[i].Name);
+    }
+    to = Copy(to, format_.CrLf ? "\r\n" : "\n");
+    out.Commit(to);
 }
 
-void BatchAnswer::AppendRow(std::string& out, const JobTexts& job,
-                            const CalcOutcome& outcome) const {
-    const auto* results = std::get_if<CalcResults>(&outcome);
+bool BatchAnswer::WriteRow(BlockWriter& out, const JobTexts& job,
+                           const std::vector<std::string_view>& cells,
+                           const CalcNumbersOutcome& outcome) const {
+    const auto* result = std::get_if<LayoutResult>(&outcome);
     const auto* message = std::get_if<CalcMessage>(&outcome);
-    std::size_t column = 0;
-    // Each cell after the key (JSON) or the separator (CSV) of its column.
-    const auto next = [&] {
-        if (json_) {
-            out.append(column == 0 ? "{\"" : ",\"");
-            out.append(column < JobColumns.size() ? JobColumns[column]
-                                                  : AnswerColumns[column - JobColumns.size()]);
-            out.append("\":");
-        } else if (column > 0) {
-            out.push_back(',');
-        }
-        ++column;
-    };
-    const auto text = [&](std::string_view value) {
-        next();
-        json_ ? AppendJsonString(out, value) : AppendCsvCell(out, value);
-    };
-    const auto none = [&] {
-        next();
-        if (json_)
-            out.append("null");
-    };
 
-    for (const std::string_view value : job)
-        text(value);
-    if (results) {
-        const LayoutResult& v = results->Values;
-        for (const std::int32_t value : {v.NumForPrtret, v.NumForLndscpe, v.NumPerSheet,
-                                         v.MakedPages, v.PiecesOnPages, v.Ostatok}) {
-            next();
-            AppendNumber(out, value);
+    // Room for the row at its longest: every text escaped six times over (JSON), the keys,
+    // the numbers and the message.
+    std::size_t texts = message ? message->Text.size() : 0;
+    for (const std::string_view text : job)
+        texts += text.size();
+    for (const std::string_view cell : cells)
+        texts += cell.size();
+    char* to = out.Reserve(fixedRoom_ + texts * 6);
+
+    const bool json = format_.Json;
+    if (json)
+        *to++ = '{';
+    bool first = true;
+    for (const Slot& slot : slots_) {
+        if (json) {
+            if (!first)
+                *to++ = ',';
+            to = Copy(to, slot.JsonKey);
+        } else if (!first) {
+            *to++ = format_.Separator;
         }
-        none();
-        none();
-    } else {
-        for (int i = 0; i < 6; ++i)
-            none();
-        text(message->Text);
-        if (message->Focus == InputBox::None)
-            none();
-        else
-            text(InputBoxName(message->Focus));
+        first = false;
+        const auto text = [&](std::string_view value) {
+            to = json ? JsonString(to, value) : Cell(to, value);
+        };
+        const auto none = [&] {
+            if (json)
+                to = Copy(to, "null");
+        };
+        switch (slot.What) {
+        case Kind::Job:
+            text(job[slot.Index]);
+            break;
+        case Kind::Other:
+            text(cells[slot.Index]);
+            break;
+        case Kind::Number:
+            if (result)
+                to = std::to_chars(to, to + NumberBytes, result->*NumberColumns[slot.Index].Field)
+                         .ptr;
+            else
+                none();
+            break;
+        case Kind::Message:
+            if (message)
+                text(message->Text);
+            else
+                none();
+            break;
+        case Kind::Focus:
+            if (message && message->Focus != InputBox::None)
+                text(InputBoxName(message->Focus));
+            else
+                none();
+            break;
+        }
     }
-    out.append(json_ ? "}\n" : "\n");
+    if (json)
+        *to++ = '}';
+    to = Copy(to, json || !format_.CrLf ? "\n" : "\r\n");
+    return out.Commit(to);
 }
 
 } // namespace vendaro::cli

@@ -15,8 +15,9 @@ namespace {
 
 constexpr std::string_view ProgramName = "vendaro-calc";
 
-constexpr std::array<std::string_view, 8> ValueOptions = {
-    "--format", "--sheet", "--width", "--height", "--hmargin", "--vmargin", "--run", "--batch"};
+constexpr std::array<std::string_view, 10> ValueOptions = {
+    "--format", "--sheet",   "--width", "--height",   "--hmargin",
+    "--vmargin", "--run",    "--batch", "--delimiter", "--encoding"};
 
 // "--width=" means an empty text, as "--width ''" does; the option parser reads the joined
 // form with nothing after "=" as a missing value, so it gets the split form instead.
@@ -46,13 +47,25 @@ std::string FormatNames() {
     return names;
 }
 
+// The separator --delimiter names: a comma, a semicolon, or a tab ("tab" or the character).
+std::optional<char> ParseSeparator(std::string_view text) {
+    if (text == "," || text == ";" || text == "\t")
+        return text[0];
+    if (text == "tab")
+        return '\t';
+    return std::nullopt;
+}
+
 std::string HelpText(const CLI::App& app) {
     return app.help() +
            "\nEach TEXT, and each side of a sheet, is read as the main window's input box would "
            "read it;\nevery option left out takes the window's default. A job list is CSV "
            "with a header row\nnaming any of the columns format, sheet, width, height, hmargin, "
-           "vmargin, run; a column\nleft out takes the value of its option. Answers: one CSV "
-           "row per job, or one JSON\nobject a line with --json.\n"
+           "vmargin, run; a column\nleft out takes the value of its option, and other columns "
+           "are repeated in the answer.\nCells are split at , ; or tab, as the header line "
+           "shows (or a first line sep=X); the\nlist is UTF-8, UTF-16 with a byte-order mark, "
+           "or CP1251. Answers: one CSV row per job,\nwith the list's separator and line ends, "
+           "or one JSON object a line with --json.\n"
            "Exit status: 0 results, 1 a message (for a job list: any job had one), 2 a usage "
            "error\nor a malformed job list, 3 writing the answer to standard output failed.\n";
 }
@@ -72,6 +85,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     std::string format(FormatName(PaperFormats[static_cast<std::size_t>(defaults.cbInFormat)]));
     std::string sheet;
     std::string batch;
+    std::string delimiter;
+    std::string encoding;
+    bool strict = false;
     bool version = false;
 
     CLI::App app{"Counts how many copies of a layout fit on a sheet, upright and turned,\nand how "
@@ -93,7 +109,19 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     CLI::Option* batchOption =
         app.add_option("--batch", batch, "Calculate every job of a CSV list (- for standard input)")
             ->type_name("FILE");
+    CLI::Option* delimiterOption =
+        app.add_option("--delimiter", delimiter,
+                       "Split the job list's cells at this, whatever the list shows")
+            ->type_name(",|;|tab");
+    CLI::Option* encodingOption =
+        app.add_option("--encoding", encoding, "Read the job list in this encoding, whatever "
+                                               "it looks like")
+            ->type_name("utf-8|utf-16|cp1251");
+    CLI::Option* strictOption =
+        app.add_flag("--strict", strict, "Refuse a job list with a column of another name");
     app.add_flag("--json", request.Json, "Answer with JSON (one object a line for a job list)");
+    // Stray arguments are collected, to be named in the order given.
+    app.allow_extras();
 
     std::vector<std::string> split = SplitEmptyValues(args);
     std::reverse(split.begin(), split.end()); // CLI11 takes its arguments back to front
@@ -104,13 +132,38 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } catch (const CLI::ParseError& error) {
         return UsageError{error.what()};
     }
+    if (const std::vector<std::string> stray = app.remaining(); !stray.empty()) {
+        std::string text = "The following arguments were not expected:";
+        for (const std::string& arg : stray)
+            text.append(" ").append(arg);
+        return UsageError{text};
+    }
 
     if (version)
         return InfoRequest{std::string(ProgramName) + " " + build::Version + "\n"};
     if (formatOption->count() > 0 && sheetOption->count() > 0)
         return UsageError{"--format and --sheet both give the sheet: give one of them"};
-    if (batchOption->count() > 0)
-        request.BatchPath = batch;
+    const bool listOptions =
+        delimiterOption->count() > 0 || encodingOption->count() > 0 || strictOption->count() > 0;
+    if (listOptions && batchOption->count() == 0)
+        return UsageError{"--delimiter, --encoding and --strict go with --batch"};
+    if (batchOption->count() > 0) {
+        JobListRequest list;
+        list.Path = batch;
+        list.Strict = strict;
+        if (delimiterOption->count() > 0) {
+            list.Separator = ParseSeparator(delimiter);
+            if (!list.Separator)
+                return UsageError{"--delimiter: '" + delimiter + "' is none of , ; tab"};
+        }
+        if (encodingOption->count() > 0) {
+            const auto named = ParseEncoding(encoding);
+            if (!named)
+                return UsageError{"--encoding: '" + encoding + "' is none of utf-8, utf-16, cp1251"};
+            list.Encoding = *named;
+        }
+        request.JobList = list;
+    }
     if (sheetOption->count() > 0) {
         const auto size = ParseSheet(sheet);
         if (!size)

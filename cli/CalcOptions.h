@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PaperChoice.h"
+#include "TextEncoding.h"
 
 #include <optional>
 #include <string>
@@ -8,6 +9,14 @@
 #include <vector>
 
 namespace vendaro::cli {
+
+// How a job list is to be read: --batch and the options that go with it.
+struct JobListRequest {
+    std::string Path;              // "-" for standard input
+    std::optional<char> Separator; // --delimiter; none: the list's own
+    TextEncoding Encoding = TextEncoding::Detect;
+    bool Strict = false; // --strict: a column of another name is a fault of the list
+};
 
 // One calculation, or the defaults of a job list, as asked for on the command line. Every
 // text starts at the main window's default and is later read exactly as that input box's
@@ -22,7 +31,7 @@ struct CalcRequest {
     std::string VertField;
     std::string Tiraj;
     bool Json = false;
-    std::optional<std::string> BatchPath; // --batch: a job list, "-" for standard input
+    std::optional<JobListRequest> JobList; // --batch
 };
 
 // --help or --version: print Text and stop with status 0.

@@ -4,6 +4,7 @@
 #include "CalcOptions.h"
 #include "CalcReport.h"
 #include "ExitStatus.h"
+#include "TerminalText.h"
 
 namespace vendaro::cli {
 
@@ -15,12 +16,12 @@ int RunCalc(const std::vector<std::string>& args, std::istream& in, std::ostream
         return out ? ExitResults : ExitWriteFailed;
     }
     if (const auto* error = std::get_if<UsageError>(&parsed)) {
-        err << "vendaro-calc: " << error->Text << " (see vendaro-calc --help)\n";
+        err << "vendaro-calc: " << EscapeControls(error->Text) << " (see vendaro-calc --help)\n";
         return ExitUsage;
     }
 
     const auto& request = std::get<CalcRequest>(parsed);
-    if (request.BatchPath)
+    if (request.JobList)
         return RunBatch(request, in, out, err);
     const CalcOutcome outcome =
         Calculate(request.Paper, {request.Width, request.Height, request.HorizField,

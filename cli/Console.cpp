@@ -5,6 +5,7 @@
 #include <windows.h>
 #endif
 
+#include <cerrno>
 #include <cstring>
 #include <limits>
 
@@ -105,12 +106,16 @@ ConsoleStream::Buffer::Buffer(std::FILE* stream) : stream_(stream) {
 bool ConsoleStream::Buffer::WriteOut(bool flushStream) {
     const auto pending = static_cast<std::size_t>(pptr() - pbase());
     const std::size_t whole = flushStream ? pending : WholeCharacters(pbase(), pending);
-    const bool written = WriteText(stream_, std::string_view(pbase(), whole));
+    errno = 0;
+    bool written = WriteText(stream_, std::string_view(pbase(), whole));
     // What is left, the start of a character, moves to the front.
     std::memmove(bytes_.data(), pbase() + whole, pending - whole);
     setp(bytes_.data(), bytes_.data() + bytes_.size());
     pbump(static_cast<int>(pending - whole));
-    return written && (!flushStream || std::fflush(stream_) == 0);
+    written = written && (!flushStream || std::fflush(stream_) == 0);
+    if (!written && writeError_ == 0)
+        writeError_ = errno;
+    return written;
 }
 
 ConsoleStream::Buffer::int_type ConsoleStream::Buffer::overflow(int_type c) {

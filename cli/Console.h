@@ -26,10 +26,14 @@ public:
     explicit ConsoleStream(std::FILE* stream);
     ~ConsoleStream() override;
 
+    // The errno of the write that failed (0 when none did, or the system gave none).
+    int WriteError() const { return buffer_.WriteError(); }
+
 private:
     class Buffer : public std::streambuf {
     public:
         explicit Buffer(std::FILE* stream);
+        int WriteError() const { return writeError_; }
 
     protected:
         int_type overflow(int_type c) override;
@@ -39,6 +43,7 @@ private:
         bool WriteOut(bool flushStream);
 
         std::FILE* stream_;
+        int writeError_ = 0;
         std::array<char, 64 * 1024> bytes_{};
     };
 

@@ -1,218 +1,350 @@
 #include "CsvReader.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 
 namespace vendaro::cli {
 
 namespace {
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+constexpr std::string_view Separators = ",;\t";
+
+std::size_t CountLineFeeds(const char* begin, const char* end) {
+    return static_cast<std::size_t>(std::count(begin, end, '\n'));
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+               return a == (b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b);
+           });
+}
+
 } // namespace
 
 CsvReader::CsvReader(std::istream& in, std::size_t chunkSize, std::size_t maxRowBytes)
-    : in_(in), chunk_(std::max(chunkSize, ByteOrderMark.size())), maxRowBytes_(maxRowBytes) {}
+    : CsvReader(in, CsvOptions{chunkSize, maxRowBytes}) {}
 
-bool CsvReader::Fill() {
-    pos_ = end_ = 0;
-    if (!in_.good())
-        return false; // the end was reached, or a read failed, before
-    errno = 0;
-    in_.read(chunk_.data(), static_cast<std::streamsize>(chunk_.size()));
-    end_ = static_cast<std::size_t>(in_.gcount());
-    if (in_.bad()) {
-        readFailed_ = true;
-        return false;
-    }
-    return end_ > 0;
+CsvReader::CsvReader(std::istream& in, const CsvOptions& options)
+    : source_(in, options.Encoding, options.ChunkSize),
+      chunkSize_(std::max<std::size_t>(options.ChunkSize, 1)),
+      maxRowBytes_(std::max<std::size_t>(options.MaxRowBytes, 1)),
+      forcedSeparator_(options.Separator), separatorLine_(options.SeparatorLine) {
+    // A whole row and one more chunk: a row that does not end in the buffer always has room.
+    buffer_.resize(maxRowBytes_ + chunkSize_ + 1);
+    unquoted_.reserve(maxRowBytes_); // the cells' views into it stay put during a row
 }
 
-CsvReader::Status CsvReader::Fail(std::size_t line, std::string text) {
+void CsvReader::Fill() {
+    if (sourceEnded_)
+        return;
+    if (pos_ > 0) {
+        std::memmove(buffer_.data(), buffer_.data() + pos_, end_ - pos_);
+        end_ -= pos_;
+        pos_ = 0;
+    }
+    std::size_t length = 0;
+    sourceStatus_ = source_.Read(buffer_.data() + end_,
+                                 std::min(chunkSize_, buffer_.size() - end_), length);
+    end_ += length;
+    sourceEnded_ = sourceStatus_ != Utf8Source::Status::Data;
+}
+
+CsvReader::Parse CsvReader::Fail(std::size_t line, std::string text) {
     failed_ = true;
     errorLine_ = line;
     errorText_ = std::move(text);
-    return Status::Error;
+    return Parse::Error;
 }
 
-void CsvReader::EndCell() {
-    cellEnds_.push_back(row_.size());
+CsvReader::Parse CsvReader::SourceFault() {
+    if (sourceStatus_ == Utf8Source::Status::ReadFailed) {
+        readFailed_ = true;
+        const int error = source_.ReadError();
+        return Fail(line_, error != 0 ? std::string("cannot be read: ") + std::strerror(error)
+                                      : std::string("cannot be read"));
+    }
+    // The faulty bytes follow the last one read.
+    return Fail(line_ + CountLineFeeds(buffer_.data() + pos_, buffer_.data() + end_),
+                std::string(source_.InvalidText()));
 }
 
-CsvReader::Status CsvReader::EndRow() {
-    std::size_t begin = 0;
-    for (const std::size_t cellEnd : cellEnds_) {
-        cells_.emplace_back(row_.data() + begin, cellEnd - begin);
-        begin = cellEnd;
+// What lies at stop, where the row's bytes in the buffer end: more than a row may hold, more
+// to read, a fault of the source, or the end of the list.
+CsvReader::Edge CsvReader::At(const char* stop) const {
+    const auto offset = static_cast<std::size_t>(stop - buffer_.data());
+    if (offset - pos_ >= maxRowBytes_ && end_ > offset)
+        return Edge::TooLong;
+    if (!sourceEnded_)
+        return Edge::NeedMore;
+    return sourceStatus_ == Utf8Source::Status::End ? Edge::End : Edge::Fault;
+}
+
+CsvReader::Parse CsvReader::EdgeFault(Edge edge) {
+    if (edge == Edge::TooLong)
+        return Fail(line_, "a row longer than " + std::to_string(maxRowBytes_) + " bytes");
+    if (edge == Edge::NeedMore)
+        return Parse::NeedMore;
+    return SourceFault();
+}
+
+// The separator from a first line "sep=X", then from the header line.
+bool CsvReader::Start() {
+    if (separatorLine_) {
+        constexpr std::size_t Longest = 7; // "sep=;\r\n"
+        while (end_ - pos_ < Longest && !sourceEnded_)
+            Fill();
+        const std::string_view start(buffer_.data() + pos_, end_ - pos_);
+        if (StartsWithNoCase(start, "sep=") && start.size() >= 5) {
+            const std::string_view rest = start.substr(5);
+            const std::size_t lineEnd = rest.starts_with("\r\n") ? 2
+                                        : rest.starts_with('\n') ? 1
+                                        : rest.empty()           ? 0
+                                                                 : std::string_view::npos;
+            if (lineEnd != std::string_view::npos) {
+                const char named = start[4];
+                if (Separators.find(named) == std::string_view::npos) {
+                    Fail(1, "the first line names '" + std::string(1, named) +
+                                "' as the separator (the separators are , ; and tab)");
+                    return false;
+                }
+                if (!forcedSeparator_)
+                    forcedSeparator_ = named;
+                pos_ += 5 + lineEnd;
+                line_ = 2;
+            }
+        }
     }
-    // The first faulty byte, cell by cell (a sequence does not run on into the next cell),
-    // on its own line: a quoted cell may run over several.
-    std::size_t line = rowLine_;
-    for (const std::string_view cell : cells_) {
-        const std::size_t nul = cell.find('\0');
-        const std::size_t bad = FindInvalidUtf8(cell);
-        const std::size_t fault = std::min(nul, bad);
-        if (fault != std::string_view::npos)
-            return Fail(line + static_cast<std::size_t>(
-                                   std::count(cell.begin(), cell.begin() + fault, '\n')),
-                        fault == nul ? "a NUL byte" : "bytes that are not UTF-8");
-        line += static_cast<std::size_t>(std::count(cell.begin(), cell.end(), '\n'));
+    if (forcedSeparator_)
+        separator_ = *forcedSeparator_;
+    else
+        DetectSeparator();
+    for (const char c : {separator_, '"', '\r', '\n'})
+        special_[static_cast<unsigned char>(c)] = true;
+    return true;
+}
+
+// The header line, past any empty line before it, counted outside quotes.
+void CsvReader::DetectSeparator() {
+    for (;;) {
+        const char* p = buffer_.data() + pos_;
+        const char* const end = buffer_.data() + end_;
+        while (p < end && (*p == '\n' || (*p == '\r' && p + 1 < end && p[1] == '\n')))
+            p += *p == '\n' ? 1 : 2;
+        std::array<std::size_t, Separators.size()> count{};
+        std::array<const char*, Separators.size()> first{};
+        bool quoted = false;
+        bool lineEnded = false;
+        for (; p < end; ++p) {
+            if (*p == '"') {
+                quoted = !quoted;
+            } else if (!quoted && *p == '\n') {
+                lineEnded = true;
+                break;
+            } else if (!quoted) {
+                const std::size_t which = Separators.find(*p);
+                if (which != std::string_view::npos && count[which]++ == 0)
+                    first[which] = p;
+            }
+        }
+        if (lineEnded || sourceEnded_ || end_ == buffer_.size()) {
+            std::size_t best = 0;
+            for (std::size_t i = 1; i < Separators.size(); ++i)
+                if (count[i] > count[best] || (count[i] == count[best] && count[i] > 0 &&
+                                               first[i] < first[best]))
+                    best = i;
+            separator_ = Separators[best];
+            return;
+        }
+        Fill();
     }
-    return Status::Row;
+}
+
+CsvReader::Parse CsvReader::FinishRow(const char* rowEnd, bool crLf, std::size_t lines) {
+    const char* const rowStart = buffer_.data() + pos_;
+    const std::string_view bytes(rowStart, static_cast<std::size_t>(rowEnd - rowStart));
+    rowLine_ = line_;
+    // The first faulty byte, cell by cell (a sequence does not run on into the next cell), on
+    // its own line: a quoted cell may run over several.
+    if (FindNonAscii(bytes) < bytes.size() || bytes.find('\0') != std::string_view::npos) {
+        std::size_t line = rowLine_;
+        for (const std::string_view cell : cells_) {
+            const std::size_t nul = cell.find('\0');
+            const std::size_t bad = FindInvalidUtf8(cell);
+            const std::size_t fault = std::min(nul, bad);
+            if (fault != std::string_view::npos)
+                return Fail(line + CountLineFeeds(cell.data(), cell.data() + fault),
+                            fault == nul ? "a NUL byte" : "bytes that are not UTF-8");
+            line += CountLineFeeds(cell.data(), cell.data() + cell.size());
+        }
+    }
+    if (firstRow_) {
+        firstRow_ = false;
+        crLf_ = crLf;
+    }
+    pos_ = static_cast<std::size_t>(rowEnd - buffer_.data());
+    line_ += lines + 1;
+    return Parse::Row;
+}
+
+CsvReader::Parse CsvReader::ParseRow() {
+    cells_.clear();
+    unquoted_.clear();
+    const char* const base = buffer_.data();
+    const char* const end = base + end_;
+    const char* p = base + pos_;
+
+    // A line with nothing on it: LF, CR LF, or a CR that is the list's last byte.
+    if (p == end || (*p == '\r' && p + 1 == end)) {
+        if (!sourceEnded_)
+            return Parse::NeedMore;
+        if (sourceStatus_ != Utf8Source::Status::End)
+            return SourceFault();
+        if (p == end)
+            return Parse::End;
+    }
+    if (*p == '\n' || *p == '\r') {
+        const std::size_t blank = *p == '\n' ? 1 : p + 1 == end ? 1 : p[1] == '\n' ? 2 : 0;
+        if (blank > 0) {
+            pos_ += blank;
+            ++line_;
+            return Parse::Blank;
+        }
+    }
+
+    // The bytes this row may take; one more is a row too long.
+    const char* const stop = base + std::min(end_, pos_ + maxRowBytes_);
+    std::size_t lines = 0; // line feeds inside quoted cells so far
+    const char sep = separator_;
+    for (;;) {
+        if (p == stop) { // a separator was the last byte
+            const Edge edge = At(stop);
+            if (edge != Edge::End)
+                return EdgeFault(edge);
+            cells_.emplace_back();
+            return FinishRow(stop, false, lines);
+        }
+        if (*p == '"') {
+            const std::size_t quoteLine = line_ + lines;
+            const std::size_t unquotedStart = unquoted_.size();
+            bool doubled = false;
+            const char* piece = p + 1; // text since the last doubled quote
+            const char* quote = nullptr;
+            for (;;) {
+                quote = static_cast<const char*>(
+                    std::memchr(piece, '"', static_cast<std::size_t>(stop - piece)));
+                if (quote == nullptr) {
+                    const Edge edge = At(stop);
+                    if (edge != Edge::End)
+                        return EdgeFault(edge);
+                    return Fail(quoteLine, "a quote opened here is not closed");
+                }
+                if (quote + 1 == stop && At(stop) != Edge::End)
+                    return EdgeFault(At(stop));
+                if (quote + 1 < stop && quote[1] == '"') {
+                    doubled = true;
+                    unquoted_.append(piece, quote + 1);
+                    lines += CountLineFeeds(piece, quote);
+                    piece = quote + 2;
+                    continue;
+                }
+                break;
+            }
+            lines += CountLineFeeds(piece, quote);
+            if (doubled) {
+                unquoted_.append(piece, quote);
+                cells_.emplace_back(unquoted_.data() + unquotedStart,
+                                    unquoted_.size() - unquotedStart);
+            } else {
+                cells_.emplace_back(piece, static_cast<std::size_t>(quote - piece));
+            }
+            const char* after = quote + 1;
+            if (after == stop) // the list ends with the closing quote
+                return FinishRow(after, false, lines);
+            if (*after == sep) {
+                p = after + 1;
+                continue;
+            }
+            if (*after == '\n')
+                return FinishRow(after + 1, false, lines);
+            if (*after == '\r') {
+                if (after + 1 == stop) {
+                    const Edge edge = At(stop);
+                    if (edge != Edge::End)
+                        return EdgeFault(edge);
+                    return FinishRow(stop, false, lines);
+                }
+                if (after[1] == '\n')
+                    return FinishRow(after + 2, true, lines);
+            }
+            return Fail(line_ + lines, "text after the closing quote of a cell");
+        }
+
+        // A plain cell: a run of bytes up to the separator or a line end; a CR on its own is
+        // part of it.
+        const char* const cell = p;
+        for (;;) {
+            while (p < stop && !special_[static_cast<unsigned char>(*p)])
+                ++p;
+            if (p == stop) {
+                const Edge edge = At(stop);
+                if (edge != Edge::End)
+                    return EdgeFault(edge);
+                cells_.emplace_back(cell, static_cast<std::size_t>(p - cell));
+                return FinishRow(stop, false, lines);
+            }
+            const char c = *p;
+            if (c == sep) {
+                cells_.emplace_back(cell, static_cast<std::size_t>(p - cell));
+                ++p;
+                break;
+            }
+            if (c == '\n') {
+                cells_.emplace_back(cell, static_cast<std::size_t>(p - cell));
+                return FinishRow(p + 1, false, lines);
+            }
+            if (c == '"')
+                return Fail(line_ + lines, "a quote inside a cell that does not begin with one");
+            // A CR.
+            if (p + 1 == stop) {
+                const Edge edge = At(stop);
+                if (edge != Edge::End)
+                    return EdgeFault(edge);
+                cells_.emplace_back(cell, static_cast<std::size_t>(p - cell));
+                return FinishRow(stop, false, lines);
+            }
+            if (p[1] == '\n') {
+                cells_.emplace_back(cell, static_cast<std::size_t>(p - cell));
+                return FinishRow(p + 2, true, lines);
+            }
+            ++p;
+        }
+    }
 }
 
 CsvReader::Status CsvReader::Next() {
     if (failed_)
         return Status::Error;
-    row_.clear();
-    cellEnds_.clear();
-    cells_.clear();
-    rowLine_ = line_;
     if (!started_) {
         started_ = true;
-        if (Fill() && std::string_view(chunk_.data(), end_).starts_with(ByteOrderMark))
-            pos_ = ByteOrderMark.size();
+        if (!Start())
+            return Status::Error;
     }
-
-    std::size_t rowBytes = 0;
-    State state = State::CellStart;
-    State beforeReturn = State::CellStart; // where a CR was met outside quotes
-    std::size_t quoteLine = 0;
-    // Nothing on the line so far: its end ends no row.
-    const auto blank = [&] { return state == State::CellStart && cellEnds_.empty(); };
-
     for (;;) {
-        if (pos_ == end_ && !Fill()) {
-            if (readFailed_) {
-                const int error = errno;
-                return Fail(line_, error != 0
-                                       ? std::string("cannot be read: ") + std::strerror(error)
-                                       : std::string("cannot be read"));
-            }
-            if (state == State::Quoted)
-                return Fail(quoteLine, "a quote opened here is not closed");
-            if (state == State::CarriageReturn)
-                state = beforeReturn; // a CR at the very end ends the last line
-            if (blank())
-                return Status::End;
-            EndCell();
-            return EndRow();
-        }
-        const char c = chunk_[pos_++];
-        if (++rowBytes > maxRowBytes_)
-            return Fail(rowLine_, "a row longer than " + std::to_string(maxRowBytes_) + " bytes");
-
-        if (state == State::CarriageReturn) {
-            if (c == '\n') {
-                state = beforeReturn;
-                --pos_; // the LF ends the line below
-                --rowBytes;
-                continue;
-            }
-            if (beforeReturn == State::QuoteInQuoted)
-                return Fail(line_, "text after the closing quote of a cell");
-            row_.push_back('\r'); // a CR on its own is part of the cell
-            state = State::Unquoted;
-        }
-
-        switch (state) {
-        case State::CellStart:
-        case State::Unquoted:
-            if (c == ',') {
-                EndCell();
-                state = State::CellStart;
-            } else if (c == '\n') {
-                ++line_;
-                if (blank()) {
-                    rowLine_ = line_;
-                    rowBytes = 0;
-                    break;
-                }
-                EndCell();
-                return EndRow();
-            } else if (c == '\r') {
-                beforeReturn = state;
-                state = State::CarriageReturn;
-            } else if (c == '"') {
-                if (state == State::Unquoted)
-                    return Fail(line_, "a quote inside a cell that does not begin with one");
-                state = State::Quoted;
-                quoteLine = line_;
-            } else {
-                row_.push_back(c);
-                state = State::Unquoted;
-            }
+        switch (ParseRow()) {
+        case Parse::Row:
+            return Status::Row;
+        case Parse::End:
+            return Status::End;
+        case Parse::Error:
+            return Status::Error;
+        case Parse::NeedMore:
+            Fill();
             break;
-        case State::Quoted:
-            if (c == '"') {
-                state = State::QuoteInQuoted;
-            } else {
-                if (c == '\n')
-                    ++line_;
-                row_.push_back(c);
-            }
+        case Parse::Blank:
             break;
-        case State::QuoteInQuoted:
-            if (c == '"') {
-                row_.push_back('"');
-                state = State::Quoted;
-            } else if (c == ',') {
-                EndCell();
-                state = State::CellStart;
-            } else if (c == '\n') {
-                ++line_;
-                EndCell();
-                return EndRow();
-            } else if (c == '\r') {
-                beforeReturn = state;
-                state = State::CarriageReturn;
-            } else {
-                return Fail(line_, "text after the closing quote of a cell");
-            }
-            break;
-        case State::CarriageReturn:
-            break; // handled above
         }
     }
-}
-
-std::size_t FindInvalidUtf8(std::string_view text) {
-    const auto byte = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const unsigned char lead = byte(i);
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        // The length of the sequence and the range of its second byte (RFC 3629).
-        std::size_t length = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0)
-                low = 0xA0; // no overlong form
-            if (lead == 0xED)
-                high = 0x9F; // no surrogate
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0)
-                low = 0x90;
-            if (lead == 0xF4)
-                high = 0x8F; // nothing past U+10FFFF
-        } else {
-            return i;
-        }
-        if (text.size() - i < length || byte(i + 1) < low || byte(i + 1) > high)
-            return i;
-        for (std::size_t k = 2; k < length; ++k)
-            if ((byte(i + k) & 0xC0) != 0x80)
-                return i;
-        i += length;
-    }
-    return std::string_view::npos;
 }
 
 } // namespace vendaro::cli

@@ -1,31 +1,45 @@
 #pragma once
 
+#include "TextEncoding.h"
+#include "Utf8Check.h"
+#include "Utf8Source.h"
+
+#include <array>
 #include <cstddef>
 #include <istream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace vendaro::cli {
 
-// A streaming reader of CSV as RFC 4180 gives it, strictly: cells split at commas, a cell
-// that begins with a double quote runs to the matching quote ("" inside stands for one quote
-// and line breaks are kept), rows end at LF or CRLF. Memory stays bounded by one row.
+struct CsvOptions;
+
+// A streaming reader of CSV as RFC 4180 gives it, strictly: cells split at the separator, a
+// cell that begins with a double quote runs to the matching quote ("" inside stands for one
+// quote, and line breaks and separators are kept), rows end at LF or CRLF. Memory stays
+// bounded by one row. Cells are found a run of plain bytes at a time.
 //
-// Beyond RFC 4180: a UTF-8 byte-order mark at the start is skipped; a line with nothing on
-// it is no row. Refused, with the line it is on: a quote inside a cell that does not begin
-// with one, text after a closing quote, a quote left open at the end, a row longer than
-// MaxRowBytes, a NUL byte, bytes that are not UTF-8, and a failed read.
+// Beyond RFC 4180: the separator may be a semicolon or a tab, named by the caller, by a first
+// line "sep=X" as spreadsheets write it, or found from the header line (the one of , ; and tab
+// that stands there most often outside quotes, the first of them on a tie, a comma when none
+// does); the text comes through a Utf8Source (byte-order marks, UTF-16, CP1251); a line with
+// nothing on it is no row. Refused, with the line it is on: a quote inside a cell that does not
+// begin with one, text after a closing quote, a quote left open at the end, a row longer than
+// MaxRowBytes, a NUL byte, bytes that are not text of the list's encoding, and a failed read.
 class CsvReader {
 public:
     static constexpr std::size_t MaxRowBytes = 64 * 1024;
 
     enum class Status { Row, End, Error };
 
-    // chunkSize is how much is asked of the stream at a time; it and maxRowBytes are
-    // parameters so that the tests can reach the seams and the limit with small inputs.
+    // A comma-separated list in UTF-8, read chunkSize bytes at a time; chunkSize and
+    // maxRowBytes are parameters so that the tests can reach the seams and the limit with
+    // small inputs.
     explicit CsvReader(std::istream& in, std::size_t chunkSize = 64 * 1024,
                        std::size_t maxRowBytes = MaxRowBytes);
+    CsvReader(std::istream& in, const CsvOptions& options);
 
     // Reads the next row. After Row, Cells() holds it until the next call; after Error,
     // ErrorText() and ErrorLine() say what and where, and the reader stays at Error.
@@ -37,34 +51,60 @@ public:
     std::size_t ErrorLine() const { return errorLine_; }
     bool ReadFailed() const { return readFailed_; } // the error is the stream's, not the text's
 
+    // The list's dialect, known once the first row has been read.
+    char Separator() const { return separator_; }
+    bool CrLf() const { return crLf_; } // the first row ended with CR LF
+    TextEncoding Encoding() const { return source_.Encoding(); }
+    bool HadByteOrderMark() const { return source_.HadByteOrderMark(); }
+
 private:
-    enum class State { CellStart, Unquoted, Quoted, QuoteInQuoted, CarriageReturn };
+    enum class Parse { Row, Blank, End, NeedMore, Error };
+    enum class Edge { TooLong, NeedMore, Fault, End };
 
-    bool Fill();
-    Status Fail(std::size_t line, std::string text);
-    Status EndRow();
-    void EndCell();
+    bool Start();
+    void DetectSeparator();
+    void Fill();
+    Edge At(const char* stop) const;
+    Parse ParseRow();
+    Parse FinishRow(const char* rowEnd, bool crLf, std::size_t lines);
+    Parse EdgeFault(Edge edge);
+    Parse Fail(std::size_t line, std::string text);
+    Parse SourceFault();
 
-    std::istream& in_;
-    std::vector<char> chunk_;
+    Utf8Source source_;
+    std::size_t chunkSize_;
     std::size_t maxRowBytes_;
-    std::size_t pos_ = 0;
+    std::optional<char> forcedSeparator_;
+    bool separatorLine_;
+
+    std::vector<char> buffer_;
+    std::size_t pos_ = 0; // the next row starts here
     std::size_t end_ = 0;
+    bool sourceEnded_ = false;
+    Utf8Source::Status sourceStatus_ = Utf8Source::Status::Data;
+
+    char separator_ = ',';
+    std::array<bool, 256> special_{}; // bytes that end a run of plain cell text
+    bool crLf_ = false;
     bool started_ = false;
+    bool firstRow_ = true;
     bool failed_ = false;
     bool readFailed_ = false;
 
-    std::string row_; // the row's cell texts, end to end
-    std::vector<std::size_t> cellEnds_;
+    std::string unquoted_; // cells with "" in them, unescaped, end to end
     std::vector<std::string_view> cells_;
-    std::size_t line_ = 1; // line of the next byte
+    std::size_t line_ = 1; // line of the next row
     std::size_t rowLine_ = 1;
     std::string errorText_;
     std::size_t errorLine_ = 0;
 };
 
-// Where text stops being UTF-8 (overlong forms, surrogates and values past U+10FFFF
-// included), or npos when all of it is.
-std::size_t FindInvalidUtf8(std::string_view text);
+struct CsvOptions {
+    std::size_t ChunkSize = 64 * 1024;
+    std::size_t MaxRowBytes = CsvReader::MaxRowBytes;
+    std::optional<char> Separator = ','; // none: named by a sep= line, else found
+    bool SeparatorLine = false;           // a first line "sep=X" is no row and names X
+    TextEncoding Encoding = TextEncoding::Utf8;
+};
 
 } // namespace vendaro::cli

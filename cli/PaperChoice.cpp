@@ -2,6 +2,7 @@
 
 #include "TextToInt.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace vendaro::cli {
@@ -11,9 +12,17 @@ std::string_view FormatName(const PaperFormat& format) {
 }
 
 std::optional<std::int32_t> ParseFormat(std::string_view text) {
-    for (std::size_t row = 0; row < PaperFormats.size(); ++row)
-        if (text == FormatName(PaperFormats[row]))
+    const auto sameLetter = [](char a, char b) {
+        const auto upper = [](char c) {
+            return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        };
+        return upper(a) == upper(b);
+    };
+    for (std::size_t row = 0; row < PaperFormats.size(); ++row) {
+        const std::string_view name = FormatName(PaperFormats[row]);
+        if (std::equal(text.begin(), text.end(), name.begin(), name.end(), sameLetter))
             return static_cast<std::int32_t>(row);
+    }
     std::int32_t index = 0;
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, index);
@@ -39,6 +48,12 @@ CalcOutcome Calculate(const PaperChoice& paper, const CalcInputTexts& inputs) {
     if (const auto* row = std::get_if<FormatRow>(&paper))
         return CalcCommand(row->Index, inputs);
     return CalcCommand(std::get<SheetSize>(paper), inputs);
+}
+
+CalcNumbersOutcome CalculateNumbers(const PaperChoice& paper, const CalcInputTexts& inputs) {
+    if (const auto* row = std::get_if<FormatRow>(&paper))
+        return CalcNumbers(SetSheetSize(row->Index), inputs);
+    return CalcNumbers(std::get<SheetSize>(paper), inputs);
 }
 
 } // namespace vendaro::cli

@@ -22,7 +22,7 @@ using PaperChoice = std::variant<FormatRow, SheetSize>;
 // The name the calculator takes for a format row: its list text up to the first space ("A3").
 std::string_view FormatName(const PaperFormat& format);
 
-// A format name ("A3", "A4", from the format table) or any 32-bit decimal index.
+// A format name ("A3", "A4", from the format table, in any case) or any 32-bit decimal index.
 std::optional<std::int32_t> ParseFormat(std::string_view text);
 
 // "WxH" (or "WXH"): W the horizontal and H the vertical side in mm, each read as an input box
@@ -32,5 +32,8 @@ std::optional<SheetSize> ParseSheet(std::string_view text);
 
 // The calculate command on the chosen sheet.
 CalcOutcome Calculate(const PaperChoice& paper, const CalcInputTexts& inputs);
+
+// Its checks and numbers alone, as a job list answers them.
+CalcNumbersOutcome CalculateNumbers(const PaperChoice& paper, const CalcInputTexts& inputs);
 
 } // namespace vendaro::cli

@@ -5,7 +5,9 @@
 #include "ExitStatus.h"
 
 #include <cstdio>
+#include <cstring>
 #include <iostream>
+#include <string>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -25,8 +27,15 @@ int main(int argc, char** argv) {
     vendaro::cli::ConsoleStream err(stderr);
     const int status =
         vendaro::cli::RunCalc(vendaro::cli::Utf8Arguments(argc, argv), std::cin, out, err);
-    // What is still buffered goes out now; a failed write is the answer lost.
+    // What is still buffered goes out now; a failed write is the answer lost, and says why.
     out.flush();
+    if (!out || status == vendaro::cli::ExitWriteFailed) {
+        const int error = out.WriteError();
+        err << "vendaro-calc: write error"
+            << (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) << "\n";
+        err.flush();
+        return vendaro::cli::ExitWriteFailed;
+    }
     err.flush();
-    return out ? status : vendaro::cli::ExitWriteFailed;
+    return status;
 }

@@ -9,7 +9,8 @@ _vendaro_calc() {
         prev=${COMP_WORDS[COMP_CWORD-2]}
     fi
     if [[ ${COMP_WORDS[COMP_CWORD]} != = && ${COMP_WORDS[COMP_CWORD-1]} != = ]] &&
-        [[ $prev != --* || $prev == --json || $prev == --help || $prev == --version ]]; then
+        [[ $prev != --* || $prev == --json || $prev == --help || $prev == --version ||
+            $prev == --strict ]]; then
         prev=
     fi
 
@@ -29,6 +30,14 @@ _vendaro_calc() {
         compopt -o filenames 2>/dev/null
         return
         ;;
+    --delimiter)
+        mapfile -t COMPREPLY < <(compgen -W ', ; tab' -- "$cur")
+        return
+        ;;
+    --encoding)
+        mapfile -t COMPREPLY < <(compgen -W 'utf-8 utf-16 cp1251' -- "$cur")
+        return
+        ;;
     --width | --height | --hmargin | --vmargin | --run)
         COMPREPLY=() # any text
         return
@@ -36,8 +45,18 @@ _vendaro_calc() {
     esac
 
     if [[ $cur == -* || -z $cur ]]; then
-        mapfile -t COMPREPLY < <(compgen -W '--format --sheet --width --height --hmargin
-            --vmargin --run --batch --json --help --version' -- "$cur")
+        # Each option once; --format and --sheet exclude each other.
+        local option word offered=()
+        for option in --format --sheet --width --height --hmargin --vmargin --run --batch \
+            --delimiter --encoding --strict --json --help --version; do
+            for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
+                [[ $word == "$option" || $word == "$option="* ]] && continue 2
+                [[ $option == --format && $word == --sheet* ]] && continue 2
+                [[ $option == --sheet && $word == --format* ]] && continue 2
+            done
+            offered+=("$option")
+        done
+        mapfile -t COMPREPLY < <(compgen -W "${offered[*]}" -- "$cur")
     fi
 } &&
     complete -F _vendaro_calc vendaro-calc

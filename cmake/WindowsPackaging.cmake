@@ -4,9 +4,11 @@
 # build/windows/vendaro-<version>-win64.zip (the two executables, nothing to install).
 #
 # The installer puts vendaro.exe and vendaro-calc.exe in Program Files\Vendaro, a Start-menu
-# shortcut "Vendaro", an uninstaller and its entry in the list of installed programs. It is a
-# 64-bit installer (NSIS's amd64-unicode target), like the programs it carries. It runs
-# silently with /S, shows no license page and never touches PATH.
+# shortcut "Vendaro", an uninstaller and its entry in the list of installed programs (and no
+# "Uninstall" shortcut: a program is removed from that list). It is a 64-bit installer
+# (NSIS's amd64-unicode target), like the programs it carries. It runs silently with /S, shows
+# no license page and never touches PATH. Its pages show the program's own pictures and its
+# icon (resources/setup/, drawn by tools/picturegen).
 
 install(TARGETS vendaro vendaro-calc RUNTIME DESTINATION .)
 # The shortcut "Vendaro" to vendaro.exe, with the executable's own icon (MAINICON), and the
@@ -36,8 +38,15 @@ set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_PACKAGE_NAME "Vendaro ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}")
 set(CPACK_NSIS_DISPLAY_NAME "Vendaro ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}")
 set(CPACK_NSIS_CONTACT "${VENDARO_CONTACT}")
-set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/resources/icons/vendaro.ico)
-set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/resources/icons/vendaro.ico)
+# The setup's icon (16 to 256 px) for the installer and the uninstaller, not the program's
+# MAINICON; the welcome and finish pages' side picture (164 x 314) and the other pages'
+# header picture (150 x 57).
+set(setup_pictures ${PROJECT_SOURCE_DIR}/resources/setup)
+set(CPACK_NSIS_MUI_ICON ${setup_pictures}/setup.ico)
+set(CPACK_NSIS_MUI_UNIICON ${setup_pictures}/setup.ico)
+set(CPACK_NSIS_MUI_WELCOMEFINISHPAGE_BITMAP ${setup_pictures}/welcome.bmp)
+set(CPACK_NSIS_MUI_UNWELCOMEFINISHPAGE_BITMAP ${setup_pictures}/welcome.bmp)
+set(CPACK_NSIS_MUI_HEADERIMAGE ${setup_pictures}/header.bmp)
 set(CPACK_NSIS_MODIFY_PATH OFF)
 set(CPACK_NSIS_IGNORE_LICENSE_PAGE ON)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
@@ -55,6 +64,23 @@ string(CONCAT CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS
   "  DeleteRegKey /ifempty SHCTX \"Software\\${CPACK_PACKAGE_VENDOR}\"")
 # Every value reaches CPack exactly as written here (quotes and backslashes included).
 set(CPACK_VERBATIM_VARIABLES ON)
+
+# CMake's own NSIS script always adds an "Uninstall" shortcut to the Start-menu folder, which
+# Windows programs no longer have. CPack takes the script from CMAKE_MODULE_PATH first, so a
+# copy made here from CMake's, with that one line left out, takes its place; a CMake whose
+# script no longer holds the line stops the configure step rather than go on unnoticed.
+set(nsis_template ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in)
+file(READ ${nsis_template} template)
+set(uninstall_shortcut
+    "  CreateShortCut \"$SMPROGRAMS\\$STARTMENU_FOLDER\\Uninstall.lnk\" \"$INSTDIR\\@CPACK_NSIS_UNINSTALL_NAME@.exe\"\n")
+string(FIND "${template}" "${uninstall_shortcut}" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "${nsis_template} no longer creates the Uninstall shortcut as expected; "
+                      "see cmake/WindowsPackaging.cmake")
+endif()
+string(REPLACE "${uninstall_shortcut}" "" template "${template}")
+file(WRITE ${PROJECT_BINARY_DIR}/cpack-templates/NSIS.template.in "${template}")
+list(PREPEND CMAKE_MODULE_PATH ${PROJECT_BINARY_DIR}/cpack-templates)
 include(CPack)
 
 # The installer's test (label "installer"): a fresh Wine prefix, silent install, checks,

@@ -40,9 +40,8 @@ ResultLabelTexts ResultTexts(const LayoutResult& result) {
     };
 }
 
-namespace {
 // The checks of the calculate command, then the arithmetic on this sheet.
-CalcOutcome CheckAndCalc(const SheetSize& sheet, const CalcInputTexts& inputs) {
+CalcNumbersOutcome CalcNumbers(const SheetSize& sheet, const CalcInputTexts& inputs) {
     LayoutInput input;
     struct Conversion {
         std::string_view text;
@@ -76,18 +75,20 @@ CalcOutcome CheckAndCalc(const SheetSize& sheet, const CalcInputTexts& inputs) {
     if (std::holds_alternative<NoCopyPerSheet>(outcome))
         return CalcMessage{texts::NoCopyPerSheet, InputBox::None}; // the focus stays put
 
-    const auto& result = std::get<LayoutResult>(outcome);
-    return CalcResults{ResultTexts(result), result};
+    return std::get<LayoutResult>(outcome);
 }
-} // namespace
 
 CalcOutcome CalcCommand(std::int32_t formatIndex, const CalcInputTexts& inputs) {
     // Any index; one outside the table means a sheet of 0 by 0.
-    return CheckAndCalc(SetSheetSize(formatIndex), inputs);
+    return CalcCommand(SetSheetSize(formatIndex), inputs);
 }
 
 CalcOutcome CalcCommand(const SheetSize& sheet, const CalcInputTexts& inputs) {
-    return CheckAndCalc(sheet, inputs);
+    CalcNumbersOutcome numbers = CalcNumbers(sheet, inputs);
+    if (const auto* message = std::get_if<CalcMessage>(&numbers))
+        return *message;
+    const auto& result = std::get<LayoutResult>(numbers);
+    return CalcResults{ResultTexts(result), result};
 }
 
 } // namespace vendaro

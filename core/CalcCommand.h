@@ -48,6 +48,10 @@ struct CalcMessage {
 
 using CalcOutcome = std::variant<CalcResults, CalcMessage>;
 
+// The numbers of a successful run alone, or its message: what a job list needs, without the
+// result texts that only the window shows.
+using CalcNumbersOutcome = std::variant<LayoutResult, CalcMessage>;
+
 // The four result texts for a calculated layout.
 ResultLabelTexts ResultTexts(const LayoutResult& result);
 
@@ -58,5 +62,8 @@ CalcOutcome CalcCommand(std::int32_t formatIndex, const CalcInputTexts& inputs);
 
 // The same checks and arithmetic on a sheet given by its sides instead of a format row.
 CalcOutcome CalcCommand(const SheetSize& sheet, const CalcInputTexts& inputs);
+
+// The checks and the arithmetic of CalcCommand, giving the numbers instead of the texts.
+CalcNumbersOutcome CalcNumbers(const SheetSize& sheet, const CalcInputTexts& inputs);
 
 } // namespace vendaro

@@ -3,8 +3,10 @@
 #   scripts/check-package.sh BUILD_DIR
 # Configures BUILD_DIR as a release tree when it holds no build yet, builds it, validates the
 # desktop entry and the AppStream metainfo, runs `cpack -G DEB` there and checks that the
-# package holds every installed file and declares its dependencies.
-# Needs: desktop-file-utils, appstream, dpkg-dev (dpkg-shlibdeps), cmake, ninja-build.
+# package holds every installed file, declares its dependencies (each package once), passes
+# lintian without a tag and holds hardened programs.
+# Needs: desktop-file-utils, appstream, dpkg-dev (dpkg-shlibdeps), cmake, ninja-build, lintian,
+# devscripts (hardening-check).
 set -euo pipefail
 
 if [ $# -ne 1 ]; then
@@ -17,7 +19,8 @@ build=$1
 fail() { echo "check-package: $*" >&2; exit 1; }
 
 for tool in desktop-file-validate:desktop-file-utils appstreamcli:appstream \
-            dpkg-shlibdeps:dpkg-dev dpkg-deb:dpkg cpack:cmake; do
+            dpkg-shlibdeps:dpkg-dev dpkg-deb:dpkg cpack:cmake lintian:lintian \
+            hardening-check:devscripts readelf:binutils; do
   command -v "${tool%%:*}" >/dev/null || fail "${tool%%:*} is missing (Debian package ${tool#*:})"
 done
 
@@ -68,6 +71,8 @@ required=(
   /usr/share/man/man1/vendaro.1.gz
   /usr/share/man/man1/vendaro-calc.1.gz
   /usr/share/bash-completion/completions/vendaro-calc
+  /usr/share/doc/vendaro/copyright
+  /usr/share/doc/vendaro/changelog.gz
 )
 for size in 32 48 64 128 256; do
   required+=("/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
@@ -84,7 +89,30 @@ xcb_package=$(dpkg-query -S "$xcb_plugin" | sed 's/:.*//')
 grep -qE "(^|, )$xcb_package " <<<"$depends" ||
   fail "Depends lacks $xcb_package, which carries the Qt xcb platform plugin: $depends"
 grep -qE '(^|, )fonts-wine($|,| )' <<<"$recommends" || fail "Recommends lacks fonts-wine: $recommends"
+# dpkg-shlibdeps names the libraries' packages; a package named again by hand would be a
+# second entry for it.
+repeated=$(sed 's/, /\n/g' <<<"$depends" | sed 's/[ (].*//' | sort | uniq -d | tr '\n' ' ')
+[ -z "$repeated" ] || fail "Depends names these packages more than once: $repeated($depends)"
 
-echo "package check: OK: $(basename "$deb") holds all ${#required[@]} required files"
+echo "== lintian"
+# Every tag fails the check, down to the informational and pedantic ones: hardening and the
+# .comment section are only informational tags, and the package has none to explain away.
+status=0
+lintian --pedantic --display-info --display-experimental --fail-on error,warning,info,pedantic \
+  --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || status=$?
+grep -vxF 'running with root privileges is not recommended!' "$work/lintian.log" || true
+[ "$status" -eq 0 ] || fail "lintian reports tags on $(basename "$deb") (above), status $status"
+
+echo "== hardening"
+# Control-flow protection is not asked for: Debian 12's C start-up files do not carry it, so
+# no program linked on it can be marked (cmake/Hardening.cmake).
+dpkg-deb -x "$deb" "$work/unpacked"
+for program in "$work"/unpacked/usr/bin/*; do
+  report=$(hardening-check --nocfprotection "$program") || fail "hardening-check: $report"
+  [ -z "$(readelf -S --wide "$program" | grep -F ' .comment ')" ] ||
+    fail "$(basename "$program") still has a .comment section"
+done
+
+echo "package check: OK: $(basename "$deb") holds all ${#required[@]} required files, no lintian tag, hardened programs"
 echo "  Depends: $depends"
 echo "  Recommends: $recommends"

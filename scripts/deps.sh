@@ -19,22 +19,31 @@ bench_packages=(
 picture_packages=(
   fonts-dosis
 )
+# LibreOffice, openpyxl, pandas and csvkit open the calculator's answers as users' tools do;
+# mawk is what the job-list benchmark measures it against; rsvg-convert renders the planner's
+# picture, and xmllint checks it against the W3C's SVG 1.1 DTD (w3c-sgml-lib).
 test_packages=(
   clang-14 libclang-rt-14-dev
   xvfb xdotool x11-utils xclip dbus imagemagick procps valgrind
-  desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev file
+  desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev file lintian devscripts binutils
   openbox xfwm4 metacity weston xwayland qt6-wayland x11-xserver-utils
   man-db groff-base
+  libreoffice-calc-nogui python3-openpyxl python3-pandas csvkit mawk
+  fonts-dosis
   librsvg2-bin libxml2-utils w3c-sgml-lib
 )
 
 # The cross compiler (with windres), Wine with its fonts, NSIS for the installer; Xvfb and
-# xdotool for the window tests; icoutils to look into a built .exe by hand (wrestool); g++ for
-# the Linux build of the calculator that the Windows one is compared with; the header-only
-# libraries and GoogleTest's sources, which the cross build takes as they are.
+# xdotool for the window tests; icoutils to look into a built .exe by hand (wrestool); g++ and
+# libjpeg62-turbo-dev for the Linux build of the calculator and the picture decoder that the
+# Windows ones are compared with; the header-only libraries and GoogleTest's sources, which the
+# cross build takes as they are; dpkg-dev (dpkg-source), the archive keyring and nasm to
+# fetch, check and build libjpeg-turbo from Debian's source (the version of the installed
+# libjpeg62-turbo-dev); python3 for the loopback archive of that fetch's failure test.
 windows_packages=(
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 fonts-wine nsis icoutils
   xvfb xdotool locales g++ cmake ninja-build libcli11-dev nlohmann-json3-dev googletest
+  libjpeg62-turbo-dev dpkg-dev debian-archive-keyring nasm python3
 )
 
 case "${1:-}" in

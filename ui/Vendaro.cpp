@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "BuildSettings.h"
 #include "ClassicStyle.h"
+#include "DisplayStart.h"
 #include "Resources.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -57,7 +58,10 @@ int VendaroMain(int argc, char** argv) {
     // The desktop entry, metainfo and icon all carry this id.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(vendaro::build::AppId));
     std::jthread fontConfiguration = StartFontConfiguration();
+    // Without a display the program says so in one line and ends with status 1.
+    TDisplayStartGuard displayStart(argc > 0 ? argv[0] : nullptr);
     TApplication app(argc, argv);
+    displayStart.Finish();
     if (fontConfiguration.joinable())
         fontConfiguration.join(); // before the window font is loaded
     ApplyLook();

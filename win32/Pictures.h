@@ -1,8 +1,9 @@
 #pragma once
 
 // The pictures, glyphs and icon that the executable carries as resources. The JPEG pictures
-// are decoded from memory with the Windows Imaging Component; a missing or damaged picture
-// gives no bitmap, and the window shows that picture empty and goes on working.
+// are decoded from memory with libjpeg, by the decoder the Linux program uses
+// (jpeg/RgbDecoder.h); a missing or damaged picture gives no bitmap, and the window shows that
+// picture empty and goes on working.
 
 #include <windows.h>
 
@@ -12,16 +13,16 @@
 
 namespace vendaro::win32 {
 
-// A 32-bit top-down bitmap of a JPEG picture in memory; nullptr when it cannot be decoded.
-// The caller owns the bitmap (DeleteObject). Any thread may call it; it needs no COM apartment.
+// A 32-bit top-down bitmap of a JPEG picture in memory, opaque; nullptr when it cannot be
+// decoded. The caller owns the bitmap (DeleteObject). Any thread may call it.
 HBITMAP DecodeJpeg(const void* bytes, std::size_t size);
 
 // A JPEG picture stored as an RCDATA resource of the executable.
 HBITMAP LoadPicture(const wchar_t* name);
 
 // The main window's two pictures (IMAGE1, IMAGE2), decoded on a thread of their own from
-// the start, so that loading the imaging component overlaps the building of the windows.
-// Both are in place before the window is first drawn.
+// the start, so that the decoding overlaps the building of the windows. Both are in place
+// before the window is first drawn.
 class PictureLoader {
 public:
     PictureLoader();

@@ -1,8 +1,10 @@
 // Job-list throughput of vendaro-calc: generated lists of 10^3 to 10^6 jobs, each answered
-// by `vendaro-calc --batch FILE` into /dev/null, against `wc -l FILE` on the same file in the
-// same run (interleaved, so both see the same machine load). Prints the medians of the wall
-// times, rows per second, the ratio against wc, and the peak memory of the calculator, whose
-// flatness across the sizes is the point of reading the list as a stream.
+// by `vendaro-calc --batch FILE` into /dev/null, against mawk computing the same answer with
+// reference.awk (beside this file; its answer is first compared with the calculator's byte for
+// byte) and against `wc -l FILE`, all on the same file in the same run (interleaved, so all see
+// the same machine load). Prints the medians of the wall times, rows per second, how many
+// times mawk's time the calculator's is, the ratio against wc, and the peak memory of the
+// calculator, whose flatness across the sizes is the point of reading the list as a stream.
 //
 //   build/release/bench/batch/vendaro_batch_bench [--runs N] [--max-rows N] [--json]
 
@@ -36,9 +38,9 @@ struct ChildRun {
     int status = -1;
 };
 
-// Starts argv[0] with standard output on /dev/null and waits for it; the child's own peak
-// resident set comes from wait4.
-ChildRun Spawn(const std::vector<std::string>& args) {
+// Starts argv[0] with standard output on /dev/null (or the file output) and waits for it; the
+// child's own peak resident set comes from wait4.
+ChildRun Spawn(const std::vector<std::string>& args, const std::string& output = "/dev/null") {
     std::vector<char*> argv;
     std::vector<std::string> copies = args;
     for (std::string& arg : copies)
@@ -52,7 +54,8 @@ ChildRun Spawn(const std::vector<std::string>& args) {
         posix_spawn_file_actions_t* actions;
         ~ActionsGuard() { posix_spawn_file_actions_destroy(actions); }
     } guard{&actions};
-    if (posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0) != 0)
+    if (posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600) != 0)
         throw std::runtime_error("posix_spawn_file_actions_addopen failed");
 
     const auto start = std::chrono::steady_clock::now();
@@ -76,8 +79,26 @@ double Median(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// How often text stands in the file, read a block at a time.
+std::size_t CountIn(const std::filesystem::path& path, const std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    std::string window;
+    static std::vector<char> block(1 << 20); // once: the same for every list measured
+    std::size_t count = 0;
+    while (in.read(block.data(), static_cast<std::streamsize>(block.size())) || in.gcount() > 0) {
+        window.append(block.data(), static_cast<std::size_t>(in.gcount()));
+        std::size_t at = 0;
+        for (; (at = window.find(text, at)) != std::string::npos; at += text.size())
+            ++count;
+        // What could be the start of the text stays for the next block.
+        window.erase(0, window.size() > text.size() ? window.size() - text.size() + 1 : 0);
+    }
+    return count;
+}
+
 // A job list of `rows` jobs like a print shop's: both formats and two press sheets, layouts
-// from business cards to posters, runs up to 10^5; about one job in ten gets a message.
+// from business cards to posters, runs up to 10^5; 1.3 % of the jobs get a message (a layout
+// that fits no sheet).
 void WriteJobs(const std::filesystem::path& path, std::uint64_t rows) {
     std::ofstream out(path, std::ios::binary);
     out << "format,sheet,width,height,hmargin,vmargin,run\n";
@@ -101,6 +122,8 @@ int main(int argc, char** argv) {
     std::uint64_t maxRows = 1000000;
     bool json = false;
     std::string calc = VENDARO_CALC_PATH;
+    std::string mawk = "/usr/bin/mawk";
+    std::string script = VENDARO_REFERENCE_AWK;
     CLI::App app{"Job-list throughput and peak memory of vendaro-calc against wc -l"};
     app.add_option("--runs", runs, "Runs of each program per size (median reported)")
         ->check(CLI::PositiveNumber);
@@ -108,6 +131,7 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(std::uint64_t{1000}, std::uint64_t{100000000}));
     app.add_flag("--json", json, "Answer as JSON Lines instead of CSV");
     app.add_option("--calc", calc, "The vendaro-calc to measure");
+    app.add_option("--mawk", mawk, "The mawk to measure it against");
     CLI11_PARSE(app, argc, argv);
 
     std::string pattern =
@@ -120,31 +144,55 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = pattern;
     int status = 0;
     try {
-        std::printf("%10s %12s %12s %14s %10s %12s\n", "rows", "calc s", "wc -l s", "rows/s",
-                    "calc/wc", "peak KiB");
+        if (access(mawk.c_str(), X_OK) != 0)
+            throw std::runtime_error(mawk + " is missing (Debian package mawk)");
+        std::printf("%10s %10s %10s %10s %12s %10s %9s %9s %10s\n", "rows", "calc s", "mawk s",
+                    "wc -l s", "rows/s", "x mawk", "calc/wc", "peak KiB", "messages");
         for (std::uint64_t rows = 1000; rows <= maxRows; rows *= 10) {
             const std::filesystem::path list = folder / ("jobs-" + std::to_string(rows) + ".csv");
             WriteJobs(list, rows);
-            std::vector<double> calcSeconds, wcSeconds, peaks;
+            std::vector<double> calcSeconds, mawkSeconds, wcSeconds, peaks;
             std::vector<std::string> calcArgs = {calc, "--batch", list.string()};
             if (json)
                 calcArgs.push_back("--json");
+            const std::vector<std::string> mawkArgs = {mawk, "-f", script, list.string()};
+
+            // The two answers first: the same bytes, or the comparison means nothing.
+            const std::filesystem::path calcAnswer = folder / "calc.csv";
+            const std::filesystem::path mawkAnswer = folder / "mawk.csv";
+            Spawn(calcArgs, calcAnswer.string());
+            Spawn(mawkArgs, mawkAnswer.string());
+            // Compared and counted a block at a time: a child started from this process counts
+            // the memory the process holds into its own peak.
+            if (!json && Spawn({"/usr/bin/cmp", "-s", calcAnswer.string(), mawkAnswer.string()})
+                                 .status != 0)
+                throw std::runtime_error("mawk's answer differs from vendaro-calc's: compare " +
+                                         calcAnswer.string() + " with " + mawkAnswer.string());
+            const std::size_t messages = CountIn(calcAnswer, "шт. на листе");
+            std::filesystem::remove(calcAnswer);
+            std::filesystem::remove(mawkAnswer);
+
             for (int run = 0; run < runs; ++run) {
                 const ChildRun wc = Spawn({"/usr/bin/wc", "-l", list.string()});
-                const ChildRun answer = Spawn(calcArgs);
-                if (wc.status != 0 || answer.status > 1)
+                const ChildRun calcRun = Spawn(calcArgs);
+                const ChildRun mawkRun = Spawn(mawkArgs);
+                if (wc.status != 0 || calcRun.status > 1 || mawkRun.status != 0)
                     throw std::runtime_error("a run failed: wc " + std::to_string(wc.status) +
-                                             ", vendaro-calc " + std::to_string(answer.status));
+                                             ", vendaro-calc " + std::to_string(calcRun.status) +
+                                             ", mawk " + std::to_string(mawkRun.status));
                 wcSeconds.push_back(wc.seconds);
-                calcSeconds.push_back(answer.seconds);
-                peaks.push_back(static_cast<double>(answer.peakKiB));
+                calcSeconds.push_back(calcRun.seconds);
+                mawkSeconds.push_back(mawkRun.seconds);
+                peaks.push_back(static_cast<double>(calcRun.peakKiB));
             }
             const double calcMedian = Median(calcSeconds);
+            const double mawkMedian = Median(mawkSeconds);
             const double wcMedian = Median(wcSeconds);
-            std::printf("%10llu %12.4f %12.4f %14.0f %10.1f %12.0f\n",
-                        static_cast<unsigned long long>(rows), calcMedian, wcMedian,
-                        static_cast<double>(rows) / calcMedian, calcMedian / wcMedian,
-                        Median(peaks));
+            std::printf("%10llu %10.4f %10.4f %10.4f %12.0f %10.1f %9.1f %9.0f %9.1f%%\n",
+                        static_cast<unsigned long long>(rows), calcMedian, mawkMedian, wcMedian,
+                        static_cast<double>(rows) / calcMedian, mawkMedian / calcMedian,
+                        calcMedian / wcMedian, Median(peaks),
+                        100.0 * static_cast<double>(messages) / static_cast<double>(rows));
             std::filesystem::remove(list);
         }
     } catch (const std::exception& error) {

@@ -2,6 +2,7 @@
 // out once, malformed lists, and a differential check of batch rows against single jobs.
 
 #include "CsvReader.h"
+#include "Encodings.h"
 #include "InProcessRun.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,7 @@ struct BatchCase {
     std::string out; // the rows after the header row
     std::string err;
     bool answered = true; // false: a fault in the list's header, so no header row either
+    std::string head = Header; // what the answer starts with: its header row
 };
 
 std::ostream& operator<<(std::ostream& os, const BatchCase& c) {
@@ -48,7 +50,7 @@ TEST_P(BatchLists, AnswerEveryJobInOrder) {
     const BatchCase& c = GetParam();
     const CalcRun run = Batch(c.jobs, c.args);
     EXPECT_EQ(run.status, c.status);
-    EXPECT_EQ(run.out, c.answered ? Header + c.out : "");
+    EXPECT_EQ(run.out, c.answered ? c.head + c.out : "");
     EXPECT_EQ(run.err, c.err);
 }
 
@@ -93,8 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "A4,330x487,90,50,4,4,100,,,,,,,Формат и лист не должны задаваться вместе.,\n"
                   ",0x487,90,50,4,4,100,,,,,,,\"Неправильный ввод (лист, мм).\",\n"
                   ",330,90,50,4,4,100,,,,,,,\"Неправильный ввод (лист, мм).\",\n"
-                  "A4,,90,50,4,4,100,10,12,12,8,96,4,,\n" +
-                      DefaultRow,
+                  "A4,,90,50,4,4,100,10,12,12,8,96,4,,\n", // ",": a row of empty cells, no job
                   ""},
         BatchCase{"OptionsStandInForColumnsLeftOut",
                   "width,format\n90,\n90,A4\n",
@@ -116,9 +117,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "width,run\r\n90,100\r\n\"90\r\n\",1\r\n",
                   {},
                   1,
-                  DefaultRow + "A3,,\"90\r\n\",50,4,4,1,,,,,,,\"Неправильный ввод (ширина, мм).\","
-                               "edInWidth\n",
-                  ""},
+                  "A3,,90,50,4,4,100,24,20,24,4,96,4,,\r\n"
+                  "A3,,\"90\r\n\",50,4,4,1,,,,,,,\"Неправильный ввод (ширина, мм).\",edInWidth\r\n",
+                  "",
+                  true,
+                  Header.substr(0, Header.size() - 1) + "\r\n"},
         BatchCase{"LoneCarriageReturnIsText",
                   "width\n90\r5\n",
                   {},
@@ -126,25 +129,38 @@ INSTANTIATE_TEST_SUITE_P(
                   "A3,,\"90\r5\",50,4,4,100,,,,,,,\"Неправильный ввод (ширина, мм).\","
                   "edInWidth\n",
                   ""},
-        BatchCase{"ByteOrderMarkSkipped", "\xEF\xBB\xBFwidth\n90\n", {}, 0, DefaultRow, ""},
+        BatchCase{"ByteOrderMarkSkippedAndGiven",
+                  "\xEF\xBB\xBFwidth\n90\n",
+                  {},
+                  0,
+                  DefaultRow,
+                  "",
+                  true,
+                  "\xEF\xBB\xBF" + Header},
         BatchCase{
             "BlankLinesAreNoJobs", "\nwidth\n\n90\r\n\r\n\n90", {}, 0, DefaultRow + DefaultRow, ""},
         BatchCase{"HeaderOnly", "width,height\n", {}, 0, "", ""},
-        BatchCase{"UnknownColumn",
+        BatchCase{"UnknownColumnWhenStrict",
                   "width,colour\n90,red\n",
-                  {},
+                  {"--strict"},
                   2,
                   "",
                   "vendaro-calc: standard input:1: unknown column 'colour' (the columns are "
                   "format, sheet, width, height, hmargin, vmargin, run)\n",
                   false},
-        BatchCase{"ColumnNamesAreExact",
-                  "Width\n",
+        BatchCase{"ColumnNamesInAnyCaseWithSpacesAround",
+                  " Width , RUN\n90,100\n",
+                  {"--strict"},
+                  0,
+                  DefaultRow,
+                  ""},
+        BatchCase{"NoJobColumn",
+                  "format|width\nA4|90\n",
                   {},
                   2,
                   "",
-                  "vendaro-calc: standard input:1: unknown column 'Width' (the columns are "
-                  "format, sheet, width, height, hmargin, vmargin, run)\n",
+                  "vendaro-calc: standard input:1: the header names none of the columns "
+                  "format, sheet, width, height, hmargin, vmargin, run (its cells split at ',')\n",
                   false},
         BatchCase{"RepeatedColumn",
                   "\n\nwidth,run,width\n",
@@ -199,26 +215,26 @@ INSTANTIATE_TEST_SUITE_P(
                   "vendaro-calc: standard input:2: a row longer than 65536 bytes\n"},
         BatchCase{"InvalidUtf8",
                   "width\n9\xFF\n",
-                  {},
+                  {"--encoding=utf-8"},
                   2,
                   "",
                   "vendaro-calc: standard input:2: bytes that are not UTF-8\n"},
         BatchCase{"InvalidUtf8InTheHeader",
                   "wid\xC0\xAFth\n",
-                  {},
+                  {"--encoding=utf-8"},
                   2,
                   "",
                   "vendaro-calc: standard input:1: bytes that are not UTF-8\n",
                   false},
         BatchCase{"InvalidUtf8OnTheSecondLineOfACell",
                   "width\n\"9\n\xED\xA0\x80\"\n",
-                  {},
+                  {"--encoding=utf-8"},
                   2,
                   "",
                   "vendaro-calc: standard input:3: bytes that are not UTF-8\n"},
         BatchCase{"Utf8SequenceSplitByAComma",
                   "width,run\n\xD1,\x88\n",
-                  {},
+                  {"--encoding=utf-8"},
                   2,
                   "",
                   "vendaro-calc: standard input:2: bytes that are not UTF-8\n"},
@@ -300,8 +316,8 @@ TEST(Batch, MissingOrUnreadableFileIsAClearError) {
 
 // ---- Differential: a batch row answers as the single job with the same values -------------
 
-std::string CsvCell(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
+std::string CsvCell(const std::string& text, char sep = ',') {
+    if (text.find_first_of(std::string(1, sep) + "\"\r\n") == std::string::npos)
         return text;
     std::string quoted = "\"";
     for (const char c : text)
@@ -369,15 +385,26 @@ TEST(BatchDifferential, RowsEqualSingleJobsOnGeneratedLists) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     JobGenerator generator(seed);
     std::vector<GeneratedJob> jobs;
-    std::string list = "format,sheet,width,height,hmargin,vmargin,run\n";
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < 400; ++i)
         jobs.push_back(generator.Next());
-        const GeneratedJob& job = jobs.back();
-        list += CsvCell(job.format) + "," + CsvCell(job.sheet);
-        for (const std::string& input : job.inputs)
-            list.append(",").append(CsvCell(input)); // not "," + ...: a false -Wrestrict of g++ 12
-        list += i % 2 ? "\r\n" : "\n";
-    }
+    // The list with a customer's name before each job, cells split at sep.
+    const char* customers[] = {"ИП Ёлкин", "ООО «Ромашка»", "Smith; Sons", ""};
+    const auto listIn = [&](char sep) {
+        std::string list = std::string("Заказчик") + sep + "format" + sep + "sheet" + sep +
+                           "width" + sep + "height" + sep + "hmargin" + sep + "vmargin" + sep +
+                           "run\r\n";
+        for (std::size_t i = 0; i < jobs.size(); ++i) {
+            const GeneratedJob& job = jobs[i];
+            list.append(CsvCell(customers[i % 4], sep)).push_back(sep);
+            list.append(CsvCell(job.format, sep)).push_back(sep);
+            list.append(CsvCell(job.sheet, sep));
+            for (const std::string& input : job.inputs)
+                list.append(1, sep).append(CsvCell(input, sep));
+            list += i % 2 ? "\r\n" : "\n";
+        }
+        return list;
+    };
+    const std::string list = listIn(',');
 
     const CalcRun json = Batch(list, {"--json"});
     ASSERT_NE(json.status, 2) << json.err;
@@ -418,6 +445,24 @@ TEST(BatchDifferential, RowsEqualSingleJobsOnGeneratedLists) {
         }
         EXPECT_EQ(row["width"], job.inputs[0]);
         EXPECT_EQ(row["run"], job.inputs[4]);
+    }
+
+    // The same list as each spreadsheet saves it answers the same, cell for cell.
+    const std::string semicolons = listIn(';');
+    const std::string tabs = "sep=\t\r\n" + listIn('\t');
+    const struct {
+        const char* name;
+        std::string bytes;
+    } dialects[] = {
+        {"semicolons, UTF-8 with BOM", "\xEF\xBB\xBF" + semicolons},
+        {"semicolons, CP1251", vendaro::test::Cp1251(semicolons)},
+        {"sep= line and tabs, UTF-16 LE", "\xFF\xFE" + vendaro::test::Utf16(tabs, false)},
+        {"sep= line and tabs, UTF-16 BE", "\xFE\xFF" + vendaro::test::Utf16(tabs, true)},
+    };
+    for (const auto& dialect : dialects) {
+        const CalcRun again = Batch(dialect.bytes, {"--json"});
+        EXPECT_EQ(again.status, json.status) << dialect.name;
+        EXPECT_EQ(again.out, json.out) << dialect.name;
     }
 
     // The CSV answer holds the same cells as the JSON one.

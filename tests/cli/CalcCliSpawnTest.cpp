@@ -35,23 +35,30 @@ TEST(CalcCliProgram, JobListFromStdinAnswersUpToAMalformedRow) {
     const auto run =
         RunProgram(Calc, {"--batch", "-"}, "width,run\r\n90,100\r\n500,1\r\n1,2,3\r\n");
     EXPECT_EQ(run.Status, 2);
+    // The list's CR LF line ends are the answer's.
     EXPECT_EQ(run.Out, "format,sheet,width,height,hmargin,vmargin,run,portrait,landscape,"
-                       "per_sheet,full_sheets,on_full_sheets,left_over,message,focus\n"
-                       "A3,,90,50,4,4,100,24,20,24,4,96,4,,\n"
-                       "A3,,500,50,4,4,1,,,,,,,Не должно равняться нулю (шт. на листе).,\n");
+                       "per_sheet,full_sheets,on_full_sheets,left_over,message,focus\r\n"
+                       "A3,,90,50,4,4,100,24,20,24,4,96,4,,\r\n"
+                       "A3,,500,50,4,4,1,,,,,,,Не должно равняться нулю (шт. на листе).,\r\n");
     EXPECT_EQ(run.Err, "vendaro-calc: standard input:4: 3 cells where the header names 2\n");
 }
 
 TEST(CalcCliProgram, AnswerLostOnAFullDeviceIsStatusThree) {
     if (!std::filesystem::exists("/dev/full"))
         GTEST_SKIP() << "no /dev/full here";
+    const std::string why = "vendaro-calc: write error: No space left on device\n";
     const auto single = RunProgram(Calc, {"--json"}, {}, "/dev/full");
     EXPECT_EQ(single.Status, 3);
+    EXPECT_EQ(single.Err, why);
     std::string jobs = "width\n";
     for (int i = 0; i < 20000; ++i)
         jobs += "90\n";
     const auto batch = RunProgram(Calc, {"--batch", "-"}, jobs, "/dev/full");
     EXPECT_EQ(batch.Status, 3);
+    EXPECT_EQ(batch.Err, why);
+    const auto help = RunProgram(Calc, {"--help"}, {}, "/dev/full");
+    EXPECT_EQ(help.Status, 3);
+    EXPECT_EQ(help.Err, why);
 }
 
 } // namespace

@@ -37,6 +37,15 @@ done
 [ -z "$(complete_line vendaro-calc --width '')" ] || fail "--width offers values"
 [ "$(complete_line vendaro-calc --width 90 --j)" = --json ] || fail "after a value"
 [ "$(complete_line vendaro-calc --json --ru)" = --run ] || fail "after a flag"
+[ "$(complete_line vendaro-calc --strict --ru)" = --run ] || fail "after --strict"
+[ "$(complete_line vendaro-calc --encoding c)" = cp1251 ] || fail "--encoding values"
+[ "$(complete_line vendaro-calc --delimiter t)" = tab ] || fail "--delimiter values"
+# An option already given is not offered again, nor --sheet once --format is given.
+given=$(complete_line vendaro-calc --width 90 --json --format=A4 --)
+for option in --width --json --format --sheet; do
+    ! grep -qxF -- "$option" <<<"$given" || fail "'$option' offered again: $given"
+done
+grep -qxF -- --height <<<"$given" || fail "--height not offered after others: $given"
 
 folder=$(mktemp -d "${TMPDIR:-/tmp}/vendaro-completion-XXXXXX") || fail "mktemp failed"
 trap 'rm -rf "$folder"' EXIT

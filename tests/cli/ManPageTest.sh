@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# A manual page renders without a warning, as lintian checks it, and names every option
-# that the program's --help names.
+# A manual page renders without a warning, as lintian and mandoc check it, and names every
+# option that the program's --help names; with a program, its source and its rendering at 80
+# columns also have no line wider than that.
 #   ManPageTest.sh PAGE [PROGRAM]
 # Exits 77 (skipped) where man is missing.
 set -euo pipefail
@@ -26,6 +27,18 @@ if [ -s "$work/warnings" ]; then
   exit 1
 fi
 grep -q '^NAME' "$work/page" || { echo "$page rendered without a NAME section" >&2; exit 1; }
+
+if [ -n "$program" ]; then
+  if command -v mandoc >/dev/null; then
+    lint=$(mandoc -Tlint -W warning "$page" 2>&1) || { echo "$lint" >&2; echo "mandoc -Tlint: $page" >&2; exit 1; }
+  fi
+  # Widths in characters, not bytes: the page is UTF-8.
+  for text in "$page" "$work/page"; do
+    widest=$(LC_ALL=C.UTF-8 wc -L <"$text")
+    [ "$widest" -le 80 ] || { echo "$text: a line of $widest columns, over 80" >&2; exit 1; }
+  done
+  grep -qE '^ +vendaro-calc .*-h' "$work/page" || { echo "$page: no -h in the synopsis" >&2; exit 1; }
+fi
 
 if [ -n "$program" ]; then
   for option in $("$program" --help | grep -oE -- '--[a-z]+' | sort -u); do

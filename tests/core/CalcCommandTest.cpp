@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <random>
 #include <string>
 
 namespace vendaro {
@@ -173,5 +174,38 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"NoRowSelected", Inputs{"90", "50", "4", "4", "100", -1}, texts::NoCopyPerSheet,
                     InputBox::None}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// The job lists' path, the numbers without the texts, agrees with the window's on every
+// outcome: the same message and focus, or the same numbers with the texts made from them.
+TEST(CalcNumbers, AgreesWithTheWindowsCommand) {
+    std::mt19937 random(17);
+    const auto pick = [&random](std::initializer_list<const char*> texts) {
+        return std::string(*(texts.begin() + random() % texts.size()));
+    };
+    const auto number = [&random, &pick](int low, int high) {
+        if (random() % 8 == 0)
+            return pick({"", "0", "-0", "x", "90 ", "$FFFFFFFF", "-2147483648", "2147483648"});
+        return std::to_string(low + static_cast<int>(random() % static_cast<unsigned>(high - low + 1)));
+    };
+    for (int run = 0; run < 5000; ++run) {
+        const SheetSize sheet{static_cast<std::int32_t>(random() % 600) - 50,
+                              static_cast<std::int32_t>(random() % 600) - 50};
+        const std::string texts[] = {number(-20, 500), number(-20, 400), number(-50, 300),
+                                     number(-50, 300), number(-1000, 100000)};
+        const CalcInputTexts inputs{texts[0], texts[1], texts[2], texts[3], texts[4]};
+        const CalcOutcome window = CalcCommand(sheet, inputs);
+        const CalcNumbersOutcome numbers = CalcNumbers(sheet, inputs);
+        SCOPED_TRACE(texts[0] + " " + texts[1] + " " + texts[2] + " " + texts[3] + " " + texts[4]);
+        ASSERT_EQ(window.index(), numbers.index());
+        if (const auto* message = std::get_if<CalcMessage>(&window)) {
+            EXPECT_EQ(std::get<CalcMessage>(numbers).Text, message->Text);
+            EXPECT_EQ(std::get<CalcMessage>(numbers).Focus, message->Focus);
+        } else {
+            const auto& results = std::get<CalcResults>(window);
+            EXPECT_EQ(std::get<LayoutResult>(numbers), results.Values);
+            EXPECT_EQ(ResultTexts(std::get<LayoutResult>(numbers)), results.Texts);
+        }
+    }
+}
 
 } // namespace

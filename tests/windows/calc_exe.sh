@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # vendaro-calc.exe under Wine: the worked examples, the JSON message and the exit statuses as
 # on Linux; the Windows line ends and UTF-8 when the output goes to a file; Russian text in a
-# console; a Russian argument read from the wide command line.
+# console; a Russian argument read from the wide command line; job lists by non-ASCII names.
 #   calc_exe.sh path/to/vendaro-calc.exe      (run through scripts/wine-env.sh run PREFIX)
 set -uo pipefail
 exe=$1
@@ -72,6 +72,16 @@ calc 2 --format 'Щ'
 grep -q "'Щ' is neither A3, A4" "$work/err" || fail "--format Щ: $(cat "$work/err")"
 calc 1 --json --width 'О'
 grep -q '"focus":"edInWidth"' "$work/out" || fail "--width О (Cyrillic): $(cat "$work/out")"
+
+# Job lists by any name: a Cyrillic folder and file name, and an accented one, opened by their
+# wide names whatever the ANSI code page.
+for name in "Мои документы/заказы.csv" "café.csv"; do
+  mkdir -p "$work/$(dirname "$name")"
+  printf 'format;width\r\nA4;90\r\n' >"$work/$name"
+  calc 0 --batch "$(winepath -w "$work/$name" 2>/dev/null)"
+  grep -q '^A4;;90;50;4;4;100;10;12;12;8;96;4;;' "$work/out" ||
+    fail "--batch $name: $(cat "$work/out" "$work/err")"
+done
 
 # A console: Wine gives a program started on a terminal a console of its own, which shows the
 # text that the program writes with the wide console API. Without it the UTF-8 bytes would be

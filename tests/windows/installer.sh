@@ -2,9 +2,11 @@
 # The Windows installer under Wine, in a fresh prefix (run it through
 # `scripts/wine-env.sh fresh DIR`, which also gives it a private Xvfb):
 #   installer.sh INSTALLER.exe PUBLISHER
-# Silent install; then the files, the Start-menu shortcut, the uninstall entry, PATH left
-# alone, the installed programs running (the window titled "Vendaro 1.2", the calculator's A4
-# example); then the silent uninstall, which must leave the machine as it found it.
+# The installer's and the uninstaller's icon; silent install; then the files, the Start-menu
+# shortcut (the only one: no "Uninstall" shortcut), the uninstall entry, PATH left alone, the
+# installed programs running (the window titled "Vendaro 1.2", the calculator's A4 example);
+# then the silent uninstall through the uninstall entry's command, which must leave the
+# machine as it found it.
 set -uo pipefail
 installer=$1
 publisher=$2
@@ -43,6 +45,17 @@ snapshot() {
   } >"$work/$1.path"
 }
 
+# icon_sizes EXE: the sizes of the images in the icon of EXE, as "16 32 ...".
+icon_sizes() {
+  # icotool reads a PNG image only from a file it can seek in.
+  wrestool -x -t 14 "$1" >"$work/icon.ico" 2>/dev/null
+  icotool -l "$work/icon.ico" 2>/dev/null |
+    sed -n 's/.*--width=\([0-9]*\) --height=\1 .*/\1/p' | sort -n | tr '\n' ' ' | sed 's/ $//'
+}
+setup_icon='16 32 48 256'
+sizes=$(icon_sizes "$installer")
+[ "$sizes" = "$setup_icon" ] || fail "the installer's icon has images of '$sizes' px, expected '$setup_icon'"
+
 snapshot before
 
 # --- install
@@ -76,6 +89,11 @@ if [ -f "$shortcut" ]; then
 else
   fail "no shortcut Start Menu\\Programs\\Vendaro\\Vendaro.lnk"
 fi
+# Programs are removed from the list of installed programs, not by a shortcut of their own.
+others=$(find "$start_menu" -mindepth 1 ! -name Vendaro.lnk -printf '%P ' 2>/dev/null)
+[ -z "$others" ] || fail "the Start-menu folder Vendaro holds more than Vendaro.lnk: $others"
+sizes=$(icon_sizes "$program_dir/Uninstall.exe")
+[ "$sizes" = "$setup_icon" ] || fail "the uninstaller's icon has images of '$sizes' px, expected '$setup_icon'"
 
 # The entry in the list of installed programs.
 check_value() {
@@ -135,8 +153,12 @@ prefix_processes() {
       echo "$pid"
   done
 }
+# The command the list of installed programs runs, as it holds it (a quoted path).
+uninstall_command=$(reg_value "$uninstall_key" UninstallString)
+uninstall_command=${uninstall_command#\"}
+uninstall_command=${uninstall_command%\"}
 status=0
-wine "$program_dir/Uninstall.exe" /S || status=$?
+wine "${uninstall_command:-$program_dir/Uninstall.exe}" /S || status=$?
 [ "$status" -eq 0 ] || fail "the silent uninstall ended with status $status"
 for _ in $(seq 1 300); do
   [ -z "$(prefix_processes 'Un\.exe')" ] && break

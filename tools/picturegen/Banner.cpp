@@ -16,8 +16,8 @@ namespace vendaro::picturegen {
 
 namespace {
 
-constexpr int Width = 265;
-constexpr int Height = 43;
+constexpr int BannerWidth = 265;
+constexpr int BannerHeight = 43;
 
 constexpr QRgb Frame = qRgb(31, 26, 23);
 constexpr QRgb Lemon = qRgb(255, 245, 0);
@@ -31,8 +31,8 @@ constexpr double LemonWidth = 16.0;
 constexpr double StripePeriod = 35.0;
 constexpr int Subsamples = 4; // per axis, to smooth the stripe borders
 
-// The letters' ink fills exactly pixels x 6..259 and y 9..31.
-const QRectF LetterBox(6.0, 9.0, 254.0, 23.0);
+// The banner's letters' ink fills exactly pixels x 6..259 and y 9..31.
+const QRectF BannerLetterBox(6.0, 9.0, 254.0, 23.0);
 const QString Name = QStringLiteral("Vendaro");
 // A round-joined outline stroke thickens the face a little more, so the thin
 // horizontal strokes hold up once the letters are stretched to the banner's width.
@@ -54,12 +54,12 @@ bool IsLemon(double x, double y) {
     return phase < LemonWidth;
 }
 
-// The stripes are laid out in banner pixels (the 265 x 43 grid) and sampled at
-// every device pixel of an image `scale` times as large, inside the frame.
-void DrawStripes(QImage& image, int scale) {
-    const double pixel = 1.0 / scale; // one device pixel, in banner pixels
-    for (int y = scale; y < (Height - 1) * scale; ++y) {
-        for (int x = scale; x < (Width - 1) * scale; ++x) {
+// The stripes are laid out in picture pixels (the 265 x 43 grid for the banner) and
+// sampled at every device pixel of an image `scale` times as large, inside the frame.
+void DrawStripes(QImage& image, QSize size, int scale) {
+    const double pixel = 1.0 / scale; // one device pixel, in picture pixels
+    for (int y = scale; y < (size.height() - 1) * scale; ++y) {
+        for (int x = scale; x < (size.width() - 1) * scale; ++x) {
             int lemon = 0;
             for (int sy = 0; sy < Subsamples; ++sy)
                 for (int sx = 0; sx < Subsamples; ++sx)
@@ -70,10 +70,10 @@ void DrawStripes(QImage& image, int scale) {
     }
 }
 
-// One banner pixel wide, whatever the scale.
-void DrawFrame(QImage& image, int scale) {
-    const int width = Width * scale;
-    const int height = Height * scale;
+// One picture pixel wide, whatever the scale.
+void DrawFrame(QImage& image, QSize size, int scale) {
+    const int width = size.width() * scale;
+    const int height = size.height() * scale;
     QPainter painter(&image);
     painter.setPen(Qt::NoPen);
     painter.fillRect(0, 0, width, scale, QColor(Frame));
@@ -99,16 +99,16 @@ QFont LoadBannerFont() {
     return font;
 }
 
-// The name's outline in banner pixels, stretched so that its ink (outline plus
-// thickening stroke) covers exactly LetterBox.
-QPainterPath LetterOutline(const QFont& font) {
+// The name's outline in picture pixels, stretched so that its ink (outline plus
+// thickening stroke) covers exactly letterBox.
+QPainterPath LetterOutline(const QFont& font, const QRectF& letterBox) {
     QPainterPath glyphs;
     glyphs.addText(0.0, 0.0, font, Name);
     const QRectF ink = glyphs.boundingRect();
     if (ink.isEmpty())
         throw std::runtime_error("banner font draws no letters");
     const QRectF target =
-        LetterBox.adjusted(Thickening / 2, Thickening / 2, -Thickening / 2, -Thickening / 2);
+        letterBox.adjusted(Thickening / 2, Thickening / 2, -Thickening / 2, -Thickening / 2);
     QTransform toBanner;
     toBanner.translate(target.left(), target.top());
     toBanner.scale(target.width() / ink.width(), target.height() / ink.height());
@@ -117,8 +117,8 @@ QPainterPath LetterOutline(const QFont& font) {
 }
 
 // The outline is drawn anew at each scale, not taken from a smaller picture.
-void DrawName(QImage& image, int scale) {
-    const QPainterPath letters = LetterOutline(LoadBannerFont());
+void DrawName(QImage& image, const QRectF& letterBox, int scale) {
+    const QPainterPath letters = LetterOutline(LoadBannerFont(), letterBox);
     QPainter painter(&image);
     painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -129,12 +129,16 @@ void DrawName(QImage& image, int scale) {
 
 } // namespace
 
-QImage DrawBanner(int scale) {
-    QImage image(Width * scale, Height * scale, QImage::Format_RGB32);
-    DrawFrame(image, scale);
-    DrawStripes(image, scale);
-    DrawName(image, scale);
+QImage DrawStripedName(QSize size, const QRectF& letterBox, int scale) {
+    QImage image(size * scale, QImage::Format_RGB32);
+    DrawFrame(image, size, scale);
+    DrawStripes(image, size, scale);
+    DrawName(image, letterBox, scale);
     return image;
+}
+
+QImage DrawBanner(int scale) {
+    return DrawStripedName(QSize(BannerWidth, BannerHeight), BannerLetterBox, scale);
 }
 
 } // namespace vendaro::picturegen

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <QRectF>
+#include <QSize>
 #include <QString>
 
 namespace vendaro::picturegen {
@@ -15,5 +17,10 @@ constexpr char BannerFontFile[] = "/usr/share/fonts/opentype/dosis/Dosis-ExtraBo
 // twice that at scale 2 (pictures/Image2@2x.jpg). Throws std::runtime_error
 // when the font file is missing or unusable.
 QImage DrawBanner(int scale = 1);
+
+// The banner's design at another size: a thin frame, the diagonal lemon and golden stripes
+// inside it, and the name's letters stretched so that their ink fills letterBox (in picture
+// pixels). `size` is in picture pixels; the image is `scale` times as large.
+QImage DrawStripedName(QSize size, const QRectF& letterBox, int scale = 1);
 
 } // namespace vendaro::picturegen

@@ -150,8 +150,7 @@ bool WithinBand(double distance, double halfWidth) {
 
 bool InExitCross(const Sample& at) {
     const double falling = at.Centre.x() - at.Centre.y(); // 0 on the diagonal from upper left
-    const double rising =
-        at.Centre.x() + at.Centre.y() - GlyphSize; // 0 on the one from lower left
+    const double rising = at.Centre.x() + at.Centre.y() - GlyphSize; // 0 on the one from lower left
     const double halfThickness = CrossHalfThickness + 0.5;
     const double halfLength = CrossHalfLength + 0.5;
     return (WithinBand(falling, halfThickness) && WithinBand(rising, halfLength)) ||
@@ -215,7 +214,9 @@ QImage DrawScaledIcon(int size) {
     painter.setBrush(QColor(Ink));
     painter.drawEllipse(QRectF(0, 0, size, size));
 
-    const double inner = Radius - 1.0;
+    // The rim is one glyph pixel wide, and never less than one device pixel (at 16).
+    const double rim = std::max(1.0, 1.0 / scale);
+    const double inner = Radius - rim;
     const double offset = inner / std::sqrt(2.0);
     QLinearGradient fill((Centre - offset) * scale, (Centre - offset) * scale,
                          (Centre + offset) * scale, (Centre + offset) * scale);

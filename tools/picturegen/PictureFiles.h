@@ -32,6 +32,14 @@ void WriteBmp8(const IndexedPicture& picture, const QString& path);
 void WriteIco8(const IndexedPicture& picture, const std::vector<bool>& transparent,
                const QString& path);
 
+// Windows BMP, 24 bits per pixel, BITMAPINFOHEADER, rows from the bottom (as NSIS takes
+// its pictures).
+void WriteBmp24(const QImage& picture, const QString& path);
+
+// Windows .ico holding these images (each at most 256 x 256): 32-bit DIBs with alpha and
+// an AND mask, and the 256-pixel image as PNG, as Windows expects it.
+void WriteIco32(const std::vector<QImage>& images, const QString& path);
+
 // PNG with alpha.
 void WritePng(const QImage& picture, const QString& path);
 

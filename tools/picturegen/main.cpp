@@ -8,6 +8,7 @@
 #include "Banner.h"
 #include "Glyphs.h"
 #include "PictureFiles.h"
+#include "SetupPictures.h"
 #include "SheetDiagram.h"
 
 #include <QDir>
@@ -91,6 +92,18 @@ void WriteAll(const QDir& outDir) {
         WritePng(DrawIcon(size), path);
         Report(path);
     }
+
+    // The Windows setup's pictures and its icon, apart from the program's own MAINICON.
+    const QDir setup(MakeFolder(outDir, QStringLiteral("setup")));
+    const QString welcomePath = setup.filePath(QStringLiteral("welcome.bmp"));
+    WriteBmp24(DrawSetupWelcome(), welcomePath);
+    Report(welcomePath);
+    const QString headerPath = setup.filePath(QStringLiteral("header.bmp"));
+    WriteBmp24(DrawSetupHeader(), headerPath);
+    Report(headerPath);
+    const QString setupIconPath = setup.filePath(QStringLiteral("setup.ico"));
+    WriteIco32(SetupIconImages(), setupIconPath);
+    Report(setupIconPath);
 }
 
 } // namespace

@@ -1,0 +1,84 @@
+#include "JobListHeader.h"
+
+#include <algorithm>
+
+namespace vendaro::cli {
+
+namespace {
+
+std::string KnownColumns() {
+    std::string names;
+    for (const std::string_view name : JobColumns)
+        names.append(names.empty() ? "" : ", ").append(name);
+    return names;
+}
+
+// The job column that a header cell names, or JobColumns.size().
+std::size_t JobColumnNamed(std::string_view cell) {
+    const std::size_t first = cell.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return JobColumns.size();
+    cell = cell.substr(first, cell.find_last_not_of(" \t") + 1 - first);
+    const auto sameLetters = [](char a, char b) {
+        const auto lower = [](char c) {
+            return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        };
+        return lower(a) == b;
+    };
+    for (std::size_t column = 0; column < JobColumns.size(); ++column)
+        if (std::equal(cell.begin(), cell.end(), JobColumns[column].begin(),
+                       JobColumns[column].end(), sameLetters))
+            return column;
+    return JobColumns.size();
+}
+
+} // namespace
+
+std::string SeparatorName(char separator) {
+    // Appended piece by piece: "text" + std::string trips a false -Wrestrict of g++ 12.
+    if (separator == '\t')
+        return "tab";
+    std::string name = "'";
+    name.push_back(separator);
+    name.push_back('\'');
+    return name;
+}
+
+std::variant<ListColumns, std::string> ReadHeader(const std::vector<std::string_view>& cells,
+                                                  bool strict, char separator) {
+    ListColumns columns;
+    columns.Job.fill(ListColumns::Absent);
+    std::size_t lastJob = OtherColumn::Front; // the job column seen last
+    for (std::size_t cell = 0; cell < cells.size(); ++cell) {
+        const std::size_t column = JobColumnNamed(cells[cell]);
+        if (column == JobColumns.size()) {
+            if (strict)
+                return std::string("unknown column '")
+                    .append(cells[cell])
+                    .append("' (the columns are ")
+                    .append(KnownColumns())
+                    .append(")");
+            columns.Other.push_back({cell, std::string(cells[cell]), lastJob});
+            continue;
+        }
+        if (columns.Job[column] != ListColumns::Absent)
+            return std::string("column '").append(cells[cell]).append("' named twice");
+        columns.Job[column] = cell;
+        lastJob = column;
+    }
+    if (lastJob == OtherColumn::Front)
+        return std::string("the header names none of the columns ")
+            .append(KnownColumns())
+            .append(" (its cells split at ")
+            .append(SeparatorName(separator))
+            .append(")");
+    // Those after the last job column of the list go after all of the job's columns.
+    for (auto other = columns.Other.rbegin();
+         other != columns.Other.rend() && other->After == lastJob &&
+         other->Cell > columns.Job[lastJob];
+         ++other)
+        other->After = OtherColumn::Back;
+    return columns;
+}
+
+} // namespace vendaro::cli
