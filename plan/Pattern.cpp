@@ -132,6 +132,13 @@ Pattern FromSolution(const Problem& problem, const search::Solution& solution) {
         Node node = out.Nodes[at.node];
 
         const auto settle = [&](const Node& done) { out.Nodes[at.node] = done; };
+        // Whether one shape's grid fills a raster size with its best value.
+        const auto isGrid = [&](std::size_t ix, std::size_t iy) {
+            for (const Piece& piece : problem.Pieces)
+                if (across[ix] / piece.Across * (down[iy] / piece.Down) == solution.Best(ix, iy))
+                    return true;
+            return false;
+        };
         bool settled = false;
         for (std::size_t s = 0; s < problem.Pieces.size() && !settled; ++s) {
             const std::int64_t columns = x / problem.Pieces[s].Across;
@@ -142,8 +149,9 @@ Pattern FromSolution(const Problem& problem, const search::Solution& solution) {
             }
         }
         // A cut: the first part at a raster length up to half the side, the second part the
-        // rest of the node's rectangle, holding what the raster length below it holds.
-        const auto cut = [&](bool leftRight) {
+        // rest of the node's rectangle, holding what the raster length below it holds. A cut
+        // into two blocks is taken first, either way, for a plan of few blocks.
+        const auto cut = [&](bool leftRight, bool intoBlocks) {
             const search::Axis& axis = leftRight ? across : down;
             const std::size_t end = leftRight ? at.ix : at.iy;
             const std::int64_t length = leftRight ? x : y;
@@ -154,6 +162,9 @@ Pattern FromSolution(const Problem& problem, const search::Solution& solution) {
                 const std::int64_t b =
                     leftRight ? solution.Best(j, at.iy) : solution.Best(at.ix, j);
                 if (a == 0 || b == 0 || a + b != v)
+                    continue;
+                if (intoBlocks && !(leftRight ? isGrid(i, at.iy) && isGrid(j, at.iy)
+                                              : isGrid(at.ix, i) && isGrid(at.ix, j)))
                     continue;
                 Node first = node, second = node;
                 if (leftRight) {
@@ -177,7 +188,8 @@ Pattern FromSolution(const Problem& problem, const search::Solution& solution) {
             }
             return false;
         };
-        if (!settled && !cut(true) && !cut(false))
+        if (!settled && !cut(true, true) && !cut(false, true) && !cut(true, false) &&
+            !cut(false, false))
             throw std::logic_error("the search's table has no cut for its value");
     }
     JoinBlocks(problem, out.Nodes, 0);
