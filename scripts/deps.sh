@@ -10,7 +10,7 @@ set -euo pipefail
 build_packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libjpeg62-turbo-dev libcli11-dev nlohmann-json3-dev libxcb1-dev
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev libpugixml-dev
   fonts-dejavu-core fonts-wine
 )
 bench_packages=(
@@ -20,7 +20,8 @@ picture_packages=(
   fonts-dosis
 )
 # LibreOffice, openpyxl, pandas and csvkit open the calculator's answers as users' tools do;
-# mawk is what the job-list benchmark measures it against.
+# mawk is what the job-list benchmark measures it against; rsvg-convert renders the planner's
+# picture, and xmllint checks it against the W3C's SVG 1.1 DTD (w3c-sgml-lib).
 test_packages=(
   clang-14 libclang-rt-14-dev
   xvfb xdotool x11-utils xclip dbus imagemagick procps valgrind
@@ -29,6 +30,7 @@ test_packages=(
   man-db groff-base
   libreoffice-calc-nogui python3-openpyxl python3-pandas csvkit mawk
   fonts-dosis
+  librsvg2-bin libxml2-utils w3c-sgml-lib
 )
 
 # The cross compiler (with windres), Wine with its fonts, NSIS for the installer; Xvfb and

@@ -64,6 +64,9 @@ trap 'rm -rf "$seeds"' EXIT
 build/fuzz/tests/fuzz/vendaro_fuzz -max_total_time=5 "$seeds" tests/fuzz/corpus
 build/fuzz/tests/fuzz/vendaro_fuzz_batch -max_total_time=5 "$seeds" tests/fuzz/corpus-batch
 
+step "planner benchmark"
+build/release/bench/plan/vendaro_plan_bench --quick --runs 1
+
 step "job-list benchmark"
 build/release/bench/batch/vendaro_batch_bench --runs 1 --max-rows 10000
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "CalcLayout.h"
+#include "PaperFormat.h"
+
+#include <cstdint>
+#include <string_view>
+#include <variant>
+
+namespace vendaro::plan {
+
+// Which way round the copies may lie on paper with a grain.
+enum class GrainRule {
+    Any,     // upright or turned, block by block
+    Upright, // the copy's width across the sheet only
+    Turned,  // the copy's width down the sheet only (a quarter turn clockwise)
+};
+
+// What a print shop adds to the window's question.
+struct PlanOptions {
+    std::int32_t GapAcross = 0; // mm left between copies side by side
+    std::int32_t GapDown = 0;   // mm left between copies one above the other
+    std::int32_t Bleed = 0;     // mm each copy grows by on every side
+    GrainRule Grain = GrainRule::Any;
+};
+
+// One job for the planner: the usable area of the sheet (Across by Down, in mm from its
+// top-left corner) and the copy (Width across when upright, Height down).
+struct CopyJob {
+    std::int32_t Across = 0;
+    std::int32_t Down = 0;
+    std::int32_t Width = 0;
+    std::int32_t Height = 0;
+    PlanOptions Options;
+};
+
+// A job that has no plan, and why, in one message of the program's style.
+struct NoPlan {
+    std::string_view Message;
+
+    friend bool operator==(const NoPlan&, const NoPlan&) = default;
+};
+
+// The usable area of `sheet` worked out from the margins exactly as the calculation does
+// (each margin taken once, the horizontal one off the side across, the vertical one off the
+// side down, in 32-bit arithmetic), with the copy of `layout` (whose FormatIndex and Tiraj
+// are not read). No plan where the sheet has a side of 0 or below, or where an extent comes
+// out at 0 or below or only by wrapping around.
+std::variant<CopyJob, NoPlan> CopyJobOnSheet(const SheetSize& sheet, const LayoutInput& layout,
+                                             const PlanOptions& options);
+
+} // namespace vendaro::plan

@@ -1,0 +1,207 @@
+#include "PlanSvg.h"
+
+#include "PlanTexts.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace vendaro::plan {
+
+namespace {
+
+// Every length of the picture in tenths of a millimetre: margins and gaps are halved, and
+// text sizes are fractions of a copy, so whole millimetres are not enough.
+using Tenths = std::int64_t;
+constexpr Tenths Mm = 10;
+
+void Put(std::string& out, Tenths value) {
+    if (value < 0) {
+        out.push_back('-');
+        value = -value;
+    }
+    out += std::to_string(value / 10);
+    if (value % 10 != 0) {
+        out.push_back('.');
+        out.push_back(static_cast<char>('0' + value % 10));
+    }
+}
+
+// Writes `text`, in which each '@' stands for the next number of `numbers`.
+void Write(std::string& out, std::string_view text, std::initializer_list<Tenths> numbers) {
+    auto next = numbers.begin();
+    for (char c : text) {
+        if (c == '@')
+            Put(out, *next++);
+        else
+            out.push_back(c);
+    }
+}
+
+struct Box {
+    Tenths x, y, width, height;
+};
+
+Box Tenth(const Rect& r) {
+    return {r.X * Mm, r.Y * Mm, r.Width * Mm, r.Height * Mm};
+}
+
+constexpr std::string_view UprightFill = "#cfe2f3";
+constexpr std::string_view UprightStroke = "#3d6fb4";
+constexpr std::string_view TurnedFill = "#d9ead3";
+constexpr std::string_view TurnedStroke = "#4f8a3c";
+constexpr std::string_view BleedFill = "#f4cccc";
+
+// A copy's mark and label in its own frame (u along its width, v down from its top edge),
+// placed on the sheet upright or a quarter turn clockwise.
+class CopyFrame {
+public:
+    CopyFrame(Box onSheet, bool turned) : box_(onSheet), turned_(turned) {}
+    bool Turned() const { return turned_; }
+    Tenths OwnWidth() const { return turned_ ? box_.height : box_.width; }
+    Tenths OwnHeight() const { return turned_ ? box_.width : box_.height; }
+    Tenths X(Tenths u, Tenths v) const { return turned_ ? box_.x + box_.width - v : box_.x + u; }
+    Tenths Y(Tenths u, Tenths v) const { return turned_ ? box_.y + u : box_.y + v; }
+
+private:
+    Box box_;
+    bool turned_;
+};
+
+// A triangle at the copy's top edge, pointing out of it, and `label` across its middle.
+void Mark(std::string& out, const CopyFrame& f, const std::string& label) {
+    const Tenths side = std::max<Tenths>(1, std::min(f.OwnWidth(), f.OwnHeight()) / 5);
+    const Tenths gap = std::max<Tenths>(1, side / 3);
+    const Tenths u = f.OwnWidth() / 2;
+    Write(out, R"(<path d="M@ @L@ @L@ @Z" fill="#404040"/>)",
+          {f.X(u, gap), f.Y(u, gap), f.X(u + side / 2, gap + side), f.Y(u + side / 2, gap + side),
+           f.X(u - side / 2, gap + side), f.Y(u - side / 2, gap + side)});
+    // Digits are about 0.6 of the size wide: the label takes at most 0.9 of the copy's width
+    // and 0.3 of its height.
+    const auto characters = static_cast<Tenths>(label.size());
+    const Tenths size =
+        std::max<Tenths>(1, std::min(f.OwnHeight() * 3 / 10, f.OwnWidth() * 9 / (characters * 6)));
+    const Tenths cx = f.X(u, f.OwnHeight() / 2);
+    const Tenths cy = f.Y(u, f.OwnHeight() / 2);
+    Write(out, R"(<text x="@" y="@" font-size="@")", {cx, cy + size * 7 / 20, size});
+    if (f.Turned()) // the label turns with the copy
+        Write(out, R"svg( transform="rotate(90 @ @)")svg", {cx, cy});
+    out += ">" + label + "</text>";
+}
+
+void DrawCopies(std::string& out, const SheetPlan& planned, Tenths line) {
+    const Plan& plan = planned.Layout;
+    const bool bleed = planned.Job.Options.Bleed > 0;
+    const bool each = plan.Count <= MaxDrawnCopies;
+    std::int64_t number = 0;
+    for (const Block& block : plan.Blocks) {
+        const std::string_view fill = block.Turned ? TurnedFill : UprightFill;
+        const std::string_view stroke = block.Turned ? TurnedStroke : UprightStroke;
+        if (!each) {
+            // The block as one rectangle, from its first copy's bleed box to its last one's.
+            const CopyPlace first = PlaceCopy(planned.Job, block, 0, 0);
+            const CopyPlace last = PlaceCopy(planned.Job, block, block.Columns - 1, block.Rows - 1);
+            const Box a = Tenth(first.Bleed);
+            const Box b = Tenth(last.Bleed);
+            const Box all{a.x, a.y, b.x + b.width - a.x, b.y + b.height - a.y};
+            out += R"(<g class="block">)";
+            Write(out, R"(<rect x="@" y="@" width="@" height="@" fill=")",
+                  {all.x, all.y, all.width, all.height});
+            out += std::string(fill) + "\" stroke=\"" + std::string(stroke) + "\"";
+            Write(out, R"( stroke-width="@"/>)", {line});
+            Mark(out, CopyFrame(all, block.Turned),
+                 std::to_string(block.Columns) + " × " + std::to_string(block.Rows));
+            out += "</g>\n";
+            continue;
+        }
+        for (std::int32_t row = 0; row < block.Rows; ++row) {
+            for (std::int32_t column = 0; column < block.Columns; ++column) {
+                const CopyPlace place = PlaceCopy(planned.Job, block, column, row);
+                out += R"(<g class="copy">)";
+                if (bleed) {
+                    const Box b = Tenth(place.Bleed);
+                    Write(out, R"(<rect x="@" y="@" width="@" height="@" fill=")",
+                          {b.x, b.y, b.width, b.height});
+                    out += std::string(BleedFill) + "\"/>";
+                }
+                const Box c = Tenth(place.Copy);
+                Write(out, R"(<rect x="@" y="@" width="@" height="@" fill=")",
+                      {c.x, c.y, c.width, c.height});
+                out += std::string(fill) + "\" stroke=\"" + std::string(stroke) + "\"";
+                Write(out, R"( stroke-width="@"/>)", {line});
+                Mark(out, CopyFrame(c, block.Turned), std::to_string(++number));
+                out += "</g>\n";
+            }
+        }
+    }
+}
+
+// Each cut across the whole of the node it cuts, in the middle of the gap between its parts.
+void DrawCuts(std::string& out, const Plan& plan) {
+    for (const PlanNode& node : plan.Nodes) {
+        if (node.What == PlanNode::Kind::Block)
+            continue;
+        const Box area = Tenth(node.Area);
+        const Box first = Tenth(plan.Nodes[node.First].Area);
+        const Box second = Tenth(plan.Nodes[node.Second].Area);
+        if (node.What == PlanNode::Kind::LeftRight) {
+            const Tenths x = (first.x + first.width + second.x) / 2;
+            Write(out, R"(<line x1="@" y1="@" x2="@" y2="@"/>)",
+                  {x, area.y, x, area.y + area.height});
+        } else {
+            const Tenths y = (first.y + first.height + second.y) / 2;
+            Write(out, R"(<line x1="@" y1="@" x2="@" y2="@"/>)",
+                  {area.x, y, area.x + area.width, y});
+        }
+        out += "\n";
+    }
+}
+
+} // namespace
+
+std::string PlanSvg(const SheetPlan& planned) {
+    const Tenths sheetWidth = planned.Sheet.ShortSide * Mm;
+    const Tenths sheetHeight = planned.Sheet.LongSide * Mm;
+    // The usable area lies in the middle of the sheet; with a margin below 0 it is the larger.
+    const Tenths left = planned.HorizField * Mm / 2;
+    const Tenths top = planned.VertField * Mm / 2;
+    const Tenths across = planned.Job.Across * Mm;
+    const Tenths down = planned.Job.Down * Mm;
+    const Tenths line = std::max<Tenths>(1, std::max(sheetWidth, sheetHeight) / 1000);
+    const Tenths pad = 4 * line;
+    const Tenths minX = std::min<Tenths>(0, left) - pad;
+    const Tenths minY = std::min<Tenths>(0, top) - pad;
+    const Tenths viewWidth = std::max(sheetWidth, left + across) + pad - minX;
+    const Tenths viewHeight = std::max(sheetHeight, top + down) + pad - minY;
+
+    std::string out;
+    out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
+           "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\n";
+    Write(out,
+          R"(<svg xmlns="http://www.w3.org/2000/svg" version="1.1" width="@mm" height="@mm" )"
+          R"(viewBox="@ @ @ @" font-family="DejaVu Sans, Arial, sans-serif" )"
+          R"(text-anchor="middle">)",
+          {viewWidth, viewHeight, minX, minY, viewWidth, viewHeight});
+    out += "\n<title>" + std::to_string(planned.Layout.Count) + std::string(texts::PictureTitle) +
+           "</title>\n";
+    if (!planned.Layout.Proved)
+        out += "<desc>" + std::string(texts::NotProved) + "</desc>\n";
+    // The sheet grey, the usable area white over it: what stays grey is the margin.
+    Write(out,
+          R"(<rect x="0" y="0" width="@" height="@" fill="#d9d9d9" stroke="#000000" )"
+          R"(stroke-width="@"/>)",
+          {sheetWidth, sheetHeight, line * 2});
+    Write(out, "\n<g transform=\"translate(@ @)\">\n", {left, top});
+    Write(out,
+          R"(<rect x="0" y="0" width="@" height="@" fill="#ffffff" stroke="#808080" )"
+          R"(stroke-width="@" stroke-dasharray="@ @"/>)",
+          {across, down, line, line * 6, line * 3});
+    out += "\n<g class=\"copies\">\n";
+    DrawCopies(out, planned, line);
+    Write(out, "</g>\n<g class=\"cuts\" stroke=\"#cc0000\" stroke-width=\"@\">\n", {line * 2});
+    DrawCuts(out, planned.Layout);
+    out += "</g>\n</g>\n</svg>\n";
+    return out;
+}
+
+} // namespace vendaro::plan

@@ -1,0 +1,166 @@
+#include "Planner.h"
+
+#include "GuillotineSearch.h"
+#include "Pattern.h"
+#include "PlanTexts.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace vendaro::plan {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr std::int64_t Int32Max = std::numeric_limits<std::int32_t>::max();
+
+// Gap and bleed. A copy with its bleed is w + 2B by h + 2B, and the bleed is the copy's own:
+// two copies' bleeds never overlap, the gap lies between them. Copies side by side must be at
+// least the gap across apart, copies one above the other the gap down: two copies' boxes,
+// each grown by the gap to the right and below, never overlap. So the search packs those
+// grown boxes, w + 2B + H by h + 2B + V upright and h + 2B + H by w + 2B + V turned, into the
+// usable area grown the same way, X + H by Y + V: a copy fits where its grown box does, the
+// last box's gap falls outside the usable area, and a guillotine cut of the grown boxes runs
+// through the gap between two copies. No gap is needed between a copy and the margin.
+struct Shapes {
+    search::Problem problem;
+    std::vector<bool> turned; // of each of problem.Pieces
+};
+
+std::variant<Shapes, NoPlan> ShapesOf(const CopyJob& job) {
+    const PlanOptions& o = job.Options;
+    if (job.Across <= 0)
+        return NoPlan{texts::AcrossNotPositive};
+    if (job.Down <= 0)
+        return NoPlan{texts::DownNotPositive};
+    if (job.Width <= 0)
+        return NoPlan{texts::WidthNotPositive};
+    if (job.Height <= 0)
+        return NoPlan{texts::HeightNotPositive};
+    if (o.GapAcross < 0)
+        return NoPlan{texts::NegativeGapAcross};
+    if (o.GapDown < 0)
+        return NoPlan{texts::NegativeGapDown};
+    if (o.Bleed < 0)
+        return NoPlan{texts::NegativeBleed};
+    const std::int64_t width = job.Width + 2 * std::int64_t{o.Bleed};
+    const std::int64_t height = job.Height + 2 * std::int64_t{o.Bleed};
+    if (width > Int32Max || height > Int32Max)
+        return NoPlan{texts::GrownCopyOutOfRange};
+
+    Shapes shapes;
+    shapes.problem.Across = std::int64_t{job.Across} + o.GapAcross;
+    shapes.problem.Down = std::int64_t{job.Down} + o.GapDown;
+    if (o.Grain != GrainRule::Turned) {
+        shapes.problem.Pieces.push_back({width + o.GapAcross, height + o.GapDown});
+        shapes.turned.push_back(false);
+    }
+    // A square copy turned is the same shape; it stays upright unless the grain says turned.
+    if (o.Grain == GrainRule::Turned || (o.Grain == GrainRule::Any && job.Width != job.Height)) {
+        shapes.problem.Pieces.push_back({height + o.GapAcross, width + o.GapDown});
+        shapes.turned.push_back(true);
+    }
+    return shapes;
+}
+
+Clock::time_point DeadlineAfter(std::chrono::nanoseconds time) {
+    const Clock::time_point now = Clock::now();
+    if (time <= Clock::duration::zero())
+        return now;
+    if (time >= Clock::time_point::max() - now)
+        return Clock::time_point::max();
+    return now + std::chrono::duration_cast<Clock::duration>(time);
+}
+
+// The pattern in the usable area's own millimetres, its tree in depth-first order.
+Plan ToPlan(const pattern::Pattern& found, const Shapes& shapes, const CopyJob& job) {
+    Plan plan;
+    plan.Count = static_cast<std::int32_t>(found.Count);
+    if (found.Nodes.empty())
+        return plan;
+    const auto i32 = [](std::int64_t v) { return static_cast<std::int32_t>(v); };
+    const std::int64_t gapAcross = job.Options.GapAcross;
+    const std::int64_t gapDown = job.Options.GapDown;
+
+    // Each node's rectangle less the gap after it; a block from its top-left corner. Only
+    // the nodes reached from the root count.
+    constexpr std::size_t Unreached = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> open{0};
+    std::vector<std::size_t> placed(found.Nodes.size(), Unreached);
+    while (!open.empty()) {
+        const std::size_t at = open.back();
+        open.pop_back();
+        const pattern::Node& node = found.Nodes[at];
+        placed[at] = plan.Nodes.size();
+        PlanNode& out = plan.Nodes.emplace_back();
+        out.Area = {i32(node.X), i32(node.Y), i32(node.Across - gapAcross),
+                    i32(node.Down - gapDown)};
+        switch (node.What) {
+        case pattern::Node::Kind::Block:
+            out.What = PlanNode::Kind::Block;
+            out.BlockIndex = plan.Blocks.size();
+            plan.Blocks.push_back({i32(node.X), i32(node.Y), i32(node.Columns), i32(node.Rows),
+                                   shapes.turned[node.Piece]});
+            break;
+        case pattern::Node::Kind::LeftRight:
+        case pattern::Node::Kind::TopBottom:
+            out.What = node.What == pattern::Node::Kind::LeftRight ? PlanNode::Kind::LeftRight
+                                                                   : PlanNode::Kind::TopBottom;
+            open.push_back(node.Second);
+            open.push_back(node.First);
+            break;
+        }
+    }
+    for (std::size_t at = 0; at < found.Nodes.size(); ++at) {
+        if (placed[at] == Unreached)
+            continue;
+        PlanNode& out = plan.Nodes[placed[at]];
+        if (out.What != PlanNode::Kind::Block) {
+            out.First = placed[found.Nodes[at].First];
+            out.Second = placed[found.Nodes[at].Second];
+        }
+    }
+    return plan;
+}
+
+} // namespace
+
+std::variant<Plan, NoPlan> PlanCopies(const CopyJob& job, const SearchLimits& limits) {
+    auto checked = ShapesOf(job);
+    if (const auto* no = std::get_if<NoPlan>(&checked))
+        return *no;
+    const Shapes& shapes = std::get<Shapes>(checked);
+    const search::Problem& problem = shapes.problem;
+
+    // The grids first, in wide arithmetic: more copies than 32 bits count is no plan.
+    std::int64_t oneWay = 0;
+    for (const search::Piece& piece : problem.Pieces) {
+        const std::int64_t columns = problem.Across / piece.Across;
+        const std::int64_t rows = problem.Down / piece.Down;
+        if (columns > 0 && rows > Int32Max / columns)
+            return NoPlan{texts::TooManyCopies};
+        oneWay = std::max(oneWay, columns * rows);
+    }
+    const Clock::time_point deadline = DeadlineAfter(limits.Time);
+    pattern::Pattern found = pattern::QuickPattern(problem, deadline);
+    if (found.Count > Int32Max)
+        return NoPlan{texts::TooManyCopies};
+
+    const std::int64_t bound = search::AreaBound(problem, problem.Across, problem.Down);
+    bool proved = found.Count == bound;
+    if (!proved && bound <= Int32Max) {
+        const auto solved = search::Solve(problem, {deadline, limits.MemoryBytes});
+        if (const auto* solution = std::get_if<search::Solution>(&solved)) {
+            found = pattern::FromSolution(problem, *solution);
+            proved = true;
+        }
+    }
+
+    Plan plan = ToPlan(found, shapes, job);
+    plan.OneWayBest = static_cast<std::int32_t>(oneWay);
+    plan.Gain = plan.Count - plan.OneWayBest;
+    plan.Proved = proved;
+    return plan;
+}
+
+} // namespace vendaro::plan

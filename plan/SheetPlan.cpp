@@ -1,0 +1,28 @@
+#include "SheetPlan.h"
+
+namespace vendaro::plan {
+
+std::variant<SheetPlan, NoPlan> PlanSheet(const LayoutInput& layout, const PlanOptions& options,
+                                          const SearchLimits& limits) {
+    return PlanSheet(SetSheetSize(layout.FormatIndex), layout, options, limits);
+}
+
+std::variant<SheetPlan, NoPlan> PlanSheet(const SheetSize& sheet, const LayoutInput& layout,
+                                          const PlanOptions& options, const SearchLimits& limits) {
+    const auto job = CopyJobOnSheet(sheet, layout, options);
+    if (const auto* no = std::get_if<NoPlan>(&job))
+        return *no;
+    auto planned = PlanCopies(std::get<CopyJob>(job), limits);
+    if (const auto* no = std::get_if<NoPlan>(&planned))
+        return *no;
+    SheetPlan out{sheet,
+                  layout.HorizField,
+                  layout.VertField,
+                  std::get<CopyJob>(job),
+                  std::move(std::get<Plan>(planned)),
+                  std::nullopt};
+    out.Run = SplitRun(out.Layout.Count, layout.Tiraj);
+    return out;
+}
+
+} // namespace vendaro::plan

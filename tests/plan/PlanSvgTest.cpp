@@ -1,0 +1,211 @@
+// The picture: it parses (pugixml), holds every copy where the plan puts it, numbered, with its
+// turn and the cut lines; it is valid SVG 1.1 by the W3C's DTD (xmllint) and renders to a PNG
+// (rsvg-convert), kept in the build tree to look at.
+
+#include "PlanSvg.h"
+#include "PlanCheck.h"
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using namespace vendaro;
+using namespace vendaro::plan;
+
+SheetPlan Planned(const SheetSize& sheet, const LayoutInput& layout,
+                  const PlanOptions& options = {}) {
+    auto outcome = PlanSheet(sheet, layout, options, plantest::Unhurried);
+    if (!std::holds_alternative<SheetPlan>(outcome))
+        throw std::runtime_error("no plan");
+    return std::get<SheetPlan>(std::move(outcome));
+}
+
+// The pictures the tests draw and keep: A3 with the default margins and 90 by 50; the mixed
+// 312 by 442 with 55 by 85; a job with gaps, bleed and a grain.
+SheetPlan A3Defaults() {
+    return Planned({297, 420}, {0, 90, 50, 4, 4, 100});
+}
+SheetPlan Mixed() {
+    return Planned({322, 452}, {0, 55, 85, 10, 10, 1000});
+}
+SheetPlan GapsAndBleed() {
+    return Planned({320, 450}, {0, 60, 40, 10, 10, 500}, {3, 5, 2, GrainRule::Any});
+}
+
+double Number(const pugi::xml_node& node, const char* attribute) {
+    return node.attribute(attribute).as_double();
+}
+
+std::filesystem::path Kept(const std::string& name) {
+    const std::filesystem::path folder = std::filesystem::path(VENDARO_PICTURE_DIR);
+    std::filesystem::create_directories(folder);
+    return folder / name;
+}
+
+void Save(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// Runs a program with its arguments (no shell between) and gives its exit status.
+int RunProgram(std::vector<std::string> args) {
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(PlanSvg, ToScaleWithEveryCopyWhereThePlanPutsIt) {
+    for (const SheetPlan& planned : {A3Defaults(), Mixed(), GapsAndBleed()}) {
+        pugi::xml_document doc;
+        const std::string svg = PlanSvg(planned);
+        ASSERT_TRUE(doc.load_string(svg.c_str())) << svg.substr(0, 200);
+        const pugi::xml_node root = doc.child("svg");
+        EXPECT_STREQ(root.attribute("version").value(), "1.1");
+        EXPECT_STREQ(root.attribute("xmlns").value(), "http://www.w3.org/2000/svg");
+        // Width and height in millimetres, one user unit a millimetre.
+        const std::string width = root.attribute("width").value();
+        double box[4] = {};
+        ASSERT_EQ(std::sscanf(root.attribute("viewBox").value(), "%lf %lf %lf %lf", &box[0],
+                              &box[1], &box[2], &box[3]),
+                  4);
+        EXPECT_EQ(width.substr(width.size() - 2), "mm");
+        EXPECT_DOUBLE_EQ(std::stod(width), box[2]);
+        EXPECT_DOUBLE_EQ(std::stod(root.attribute("height").value()), box[3]);
+        EXPECT_LE(box[0], 0);
+        EXPECT_GE(box[2] + box[0], planned.Sheet.ShortSide);
+
+        const pugi::xml_node sheet = root.child("rect");
+        EXPECT_EQ(Number(sheet, "width"), planned.Sheet.ShortSide);
+        EXPECT_EQ(Number(sheet, "height"), planned.Sheet.LongSide);
+        EXPECT_EQ(std::string(root.child("title").text().get()),
+                  std::to_string(planned.Layout.Count) + " шт. на листе");
+
+        // The copies, block by block and row by row, numbered from 1.
+        const pugi::xpath_node_set copies = root.select_nodes("//g[@class='copy']");
+        ASSERT_EQ(copies.size(), static_cast<std::size_t>(planned.Layout.Count));
+        const bool bleed = planned.Job.Options.Bleed > 0;
+        std::size_t n = 0;
+        for (const Block& block : planned.Layout.Blocks) {
+            for (std::int32_t row = 0; row < block.Rows; ++row) {
+                for (std::int32_t column = 0; column < block.Columns; ++column, ++n) {
+                    const pugi::xml_node copy = copies[n].node();
+                    const CopyPlace place = PlaceCopy(planned.Job, block, column, row);
+                    const pugi::xml_node rect =
+                        bleed ? copy.child("rect").next_sibling("rect") : copy.child("rect");
+                    EXPECT_EQ(Number(rect, "x"), place.Copy.X);
+                    EXPECT_EQ(Number(rect, "y"), place.Copy.Y);
+                    EXPECT_EQ(Number(rect, "width"), place.Copy.Width);
+                    EXPECT_EQ(Number(rect, "height"), place.Copy.Height);
+                    if (bleed) {
+                        EXPECT_EQ(Number(copy.child("rect"), "x"), place.Bleed.X);
+                        EXPECT_EQ(Number(copy.child("rect"), "width"), place.Bleed.Width);
+                    }
+                    const pugi::xml_node label = copy.child("text");
+                    EXPECT_EQ(std::string(label.text().get()), std::to_string(n + 1));
+                    EXPECT_EQ(
+                        std::string(label.attribute("transform").value()).starts_with("rotate(90"),
+                        block.Turned);
+                    EXPECT_TRUE(copy.child("path")) << "the mark at the copy's top";
+                }
+            }
+        }
+        std::size_t cuts = 0;
+        for (const PlanNode& node : planned.Layout.Nodes)
+            cuts += node.What != PlanNode::Kind::Block;
+        EXPECT_EQ(root.select_nodes("//g[@class='cuts']/line").size(), cuts);
+    }
+}
+
+TEST(PlanSvg, ManyCopiesAreDrawnBlockByBlock) {
+    const SheetPlan planned = Planned({1000, 1000}, {0, 5, 7, 0, 0, 100});
+    ASSERT_GT(planned.Layout.Count, MaxDrawnCopies);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(PlanSvg(planned).c_str()));
+    EXPECT_EQ(doc.select_nodes("//g[@class='copy']").size(), 0u);
+    const pugi::xpath_node_set blocks = doc.select_nodes("//g[@class='block']");
+    ASSERT_EQ(blocks.size(), planned.Layout.Blocks.size());
+    const Block& first = planned.Layout.Blocks[0];
+    EXPECT_EQ(std::string(blocks[0].node().child("text").text().get()),
+              std::to_string(first.Columns) + " × " + std::to_string(first.Rows));
+}
+
+TEST(PlanSvg, NoCopyStillShowsTheSheetAndItsMargins) {
+    const SheetPlan planned = Planned({210, 297}, {0, 500, 50, 4, 4, 100});
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(PlanSvg(planned).c_str()));
+    EXPECT_EQ(doc.select_nodes("//rect").size(), 2u); // the sheet and the usable area
+}
+
+const std::pair<const char*, SheetPlan (*)()> Pictures[] = {
+    {"a3-90x50", A3Defaults}, {"mixed-55x85", Mixed}, {"gaps-bleed", GapsAndBleed}};
+
+TEST(PlanSvg, ValidSvg11ByTheW3cDtd) {
+    const std::string dtd = VENDARO_SVG11_DTD;
+    const std::string xmllint = VENDARO_XMLLINT;
+    if (dtd.empty() || xmllint.empty())
+        GTEST_SKIP() << "needs xmllint (Debian package libxml2-utils) and the SVG 1.1 DTD "
+                        "(w3c-sgml-lib)";
+    for (const auto& [name, make] : Pictures) {
+        const auto path = Kept(std::string(name) + ".svg");
+        Save(path, PlanSvg(make()));
+        EXPECT_EQ(RunProgram({xmllint, "--noout", "--nonet", "--dtdvalid", dtd, path.string()}), 0)
+            << path;
+    }
+    // And a block-by-block one, with a margin below 0.
+    const auto path = Kept("blocks.svg");
+    Save(path, PlanSvg(Planned({1000, 1000}, {0, 5, 7, -20, 0, 100})));
+    EXPECT_EQ(RunProgram({xmllint, "--noout", "--nonet", "--dtdvalid", dtd, path.string()}), 0)
+        << path;
+}
+
+TEST(PlanSvg, RendersToAPngOfTheSheetsSize) {
+    const std::string rsvg = VENDARO_RSVG_CONVERT;
+    if (rsvg.empty())
+        GTEST_SKIP() << "needs rsvg-convert (Debian package librsvg2-bin)";
+    for (const auto& [name, make] : Pictures) {
+        const SheetPlan planned = make();
+        const auto svg = Kept(std::string(name) + ".svg");
+        const auto png = Kept(std::string(name) + ".png");
+        Save(svg, PlanSvg(planned));
+        std::filesystem::remove(png);
+        // 4 pixels a millimetre: about 100 dpi.
+        ASSERT_EQ(RunProgram({rsvg, "--dpi-x", "101.6", "--dpi-y", "101.6", "-o", png.string(),
+                              svg.string()}),
+                  0);
+        std::ifstream in(png, std::ios::binary);
+        unsigned char header[24] = {};
+        ASSERT_TRUE(in.read(reinterpret_cast<char*>(header), sizeof header)) << png;
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(header) + 1, 3), "PNG");
+        const auto big = [&](int at) {
+            return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) |
+                   header[at + 3];
+        };
+        // The picture's size in millimetres (the sheet and a thin border), 4 pixels each.
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_file(svg.c_str()));
+        EXPECT_NEAR(big(16), doc.child("svg").attribute("width").as_double() * 4, 1) << png;
+        EXPECT_NEAR(big(20), doc.child("svg").attribute("height").as_double() * 4, 1) << png;
+        EXPECT_GT(big(16), planned.Sheet.ShortSide * 4);
+    }
+}
+
+} // namespace

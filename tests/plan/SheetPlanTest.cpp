@@ -1,0 +1,153 @@
+// A job planned on a sheet: the usable area exactly as the calculation works it out, the run
+// split exactly as it splits a run, and the plan's one-way best as the window's best count.
+
+#include "SheetPlan.h"
+#include "CalcLayout.h"
+#include "Int32.h"
+#include "PlanCheck.h"
+#include "PlanTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace {
+
+using namespace vendaro;
+using namespace vendaro::plan;
+
+constexpr std::int32_t A3 = 0;
+constexpr std::int32_t A4 = 1;
+
+SheetPlan Planned(const SheetSize& sheet, const LayoutInput& layout,
+                  const PlanOptions& options = {}) {
+    auto outcome = PlanSheet(sheet, layout, options, plantest::Unhurried);
+    if (const auto* no = std::get_if<NoPlan>(&outcome))
+        ADD_FAILURE() << "no plan: " << no->Message;
+    return std::get_if<SheetPlan>(&outcome) ? std::get<SheetPlan>(outcome) : SheetPlan{};
+}
+
+TEST(SheetPlan, UsableAreaAndOneWayBestAreTheCalculations) {
+    // Both formats and sheets given by their sides (wider than high too), with margins from
+    // none to most of the side, and copies of many sizes.
+    const SheetSize sheets[] = {
+        SetSheetSize(A3), SetSheetSize(A4), {320, 450}, {450, 320}, {500, 350}};
+    for (const SheetSize& sheet : sheets) {
+        for (const std::int32_t h : {0, 4, 13, -6}) {
+            for (const std::int32_t v : {0, 4, 21, -2}) {
+                for (const std::int32_t width : {17, 37, 90, 148, 300}) {
+                    const LayoutInput layout{0, width, 55, h, v, 100};
+                    const SheetPlan planned = Planned(sheet, layout);
+                    EXPECT_EQ(planned.Job.Across, int32::Sub(sheet.ShortSide, h));
+                    EXPECT_EQ(planned.Job.Down, int32::Sub(sheet.LongSide, v));
+                    EXPECT_EQ(planned.Layout.OneWayBest, CountPerSheet(sheet, layout).NumPerSheet)
+                        << sheet.ShortSide << "x" << sheet.LongSide << " margins " << h << " " << v
+                        << " copy " << width << "x55";
+                    EXPECT_GE(planned.Layout.Gain, 0);
+                    EXPECT_EQ(plantest::PlanFaults(planned.Job, planned.Layout), "");
+                }
+            }
+        }
+    }
+}
+
+TEST(SheetPlan, FormatRowIsLookedUpAsTheCalculationDoes) {
+    const LayoutInput layout{A3, 90, 50, 8, 8, 100};
+    const auto byRow = PlanSheet(layout, {}, plantest::Unhurried);
+    ASSERT_TRUE(std::holds_alternative<SheetPlan>(byRow));
+    const SheetPlan& planned = std::get<SheetPlan>(byRow);
+    EXPECT_EQ(planned.Sheet.ShortSide, 297);
+    EXPECT_EQ(planned.Sheet.LongSide, 420);
+    EXPECT_EQ(planned.Job.Across, 289); // each margin taken once
+    EXPECT_EQ(planned.Job.Down, 412);
+    EXPECT_EQ(planned.Layout.Count, 25);
+    EXPECT_EQ(planned.Layout.Gain, 1);
+    ASSERT_TRUE(planned.Run);
+    EXPECT_EQ(*planned.Run, (RunSplit{4, 100, 0}));
+    EXPECT_EQ(std::get<NoPlan>(PlanSheet({2, 90, 50, 4, 4, 100}, {})).Message, texts::BadSheet);
+    EXPECT_EQ(std::get<NoPlan>(PlanSheet({-1, 90, 50, 4, 4, 100}, {})).Message, texts::BadSheet);
+}
+
+struct SheetReject {
+    const char* name;
+    SheetSize sheet;
+    LayoutInput layout;
+    PlanOptions options;
+    std::string_view message;
+};
+
+std::ostream& operator<<(std::ostream& os, const SheetReject& c) {
+    return os << c.name;
+}
+
+class NoSheetPlan : public ::testing::TestWithParam<SheetReject> {};
+
+TEST_P(NoSheetPlan, ItsMessage) {
+    const SheetReject& c = GetParam();
+    const auto outcome = PlanSheet(c.sheet, c.layout, c.options, plantest::Unhurried);
+    ASSERT_TRUE(std::holds_alternative<NoPlan>(outcome));
+    EXPECT_EQ(std::get<NoPlan>(outcome).Message, c.message);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(SheetPlan, NoSheetPlan, ::testing::Values(
+    SheetReject{"no_side", {0, 420}, {0, 90, 50, 4, 4, 100}, {}, texts::BadSheet},
+    SheetReject{"negative_side", {297, -420}, {0, 90, 50, 4, 4, 100}, {}, texts::BadSheet},
+    SheetReject{"margin_the_side", {297, 420}, {0, 90, 50, 297, 4, 100}, {}, texts::AcrossNotPositive},
+    SheetReject{"margin_past_the_side", {297, 420}, {0, 90, 50, 300, 4, 100}, {}, texts::AcrossNotPositive},
+    SheetReject{"margin_wraps", {297, 420}, {0, 90, 50, INT32_MIN, 4, 100}, {}, texts::AcrossOutOfRange},
+    SheetReject{"margin_wraps_to_positive", {297, 420}, {0, 90, 50, 4, INT32_MIN + 400, 100}, {}, texts::DownOutOfRange},
+    SheetReject{"vertical_margin_the_side", {297, 420}, {0, 90, 50, 4, 420, 100}, {}, texts::DownNotPositive},
+    SheetReject{"negative_copy", {297, 420}, {0, -90, 50, 4, 4, 100}, {}, texts::WidthNotPositive},
+    SheetReject{"negative_gap", {297, 420}, {0, 90, 50, 4, 4, 100}, {0, -3, 0, GrainRule::Any}, texts::NegativeGapDown}),
+    [](const auto& row) { return std::string(row.param.name); });
+// clang-format on
+
+TEST(SheetPlan, ANegativeMarginWidensTheUsableAreaAsInTheWindow) {
+    const SheetPlan planned = Planned({297, 420}, {0, 90, 50, -10, 0, 100});
+    EXPECT_EQ(planned.Job.Across, 307);
+    EXPECT_EQ(planned.Job.Down, 420);
+}
+
+TEST(SheetPlan, NoCopyIsAPlanOfNoneWithTheRunUndivided) {
+    const SheetPlan planned = Planned(SetSheetSize(A4), {A4, 500, 50, 4, 4, 100});
+    EXPECT_EQ(planned.Layout.Count, 0);
+    EXPECT_TRUE(planned.Layout.Proved);
+    EXPECT_TRUE(planned.Layout.Nodes.empty());
+    EXPECT_FALSE(planned.Run);
+    // Bleed can leave no room where the window finds some.
+    const SheetPlan bled =
+        Planned(SetSheetSize(A4), {A4, 200, 200, 4, 4, 100}, {0, 0, 10, GrainRule::Any});
+    EXPECT_EQ(bled.Layout.Count, 0);
+    EXPECT_FALSE(bled.Run);
+}
+
+TEST(RunSplit, SplitsARunExactlyAsTheCalculation) {
+    // Every outcome of the calculation that divides a run, negative counts and runs and the
+    // one quotient that does not fit 32 bits among them.
+    const LayoutInput inputs[] = {{A3, 90, 50, 4, 4, 100},
+                                  {A4, 90, 50, 4, 4, 100},
+                                  {A3, 90, 50, 4, 4, -100},
+                                  {A3, 90, 50, 4, 4, -7},
+                                  {A3, 90, 50, 400, 4, 100},
+                                  {A3, -90, 50, 4, 4, 100},
+                                  {A3, 1, 1, 0, 0, INT32_MAX},
+                                  {A3, 1, 1, 0, 0, INT32_MIN},
+                                  {A3, -250, 250, 4, 4, INT32_MIN},
+                                  {A3, -250, 250, 4, 4, INT32_MAX},
+                                  {A4, 3, 7, 0, 0, 0},
+                                  {A3, 297, 420, 0, 0, 100}};
+    for (const LayoutInput& input : inputs) {
+        const LayoutOutcome outcome = CalcLayout(input);
+        const auto* result = std::get_if<LayoutResult>(&outcome);
+        ASSERT_NE(result, nullptr);
+        const std::optional<RunSplit> split = SplitRun(result->NumPerSheet, input.Tiraj);
+        ASSERT_TRUE(split);
+        EXPECT_EQ(*split, (RunSplit{result->MakedPages, result->PiecesOnPages, result->Ostatok}))
+            << result->NumPerSheet << " a sheet, run " << input.Tiraj;
+    }
+    EXPECT_FALSE(SplitRun(0, 100));
+    EXPECT_FALSE(SplitRun(0, 0));
+}
+
+} // namespace
