@@ -1,16 +1,45 @@
 #pragma once
 
-// The geometry and texts of the two windows' controls, generated at build time from the
-// window layouts resources/Unit1.ui and resources/Unit2.ui (GenerateControlTable.cmake), so
-// that a front end that cannot read those files shows the same windows as the one that can.
+// The geometry, texts and looks of the two windows' controls, generated at build time from
+// the window layouts resources/Unit1.ui and resources/Unit2.ui (tools/controltable), so that a
+// front end that cannot read those files shows the same windows as the one that can. The
+// generator refuses every part of a layout that does not reach this table and is not named
+// there as one that concerns Qt alone, so an edit in Designer cannot miss the Win32 window.
 
 #include "LayoutGeometry.h"
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
 namespace vendaro::app {
+
+struct Rgb {
+    std::uint8_t Red = 0;
+    std::uint8_t Green = 0;
+    std::uint8_t Blue = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// Where a label puts its text or picture inside its rectangle (Qt's default: left, centred
+// from top to bottom).
+enum class HorizontalAlignment { Left, Center, Right };
+enum class VerticalAlignment { Top, Center, Bottom };
+struct Alignment {
+    HorizontalAlignment Horizontal = HorizontalAlignment::Left;
+    VerticalAlignment Vertical = VerticalAlignment::Center;
+    friend bool operator==(const Alignment&, const Alignment&) = default;
+};
+
+// How a control takes the keyboard focus, as Qt names it: by Tab, by a click, both (Strong),
+// or both and by the mouse wheel too.
+enum class FocusPolicy { NoFocus, TabFocus, ClickFocus, StrongFocus, WheelFocus };
+constexpr bool TakesFocusByTab(FocusPolicy focus) {
+    return focus == FocusPolicy::TabFocus || focus == FocusPolicy::StrongFocus ||
+           focus == FocusPolicy::WheelFocus;
+}
 
 // One control, in the order the layout declares it (parents before their children).
 struct ControlSpec {
@@ -24,6 +53,14 @@ struct ControlSpec {
     int TabOrder = -1;                            // position in the Tab cycle; -1 for none
     AutoSizeAnchor Anchor = AutoSizeAnchor::None; // for a label that sizes itself
     bool Flat = false;                            // thin one-pixel border, no 3-D edge
+    int MaxLength = 0; // the most characters an input box takes (Qt's 32767 unless set); else 0
+    std::optional<Rgb> Background; // a colour of its own (a panel's face, a list's field)
+    Alignment Align;               // of a label's text or picture
+    FocusPolicy Focus = FocusPolicy::NoFocus;
+    bool Default = false;             // a push button shown as the window's default one
+    std::string_view AccessibleName;  // what assistive technology calls it; empty for none
+    std::span<const std::string_view> Items; // a list's entries, as the layout stores them
+    int CurrentIndex = -1;                   // the entry a list shows when made; -1 for none
 };
 
 struct WindowSpec {
