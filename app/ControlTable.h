@@ -57,8 +57,8 @@ struct ControlSpec {
     std::optional<Rgb> Background; // a colour of its own (a panel's face, a list's field)
     Alignment Align;               // of a label's text or picture
     FocusPolicy Focus = FocusPolicy::NoFocus;
-    bool Default = false;             // a push button shown as the window's default one
-    std::string_view AccessibleName;  // what assistive technology calls it; empty for none
+    bool Default = false;                    // a push button shown as the window's default one
+    std::string_view AccessibleName;         // what assistive technology calls it; empty for none
     std::span<const std::string_view> Items; // a list's entries, as the layout stores them
     int CurrentIndex = -1;                   // the entry a list shows when made; -1 for none
 };

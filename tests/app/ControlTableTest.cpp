@@ -18,8 +18,27 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <ostream>
 
 namespace vendaro::app {
+
+// Readable failures for the table's own types.
+void PrintTo(FocusPolicy focus, std::ostream* out) {
+    constexpr const char* names[] = {"NoFocus", "TabFocus", "ClickFocus", "StrongFocus",
+                                     "WheelFocus"};
+    *out << names[static_cast<int>(focus)];
+}
+void PrintTo(const Alignment& alignment, std::ostream* out) {
+    constexpr const char* across[] = {"left", "centre", "right"};
+    constexpr const char* down[] = {"top", "centre", "bottom"};
+    *out << across[static_cast<int>(alignment.Horizontal)] << ", "
+         << down[static_cast<int>(alignment.Vertical)];
+}
+void PrintTo(const Rgb& rgb, std::ostream* out) {
+    *out << "rgb(" << int{rgb.Red} << ", " << int{rgb.Green} << ", " << int{rgb.Blue} << ")";
+}
+
 namespace {
 
 QString FromView(std::string_view text) {
@@ -58,6 +77,99 @@ bool IsFlat(const QWidget* widget) {
     return widget->property("boxedEdit").toBool();
 }
 
+int MaxLengthOf(const QWidget* widget) {
+    const auto* edit = qobject_cast<const QLineEdit*>(widget);
+    return edit ? edit->maxLength() : 0;
+}
+
+// The colour a control paints in place of the system's: a panel's filled face, a list's
+// face (Button) and entries (Base), the same in every state.
+std::optional<Rgb> BackgroundOf(const QWidget* widget) {
+    if (!widget->testAttribute(Qt::WA_SetPalette))
+        return std::nullopt;
+    const bool list = qobject_cast<const QComboBox*>(widget) != nullptr;
+    const QPalette::ColorRole role = list ? QPalette::Button : QPalette::Window;
+    const QPalette& palette = widget->palette();
+    const QColor colour = palette.color(QPalette::Active, role);
+    for (const QPalette::ColorGroup group : {QPalette::Inactive, QPalette::Disabled}) {
+        EXPECT_EQ(palette.color(group, role), colour) << group;
+        if (list) {
+            EXPECT_EQ(palette.color(group, QPalette::Base), colour) << group;
+        }
+    }
+    if (list) {
+        EXPECT_EQ(palette.color(QPalette::Active, QPalette::Base), colour);
+    } else {
+        EXPECT_TRUE(widget->autoFillBackground());
+    }
+    return Rgb{static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+               static_cast<std::uint8_t>(colour.blue())};
+}
+
+Alignment AlignmentOf(Qt::Alignment flags) {
+    Alignment alignment;
+    if (flags & Qt::AlignHCenter)
+        alignment.Horizontal = HorizontalAlignment::Center;
+    else if (flags & Qt::AlignRight)
+        alignment.Horizontal = HorizontalAlignment::Right;
+    if (flags & Qt::AlignTop)
+        alignment.Vertical = VerticalAlignment::Top;
+    else if (flags & Qt::AlignBottom)
+        alignment.Vertical = VerticalAlignment::Bottom;
+    return alignment;
+}
+
+FocusPolicy FocusOf(Qt::FocusPolicy policy) {
+    switch (policy) {
+    case Qt::TabFocus:
+        return FocusPolicy::TabFocus;
+    case Qt::ClickFocus:
+        return FocusPolicy::ClickFocus;
+    case Qt::StrongFocus:
+        return FocusPolicy::StrongFocus;
+    case Qt::WheelFocus:
+        return FocusPolicy::WheelFocus;
+    case Qt::NoFocus:
+        break;
+    }
+    return FocusPolicy::NoFocus;
+}
+
+bool IsDefault(const QWidget* widget) {
+    const auto* button = qobject_cast<const QPushButton*>(widget);
+    return button && button->isDefault();
+}
+
+std::vector<QString> ItemsOf(const QWidget* widget) {
+    std::vector<QString> items;
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget))
+        for (int i = 0; i < combo->count(); ++i)
+            items.push_back(combo->itemText(i));
+    return items;
+}
+
+int CurrentIndexOf(const QWidget* widget) {
+    const auto* combo = qobject_cast<const QComboBox*>(widget);
+    return combo ? combo->currentIndex() : -1;
+}
+
+// The values the table gained with its generator, each against the one Qt applied.
+void CompareLooksWithQt(const ControlSpec& control, const QWidget* widget) {
+    EXPECT_EQ(MaxLengthOf(widget), control.MaxLength);
+    EXPECT_EQ(BackgroundOf(widget), control.Background);
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        EXPECT_EQ(AlignmentOf(label->alignment()), control.Align);
+    }
+    EXPECT_EQ(FocusOf(widget->focusPolicy()), control.Focus);
+    EXPECT_EQ(IsDefault(widget), control.Default);
+    EXPECT_EQ(widget->accessibleName(), FromView(control.AccessibleName));
+    std::vector<QString> items;
+    for (std::string_view item : control.Items)
+        items.push_back(FromView(item));
+    EXPECT_EQ(ItemsOf(widget), items);
+    EXPECT_EQ(CurrentIndexOf(widget), control.CurrentIndex);
+}
+
 // The window's Tab cycle as Qt built it, from its first tab stop round to it again.
 std::vector<QString> QtTabCycle(QWidget* first) {
     std::vector<QString> cycle;
@@ -92,6 +204,7 @@ void CompareWithQt(const WindowSpec& stored, QWidget& window) {
         EXPECT_EQ(widget->font().pointSize(), control.PointSize);
         EXPECT_EQ(widget->property("autoSizeAnchor").toString(), AnchorName(control.Anchor));
         EXPECT_EQ(IsFlat(widget), control.Flat);
+        CompareLooksWithQt(control, widget);
     }
 
     // Every named control of the window is in the table.

@@ -88,31 +88,27 @@ std::string Number(int value) {
 }
 
 std::string Row(const Control& c) {
-    const std::string background =
-        c.Background ? "Rgb{" + Number(c.Background->Red) + ", " + Number(c.Background->Green) +
-                           ", " + Number(c.Background->Blue) + "}"
-                     : "std::nullopt";
+    const std::string background = c.Background ? "Rgb{" + Number(c.Background->Red) + ", " +
+                                                      Number(c.Background->Green) + ", " +
+                                                      Number(c.Background->Blue) + "}"
+                                                : "std::nullopt";
     const std::string items = c.Items.empty() ? "{}" : c.Name + "Items";
     return std::string("    {.Name = ") + Literal(c.Name) + ",\n" +
-           "     .Class = " + Literal(c.Class) + ",\n" +
-           "     .Parent = " + Literal(c.Parent) + ",\n" +
-           "     .Bounds = {" + Number(c.Left) + ", " + Number(c.Top) + ", " + Number(c.Width) +
-           ", " + Number(c.Height) + "},\n" +
-           "     .Text = " + Literal(c.Text) + ",\n" +
-           "     .Bold = " + Bool(c.Bold) + ",\n" +
+           "     .Class = " + Literal(c.Class) + ",\n" + "     .Parent = " + Literal(c.Parent) +
+           ",\n" + "     .Bounds = {" + Number(c.Left) + ", " + Number(c.Top) + ", " +
+           Number(c.Width) + ", " + Number(c.Height) + "},\n" + "     .Text = " + Literal(c.Text) +
+           ",\n" + "     .Bold = " + Bool(c.Bold) + ",\n" +
            "     .PointSize = " + Number(c.PointSize) + ",\n" +
            "     .TabOrder = " + Number(c.TabOrder) + ",\n" +
-           "     .Anchor = " + AnchorName(c.SizeAnchor) + ",\n" +
-           "     .Flat = " + Bool(c.Flat) + ",\n" +
-           "     .MaxLength = " + Number(c.MaxLength) + ",\n" +
-           "     .Background = " + background + ",\n" +
-           "     .Align = {" + HorizontalName(c.AlignHorizontal) + ", " +
-           VerticalName(c.AlignVertical) + "},\n" +
+           "     .Anchor = " + AnchorName(c.SizeAnchor) + ",\n" + "     .Flat = " + Bool(c.Flat) +
+           ",\n" + "     .MaxLength = " + Number(c.MaxLength) + ",\n" +
+           "     .Background = " + background + ",\n" + "     .Align = {" +
+           HorizontalName(c.AlignHorizontal) + ", " + VerticalName(c.AlignVertical) + "},\n" +
            "     .Focus = " + FocusName(c.FocusPolicy) + ",\n" +
            "     .Default = " + Bool(c.Default) + ",\n" +
            "     .AccessibleName = " + Literal(c.AccessibleName) + ",\n" +
-           "     .Items = " + items + ",\n" +
-           "     .CurrentIndex = " + Number(c.CurrentIndex) + "},\n";
+           "     .Items = " + items + ",\n" + "     .CurrentIndex = " + Number(c.CurrentIndex) +
+           "},\n";
 }
 
 } // namespace

@@ -17,8 +17,8 @@ namespace {
 using pugi::xml_node;
 
 // The widget classes the Win32 front end makes a control of, besides the window's QWidget.
-const std::set<std::string, std::less<>> ControlClasses = {
-    "QFrame", "QLabel", "QComboBox", "QLineEdit", "QGroupBox", "QPushButton"};
+const std::set<std::string, std::less<>> ControlClasses = {"QFrame",    "QLabel",    "QComboBox",
+                                                           "QLineEdit", "QGroupBox", "QPushButton"};
 
 // The panel and the group box hold controls: they pass their children's notifications on to
 // the window. Nothing else may hold one.
@@ -29,8 +29,7 @@ bool IsContainer(std::string_view widgetClass) {
 // The controls that take the keyboard focus in the Win32 window; a click gives them the
 // focus there whatever their focusPolicy says.
 bool IsInput(std::string_view widgetClass) {
-    return widgetClass == "QLineEdit" || widgetClass == "QComboBox" ||
-           widgetClass == "QPushButton";
+    return widgetClass == "QLineEdit" || widgetClass == "QComboBox" || widgetClass == "QPushButton";
 }
 
 // Qt's focusPolicy for a widget of the class that sets none.
@@ -136,9 +135,10 @@ private:
 };
 
 void Reader::FailAt(std::ptrdiff_t offset, const std::string& what) const {
-    const auto end = static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(
-        offset, 0, static_cast<std::ptrdiff_t>(bytes_.size())));
-    const auto line = 1 + std::count(bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(end), '\n');
+    const auto end = static_cast<std::size_t>(
+        std::clamp<std::ptrdiff_t>(offset, 0, static_cast<std::ptrdiff_t>(bytes_.size())));
+    const auto line =
+        1 + std::count(bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(end), '\n');
     std::string message = file_ + ":" + std::to_string(line) + ": ";
     if (!widget_.empty())
         message += "widget \"" + widget_ + "\"" + (property_.empty() ? ": " : ", ");
@@ -252,8 +252,9 @@ void Reader::ReadFont(Control& control, xml_node font) const {
         } else {
             // Face, weight, italics and the rest: the Win32 window makes its fonts from a
             // size and boldness alone.
-            Fail(part, "font part <" + std::string(name) + "> is not mapped; only <pointsize> "
-                       "and <bold> are");
+            Fail(part, "font part <" + std::string(name) +
+                           "> is not mapped; only <pointsize> "
+                           "and <bold> are");
         }
     }
 }
@@ -296,7 +297,8 @@ Rgb Reader::ReadPalette(const Control& control, xml_node palette) const {
                 Fail(brush, "a brush holds one <color>");
             xml_node color = colors.front();
             auto channels = Children(color, {"red", "green", "blue"}, {"alpha"});
-            if (color.attribute("alpha") && std::string_view(color.attribute("alpha").value()) != "255")
+            if (color.attribute("alpha") &&
+                std::string_view(color.attribute("alpha").value()) != "255")
                 Fail(color, std::string("alpha ") + color.attribute("alpha").value() +
                                 ": the Win32 window paints opaque colours only");
             Rgb rgb{Number(channels["red"]), Number(channels["green"]), Number(channels["blue"])};
@@ -348,7 +350,8 @@ void Reader::ReadAlignment(Control& control, xml_node value) const {
                 Fail(value, "\"" + text + "\" aligns two ways across");
             control.AlignHorizontal = read;
             horizontal = true;
-        } else if (flag == "Qt::AlignTop" || flag == "Qt::AlignBottom" || flag == "Qt::AlignVCenter") {
+        } else if (flag == "Qt::AlignTop" || flag == "Qt::AlignBottom" ||
+                   flag == "Qt::AlignVCenter") {
             const Vertical read = flag == "Qt::AlignTop"      ? Vertical::Top
                                   : flag == "Qt::AlignBottom" ? Vertical::Bottom
                                                               : Vertical::Center;
@@ -376,8 +379,10 @@ void Reader::ReadAlignment(Control& control, xml_node value) const {
 
 Focus Reader::ReadFocus(const Control& control, xml_node value) const {
     static const std::map<std::string, Focus, std::less<>> policies = {
-        {"Qt::NoFocus", Focus::NoFocus},       {"Qt::TabFocus", Focus::TabFocus},
-        {"Qt::ClickFocus", Focus::ClickFocus}, {"Qt::StrongFocus", Focus::StrongFocus},
+        {"Qt::NoFocus", Focus::NoFocus},
+        {"Qt::TabFocus", Focus::TabFocus},
+        {"Qt::ClickFocus", Focus::ClickFocus},
+        {"Qt::StrongFocus", Focus::StrongFocus},
         {"Qt::WheelFocus", Focus::WheelFocus}};
     const std::string text = Text(value);
     const auto found = policies.find(text);
@@ -482,8 +487,9 @@ void Reader::ReadProperty(Control& control, bool isWindow, xml_node property) {
         only({"QLabel"});
         xml_node value = Value(property, {"enum"});
         if (Text(value) != "Qt::PlainText")
-            Fail(value, "\"" + Text(value) + "\": the Win32 labels show their text as it "
-                        "stands, so only Qt::PlainText is read");
+            Fail(value, "\"" + Text(value) +
+                            "\": the Win32 labels show their text as it "
+                            "stands, so only Qt::PlainText is read");
     } else if (name == "autoSizeAnchor") {
         only({"QLabel"});
         xml_node value = Value(property, {"string"});
@@ -513,8 +519,8 @@ void Reader::ReadProperty(Control& control, bool isWindow, xml_node property) {
         xml_node value = Value(property, {"number"});
         control.MaxLength = Number(value);
         if (control.MaxLength < 1)
-            Fail(value, std::to_string(control.MaxLength) +
-                            ": an input box takes at least one character");
+            Fail(value,
+                 std::to_string(control.MaxLength) + ": an input box takes at least one character");
     } else if (name == "frame") {
         only({"QComboBox"});
         control.Flat = !Bool(Value(property, {"bool"}));
@@ -600,7 +606,8 @@ void Reader::CheckControl(const Control& control, xml_node node,
         require("textFormat", "enum", "Qt::PlainText",
                 "the Win32 labels show their text as it stands, never as rich text");
     if (control.Class == "QPushButton")
-        require("autoDefault", "bool", "true", "Enter clicks the focused button in the Win32 window");
+        require("autoDefault", "bool", "true",
+                "Enter clicks the focused button in the Win32 window");
     if (control.Class == "QComboBox") {
         const int count = static_cast<int>(control.Items.size());
         if (control.CurrentIndex < -1 || control.CurrentIndex >= count) {
@@ -612,7 +619,6 @@ void Reader::CheckControl(const Control& control, xml_node node,
 }
 
 void Reader::ReadWidget(xml_node node, const Control& parent, bool isWindow) {
-    Attributes(node, {"class", "name"});
     Control control;
     control.Name = node.attribute("name").value();
     control.Class = node.attribute("class").value();
@@ -620,6 +626,7 @@ void Reader::ReadWidget(xml_node node, const Control& parent, bool isWindow) {
     control.Bold = parent.Bold;
     control.PointSize = parent.PointSize;
     Scope scope(*this, control.Name, "");
+    Attributes(node, {"class", "name"});
     if (control.Name.empty())
         Fail(node, "a widget without a name");
     // uic makes a member of each widget, and the table names a window and a list's entries
@@ -628,8 +635,9 @@ void Reader::ReadWidget(xml_node node, const Control& parent, bool isWindow) {
         Fail(node, "a widget's name must be a C++ identifier");
     if (isWindow) {
         if (control.Class != "QWidget")
-            Fail(node, "a window of class " + control.Class + "; the Win32 front end makes a "
-                       "window of a QWidget only");
+            Fail(node, "a window of class " + control.Class +
+                           "; the Win32 front end makes a "
+                           "window of a QWidget only");
     } else {
         if (ControlClasses.find(control.Class) == ControlClasses.end())
             Fail(node, "a widget of class " + (control.Class.empty() ? "(none)" : control.Class) +
@@ -657,8 +665,8 @@ void Reader::ReadWidget(xml_node node, const Control& parent, bool isWindow) {
         } else if (tag == "item" && control.Class == "QComboBox") {
             items.push_back(child);
         } else {
-            Fail(child, "element <" + std::string(tag) + "> inside a " + control.Class +
-                            " is not mapped");
+            Fail(child,
+                 "element <" + std::string(tag) + "> inside a " + control.Class + " is not mapped");
         }
     }
     control.FocusPolicy = DefaultFocus(control.Class);
@@ -687,19 +695,21 @@ void Reader::ReadWidget(xml_node node, const Control& parent, bool isWindow) {
         window_.ClientHeight = control.Height;
         // The Win32 windows have a fixed border: a window that Qt lets the user resize would
         // differ.
-        for (const auto& [name, size] : {std::pair{"minimumSize", minimumSize_},
-                                         std::pair{"maximumSize", maximumSize_}}) {
+        for (const auto& [name, size] :
+             {std::pair{"minimumSize", minimumSize_}, std::pair{"maximumSize", maximumSize_}}) {
             Scope inner(*this, control.Name, name);
             const std::string wanted =
                 std::to_string(control.Width) + " x " + std::to_string(control.Height);
             if (!size)
                 Fail(node, "not set; the Win32 window has a fixed size, so it must be the "
-                           "geometry's " + wanted);
+                           "geometry's " +
+                               wanted);
             if (size->Width != control.Width || size->Height != control.Height)
                 Fail(properties[name], std::to_string(size->Width) + " x " +
                                            std::to_string(size->Height) +
                                            "; the Win32 window has a fixed size, so it must be "
-                                           "the geometry's " + wanted);
+                                           "the geometry's " +
+                                           wanted);
         }
     } else {
         CheckControl(control, node, properties);
@@ -716,7 +726,8 @@ void Reader::ReadTabStops(xml_node tabstops) {
     int order = 0;
     for (xml_node stop : Elements(tabstops)) {
         if (std::string_view(stop.name()) != "tabstop")
-            Fail(stop, std::string("element <") + stop.name() + "> inside <tabstops> is not mapped");
+            Fail(stop,
+                 std::string("element <") + stop.name() + "> inside <tabstops> is not mapped");
         const std::string name = Text(stop);
         Scope scope(*this, name, "");
         const auto found = index_.find(name);
@@ -747,10 +758,9 @@ void Reader::CheckTabCycle() {
 Window Reader::Read() {
     pugi::xml_document document;
     // A text of spaces alone is a text too (" " as a caption), so it is kept.
-    const pugi::xml_parse_result parsed =
-        document.load_buffer(bytes_.data(), bytes_.size(),
-                             pugi::parse_default | pugi::parse_ws_pcdata_single,
-                             pugi::encoding_utf8);
+    const pugi::xml_parse_result parsed = document.load_buffer(
+        bytes_.data(), bytes_.size(), pugi::parse_default | pugi::parse_ws_pcdata_single,
+        pugi::encoding_utf8);
     if (!parsed)
         FailAt(parsed.offset, std::string("not well-formed XML: ") + parsed.description());
 
