@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 namespace vendaro::win32 {
@@ -54,10 +55,12 @@ LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lPara
         }
         switch (message) {
         case WM_ERASEBKGND: {
+            // In the colour the window gives it, as every control asks its colour.
             RECT client;
             GetClientRect(panel, &client);
             FillRect(reinterpret_cast<HDC>(wParam), &client,
-                     static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+                     reinterpret_cast<HBRUSH>(Forward(panel, WM_CTLCOLORSTATIC, wParam,
+                                                      reinterpret_cast<LPARAM>(panel))));
             result = 1;
             return;
         }
@@ -93,6 +96,46 @@ LRESULT CALLBACK GroupBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lPar
                                            : DefSubclassProc(box, message, wParam, lParam);
     });
     return done ? result : 0;
+}
+
+// The control of the window's table that a handle is; nullptr for none.
+const app::ControlSpec* SpecOfHandle(const TForm& form, HWND control) {
+    const auto& controls = form.Layout().Controls;
+    const int index = GetDlgCtrlID(control) - app::FirstControlId;
+    if (index < 0 || index >= static_cast<int>(controls.size()))
+        return nullptr;
+    const app::ControlSpec& stored = controls[static_cast<std::size_t>(index)];
+    return form.ControlHandle(stored.Name) == control ? &stored : nullptr;
+}
+
+// The colour a control shows behind what it draws where the layout gives one: its own (a
+// panel's face; a list's field and its dropped entries), or a label's or picture's parent's.
+// None: the system's.
+std::optional<app::Rgb> ShownBackground(const TForm& form, HWND control) {
+    if (const app::ControlSpec* stored = SpecOfHandle(form, control)) {
+        if (stored->Background || stored->Class != "QLabel")
+            return stored->Background;
+        const app::ControlSpec* parent = app::FindControl(form.Layout(), stored->Parent);
+        return parent ? parent->Background : std::nullopt;
+    }
+    for (const app::ControlSpec& stored : form.Layout().Controls) {
+        COMBOBOXINFO list{};
+        list.cbSize = sizeof(list);
+        if (stored.Class == "QComboBox" && GetComboBoxInfo(form.ControlHandle(stored.Name), &list) &&
+            list.hwndList == control)
+            return stored.Background;
+    }
+    return std::nullopt;
+}
+
+// One solid brush a colour, made when first asked for and kept while the program runs, as
+// its windows are.
+HBRUSH SolidBrush(COLORREF colour) {
+    static std::map<COLORREF, HBRUSH> brushes;
+    auto [entry, added] = brushes.try_emplace(colour, nullptr);
+    if (added)
+        entry->second = CreateSolidBrush(colour);
+    return entry->second;
 }
 
 void RegisterPanelClass(HINSTANCE instance) {
@@ -203,6 +246,8 @@ void TForm::CreateControls() {
         } else {
             throw std::runtime_error("a control of an unknown kind");
         }
+        if (!app::TakesFocusByTab(stored.Focus))
+            style &= ~static_cast<DWORD>(WS_TABSTOP); // a click alone gives it the focus
         const std::wstring text = Widen(stored.Text);
         HWND control = CreateWindowExW(
             exStyle, windowClass, text.c_str(), style, bounds.Left, bounds.Top, bounds.Width,
@@ -216,7 +261,10 @@ void TForm::CreateControls() {
         if (stored.Class == "QGroupBox")
             SetWindowSubclass(control, GroupBoxProc, 1, 0);
         if (stored.Class == "QLineEdit")
-            SendMessageW(control, EM_SETLIMITTEXT, 0, 0); // no length limit
+            // Qt's longest, 2^31 - 1, is the edit box's own "no limit" (0 gives 2^31 - 2).
+            SendMessageW(control, EM_SETLIMITTEXT,
+                         stored.MaxLength >= 0x7FFFFFFE ? 0 : static_cast<WPARAM>(stored.MaxLength),
+                         0);
         if (stored.Class == "QComboBox") {
             // The field as high as the layout says, the entries 13 pixels (scaled).
             SendMessageW(control, CB_SETITEMHEIGHT, 0, Scaled({0, 0, 0, 13}).Height);
@@ -469,15 +517,18 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DRAWITEM:
         OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
         return TRUE;
-    case WM_CTLCOLORSTATIC: {
-        // Labels paint on their parent's colour: white on the panel.
-        HWND parent = GetParent(reinterpret_cast<HWND>(lParam));
-        if (parent && IsClass(parent, PanelClass)) {
-            SetBkColor(reinterpret_cast<HDC>(wParam), RGB(255, 255, 255));
-            return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+        // The layout's colours: labels on the panel's white, the format list's field and
+        // entries white. The text keeps the system's colour, as the default handling gives it.
+        if (const auto colour = ShownBackground(*this, reinterpret_cast<HWND>(lParam))) {
+            const COLORREF rgb = RGB(colour->Red, colour->Green, colour->Blue);
+            SetTextColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_WINDOWTEXT));
+            SetBkColor(reinterpret_cast<HDC>(wParam), rgb);
+            return reinterpret_cast<LRESULT>(SolidBrush(rgb));
         }
         break;
-    }
     case WM_CLOSE:
         OnClose();
         return 0;

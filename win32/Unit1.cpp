@@ -219,13 +219,12 @@ void TfmMain::OnDrawItem(const DRAWITEMSTRUCT& item) {
 }
 
 void TfmMain::DrawPicture(const DRAWITEMSTRUCT& item, HBITMAP picture) {
-    // At its natural size from the top-left corner, on the parent's colour: the control has
-    // the picture's size at the layout's resolution.
-    HWND parent = GetParent(item.hwndItem);
-    const bool onPanel = parent != Handle();
+    // At its natural size from the top-left corner, on the parent's colour (which the window
+    // gives, as to any label): the control has the picture's size at the layout's resolution.
     FillRect(item.hDC, &item.rcItem,
-             onPanel ? static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH))
-                     : GetSysColorBrush(COLOR_BTNFACE));
+             reinterpret_cast<HBRUSH>(SendMessageW(GetParent(item.hwndItem), WM_CTLCOLORSTATIC,
+                                                   reinterpret_cast<WPARAM>(item.hDC),
+                                                   reinterpret_cast<LPARAM>(item.hwndItem))));
     if (!picture)
         return;
     const SIZE size = BitmapSize(picture);
