@@ -42,6 +42,15 @@ build/dev/jpeg/vendaro-jpeg-to-ppm resources/pictures/Image1.jpg "$ppm"
 }
 rm -f "$ppm"
 
+step "the control-table generator writes the table of a layout"
+table=$(mktemp "${TMPDIR:-/tmp}/vendaro-table.XXXXXX")
+build/dev/tools/controltable/vendaro-controltable resources/Unit2.ui "$table"
+grep -q '^const WindowSpec TAboutBoxLayout{' "$table" || {
+  echo "vendaro-controltable wrote no table of Unit2.ui" >&2
+  exit 1
+}
+rm -f "$table"
+
 step "window tests by label, and a random-use session replayed"
 ctest --preset dev -L ui
 QT_QPA_PLATFORM=offscreen VENDARO_RANDOM_SEED=1 VENDARO_RANDOM_SESSIONS=1 VENDARO_RANDOM_ACTIONS=50 \

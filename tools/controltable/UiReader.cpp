@@ -128,10 +128,9 @@ private:
     Window window_;
     std::map<std::string, std::size_t, std::less<>> index_; // control name -> position
     std::vector<xml_node> nodes_;                           // each control's <widget>
-    // The window's own values: its size and the fixed size it must keep.
+    // The window's minimumSize and maximumSize, which must both be its size.
     std::optional<Size> minimumSize_;
     std::optional<Size> maximumSize_;
-    xml_node windowNode_;
 };
 
 void Reader::FailAt(std::ptrdiff_t offset, const std::string& what) const {
@@ -686,7 +685,6 @@ void Reader::ReadWidget(xml_node node, const Control& parent, bool isWindow) {
         ReadProperty(control, isWindow, property);
 
     if (isWindow) {
-        windowNode_ = node;
         window_.Name = control.Name;
         window_.Caption = control.Text;
         if (!properties.count("geometry"))
