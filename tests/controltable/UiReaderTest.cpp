@@ -1,8 +1,10 @@
 // The reader of the window layouts: what it refuses, with the message it gives, and what it
-// reads from what it accepts. Each layout is a small window of 200 x 100 around the controls
-// of the case; their first line is line 9 of the file.
+// reads from what it accepts. Each layout is the small window of TestLayout.h around the
+// controls of the case; their first line is line 9 of the file.
 
 #include "UiReader.h"
+
+#include "TestLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -14,19 +16,6 @@
 
 namespace vendaro::controltable {
 namespace {
-
-std::string Layout(std::string_view controls, std::string_view after = "") {
-    return std::string(R"(<?xml version="1.0" encoding="UTF-8"?>
-<ui version="4.0">
- <class>TTest</class>
- <widget class="QWidget" name="TTest">
-  <property name="geometry"><rect><x>0</x><y>0</y><width>200</width><height>100</height></rect></property>
-  <property name="minimumSize"><size><width>200</width><height>100</height></size></property>
-  <property name="maximumSize"><size><width>200</width><height>100</height></size></property>
-  <property name="windowTitle"><string>Test</string></property>
-)") + std::string(controls) +
-           " </widget>\n" + std::string(after) + "</ui>\n";
-}
 
 // A control at the top of the window: its <widget> on one line, its geometry on the next, then
 // `body`.
