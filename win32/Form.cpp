@@ -44,8 +44,8 @@ LRESULT Forward(HWND from, UINT message, WPARAM wParam, LPARAM lParam) {
     return SendMessageW(GetAncestor(from, GA_ROOT), message, wParam, lParam);
 }
 
-// The white panel of the sheet diagram: a sunken 3-D border (the window edge) with a
-// one-pixel lowered bevel inside it.
+// The panel of the sheet diagram, in its layout's colour: a sunken 3-D border (the window
+// edge) with a one-pixel lowered bevel inside it.
 LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
     LRESULT result = 0;
     const bool done = app::RunGuarded(App(), [&] {
@@ -520,8 +520,9 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:
-        // The layout's colours: labels on the panel's white, the format list's field and
-        // entries white. The text keeps the system's colour, as the default handling gives it.
+        // A control with a colour of its own in the layout paints on it (the panel, the
+        // format list's field and entries), a label or picture on its parent's; the text
+        // keeps the system's colour, as the default handling gives it.
         if (const auto colour = ShownBackground(*this, reinterpret_cast<HWND>(lParam))) {
             const COLORREF rgb = RGB(colour->Red, colour->Green, colour->Blue);
             SetTextColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_WINDOWTEXT));
