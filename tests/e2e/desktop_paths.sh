@@ -156,7 +156,7 @@ within() {
 # typed_replaces DIGIT: the digit typed now replaces the whole text of the width box.
 typed_replaces() {
     xdotool type --delay 30 "$1"
-    copy_with ctrl+a ctrl+c
+    copy_expecting "$1" ctrl+a ctrl+c
     [ "$COPIED" = "$1" ]
 }
 

@@ -443,6 +443,33 @@ copy_with() {
     COPIED=$(clipboard_text || true)
 }
 
+# copy_expecting EXPECTED KEYS...: presses the keys and sets COPIED to what the program then
+# put on the clipboard, waiting for EXPECTED; a copy that never comes leaves "<nothing
+# copied>". Unlike copy_with it puts no marker of ours on the clipboard unless the clipboard
+# already holds EXPECTED: on Wayland a marker from X makes the compositor (weston 10) hand
+# X's clipboard to the program, and the program's own copy while that transfer is under way
+# sends weston's X bridge into a loop that ends with the program's connection.
+copy_expecting() {
+    local expected=$1 before deadline
+    shift
+    before=$(clipboard_text || true)
+    if [ "$before" = "$expected" ]; then
+        copy_with "$@"
+        return 0
+    fi
+    xdotool key "$@"
+    deadline=$((SECONDS + E2E_WAIT + 1))
+    until clipboard_is "$expected"; do
+        if ((SECONDS >= deadline)); then
+            COPIED=$(clipboard_text || true)
+            [ "$COPIED" != "$before" ] || COPIED="<nothing copied>"
+            return 0
+        fi
+        sleep 0.1
+    done
+    COPIED=$expected
+}
+
 # expect_copy EXPECTED WHAT KEYS...: what KEYS copy must be exactly EXPECTED.
 expect_copy() {
     local expected=$1 what=$2
