@@ -9,7 +9,7 @@ set -euo pipefail
 
 build_packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libjpeg62-turbo-dev libcli11-dev nlohmann-json3-dev libxcb1-dev
+  qt6-base-dev libjpeg62-turbo-dev libcli11-dev nlohmann-json3-dev libstb-dev libxcb1-dev
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-wine
 )
@@ -30,10 +30,11 @@ test_packages=(
 # The cross compiler (with windres), Wine with its fonts, NSIS for the installer; Xvfb and
 # xdotool for the window tests; icoutils to look into a built .exe by hand (wrestool); g++ for
 # the Linux build of the calculator that the Windows one is compared with; the header-only
-# libraries and GoogleTest's sources, which the cross build takes as they are.
+# libraries (stb_image_resize for the pictures at other resolutions among them) and
+# GoogleTest's sources, which the cross build takes as they are.
 windows_packages=(
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 fonts-wine nsis icoutils
-  xvfb xdotool locales g++ cmake ninja-build libcli11-dev nlohmann-json3-dev googletest
+  xvfb xdotool locales g++ cmake ninja-build libcli11-dev nlohmann-json3-dev libstb-dev googletest
 )
 
 case "${1:-}" in
