@@ -16,7 +16,7 @@ TApplication& App() {
     return *theApplication;
 }
 
-TApplication::TApplication(int dotsPerInch) : fonts_(dotsPerInch) {
+TApplication::TApplication(int dotsPerInch) : pictures_(dotsPerInch), fonts_(dotsPerInch) {
     theApplication = this;
 }
 

@@ -3,7 +3,9 @@
 #include "LayoutGeometry.h"
 #include "Pictures.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 #include <stdexcept>
 
 namespace vendaro::win32 {
@@ -60,8 +62,8 @@ int ScreenDotsPerInch() {
 namespace {
 // The dark pixels of a text drawn black on white in a font.
 int InkOf(HFONT font, const wchar_t* text) {
-    constexpr int Width = 256;
-    constexpr int Height = 96;
+    constexpr int Width = 160; // room for the sample at 8 pt up to 200 dpi
+    constexpr int Height = 48;
     void* bits = nullptr;
     HBITMAP canvas = CreateCanvas(Width, Height, &bits);
     if (!canvas)
@@ -86,45 +88,56 @@ int InkOf(HFONT font, const wchar_t* text) {
     return ink;
 }
 
-// Whether bold in a face draws heavier than its regular at this size. A face can carry bold
-// widths over outlines no heavier than its regular at some sizes (Wine's own Tahoma above
-// 11 pixels), which would show the bold captions as regular text, spaced out.
+// Whether bold in a face draws heavier than its regular at this size, in Cyrillic and in
+// Latin letters and digits alike (the results read "A3 (420, 297)"). A face can carry bold
+// widths over outlines no heavier than its regular at some sizes, or for some scripts only
+// (Wine's own Tahoma has real bold bitmaps for Cyrillic up to 13 pixels and for Latin up
+// to 12), which would show bold text as regular text, spaced out.
 bool BoldLooksBold(const std::wstring& face, BYTE charSet, int dpi) {
-    constexpr wchar_t Sample[] = L"\u0428\u0430\u0431\u043b\u043e\u043d 24";
     HFONT regular = MakeFont(face, charSet, 8, false, dpi);
     HFONT bold = MakeFont(face, charSet, 8, true, dpi);
-    const int regularInk = InkOf(regular, Sample);
-    const int boldInk = InkOf(bold, Sample);
+    bool heavier = true;
+    for (const wchar_t* sample : {L"\u0428\u0430\u0431\u043b\u043e\u043d", L"A3 (420, 297)"})
+        heavier = heavier && InkOf(bold, sample) * 10 >= InkOf(regular, sample) * 12;
     DeleteObject(regular);
     DeleteObject(bold);
-    return boldInk * 10 >= regularInk * 12;
+    return heavier;
 }
 } // namespace
 
 WindowFonts::WindowFonts(int dotsPerInch)
     : dotsPerInch_(dotsPerInch), face_(PreferredFace), charSet_(RUSSIAN_CHARSET) {
-    // The face with Cyrillic, and the system's answer for it, checked rather than assumed:
-    // it must have Cyrillic, follow the resolution to within a pixel (a raster face has a few
-    // sizes only) and draw its bold heavier than its regular.
+    // The system's answer is checked rather than assumed: the face must be the one asked
+    // for, with Cyrillic, at the height asked for to within a pixel (a raster face has a
+    // few sizes only).
     const int wanted = app::CharacterHeight(8, dotsPerInch_);
-    for (const wchar_t* face : {PreferredFace, CyrillicFallbackFace}) {
+    const auto given = [&](const wchar_t* face, Selected& selected) {
         HFONT probe = MakeFont(face, RUSSIAN_CHARSET, 8, false, dotsPerInch_);
-        const Selected selected = WhatTheSystemGives(probe);
+        selected = WhatTheSystemGives(probe);
         DeleteObject(probe);
-        if (selected.charSet == RUSSIAN_CHARSET && lstrcmpiW(selected.face.c_str(), face) == 0 &&
-            std::abs(selected.characterHeight - wanted) <= 1 &&
-            BoldLooksBold(face, RUSSIAN_CHARSET, dotsPerInch_)) {
-            face_ = face;
-            textHeight_ = selected.height;
-            return;
-        }
+        return selected.charSet == RUSSIAN_CHARSET && lstrcmpiW(selected.face.c_str(), face) == 0 &&
+               std::abs(selected.characterHeight - wanted) <= 1;
+    };
+    Selected selected;
+    if (dotsPerInch_ == app::DesignDotsPerInch && given(PreferredFace, selected)) {
+        face_ = PreferredFace; // its bold is the system's own emboldening: always heavier
+        textHeight_ = selected.height;
+        return;
     }
-    // Neither: the sans-serif face with Cyrillic that the system gives for no face named.
-    HFONT probe = MakeFont(L"", RUSSIAN_CHARSET, 8, false, dotsPerInch_);
-    const Selected selected = WhatTheSystemGives(probe);
-    DeleteObject(probe);
-    face_ = selected.face.empty() ? CyrillicFallbackFace : selected.face;
+    if (given(CyrillicFallbackFace, selected)) {
+        face_ = CyrillicFallbackFace;
+    } else {
+        // Neither: the sans-serif face with Cyrillic that the system gives for no face named.
+        HFONT probe = MakeFont(L"", RUSSIAN_CHARSET, 8, false, dotsPerInch_);
+        selected = WhatTheSystemGives(probe);
+        DeleteObject(probe);
+        face_ = selected.face.empty() ? CyrillicFallbackFace : selected.face;
+    }
     textHeight_ = selected.height;
+    if (!BoldLooksBold(face_, charSet_, dotsPerInch_))
+        // One pixel for each 13 of text height: the classic one pixel at the layout's size,
+        // and stems about as heavy as a real bold's at the larger ones.
+        syntheticBold_ = std::max(1, app::ScaledToTextHeight(1, textHeight_));
 }
 
 WindowFonts::~WindowFonts() {
@@ -142,16 +155,17 @@ HFONT WindowFonts::Get(int points, bool bold) {
 }
 
 SIZE WindowFonts::Extent(HFONT font, const std::wstring& text) {
-    HDC dc = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, font);
+    // One memory device context for every measurement, made once: the screen's would be
+    // fetched and released for each label.
+    static HDC const measuring = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(measuring, font);
     SIZE size{};
     TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
+    GetTextMetricsW(measuring, &metrics);
     if (!text.empty())
-        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+        GetTextExtentPoint32W(measuring, text.c_str(), static_cast<int>(text.size()), &size);
     size.cy = metrics.tmHeight;
-    SelectObject(dc, old);
-    ReleaseDC(nullptr, dc);
+    SelectObject(measuring, old);
     return size;
 }
 

@@ -6,6 +6,8 @@
 #include "Unit2.h"
 #include "Utf.h"
 
+#include <tuple>
+
 namespace vendaro::win32 {
 
 TfmMain* fmMain = nullptr;
@@ -15,7 +17,7 @@ namespace {
 constexpr std::array<std::string_view, 4> GlyphButtons = {"bbCalc", "bbReset", "bbAbout", "bbExit"};
 constexpr std::array<const wchar_t*, 4> GlyphResources = {L"GLYPH_CALC", L"GLYPH_RESET",
                                                           L"GLYPH_ABOUT", L"GLYPH_EXIT"};
-constexpr int GlyphGap = 4; // pixels between the glyph and the caption
+constexpr int GlyphGap = 4; // layout pixels between the glyph and the caption
 
 std::wstring WindowText(HWND window) {
     const int length = GetWindowTextLengthW(window);
@@ -48,8 +50,19 @@ void TfmMain::ControlsCreated() {
         SendMessageW(formats, CB_ADDSTRING, 0,
                      reinterpret_cast<LPARAM>(Widen(format.ListText).c_str()));
     SendMessageW(formats, CB_SETCURSEL, 0, 0);
+    const int side = app::GlyphSide(App().Fonts().DotsPerInch());
     for (std::size_t i = 0; i < glyphs_.size(); ++i)
-        glyphs_[i] = LoadGlyph(GlyphResources[i]);
+        glyphs_[i] = LoadGlyph(GlyphResources[i], side);
+    // The window's own icon, big and small, for whatever asks the window rather than its
+    // class (task switchers, some taskbars).
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    for (const auto& [which, width, height] :
+         {std::tuple{ICON_BIG, SM_CXICON, SM_CYICON}, {ICON_SMALL, SM_CXSMICON, SM_CYSMICON}}) {
+        HANDLE icon = LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(width),
+                                 GetSystemMetrics(height), LR_SHARED);
+        SendMessageW(Handle(), WM_SETICON, static_cast<WPARAM>(which),
+                     reinterpret_cast<LPARAM>(icon));
+    }
 }
 
 void TfmMain::BeforeFirstShow() {
@@ -66,6 +79,15 @@ void TfmMain::SetPicture(std::string_view name, HBITMAP picture) {
     (name == "Image1" ? image1Set_ : image2Set_) = true;
     if (slot)
         DeleteObject(slot);
+    // Shown at its natural size in a control of exactly that size at the layout's
+    // resolution; at another, brought once to the size the control has grown to.
+    const app::Rect& shown = Bounds(name);
+    const SIZE size = BitmapSize(picture);
+    if (picture && (size.cx != shown.Width || size.cy != shown.Height)) {
+        HBITMAP resampled = ResampledBitmap(picture, shown.Width, shown.Height);
+        DeleteObject(picture);
+        picture = resampled;
+    }
     slot = picture;
     if (HWND control = ControlHandle(name))
         InvalidateRect(control, nullptr, TRUE);
@@ -228,22 +250,11 @@ void TfmMain::DrawPicture(const DRAWITEMSTRUCT& item, HBITMAP picture) {
                      : GetSysColorBrush(COLOR_BTNFACE));
     if (!picture)
         return;
+    // SetPicture brought it to the control's size, so that each size input sits at its arrow.
     const SIZE size = BitmapSize(picture);
     HDC source = CreateCompatibleDC(item.hDC);
     HGDIOBJ old = SelectObject(source, picture);
-    const int width = static_cast<int>(item.rcItem.right - item.rcItem.left);
-    const int height = static_cast<int>(item.rcItem.bottom - item.rcItem.top);
-    if (width == size.cx && height == size.cy) {
-        BitBlt(item.hDC, item.rcItem.left, item.rcItem.top, size.cx, size.cy, source, 0, 0,
-               SRCCOPY);
-    } else {
-        // At another resolution the control has grown with the layout; the picture grows
-        // with it, so that each size input still sits at its arrow.
-        SetStretchBltMode(item.hDC, HALFTONE);
-        SetBrushOrgEx(item.hDC, 0, 0, nullptr);
-        StretchBlt(item.hDC, item.rcItem.left, item.rcItem.top, width, height, source, 0, 0,
-                   size.cx, size.cy, SRCCOPY);
-    }
+    BitBlt(item.hDC, item.rcItem.left, item.rcItem.top, size.cx, size.cy, source, 0, 0, SRCCOPY);
     SelectObject(source, old);
     DeleteDC(source);
 }
@@ -262,7 +273,8 @@ void TfmMain::DrawGlyphButton(const DRAWITEMSTRUCT& item, const Glyph& glyph) {
     const int width = static_cast<int>(item.rcItem.right - item.rcItem.left);
     const int height = static_cast<int>(item.rcItem.bottom - item.rcItem.top);
     const int glyphWidth = glyph.onFace ? glyph.width : 0;
-    const int gap = glyph.onFace ? GlyphGap : 0;
+    const int gap =
+        glyph.onFace ? app::ScaledToTextHeight(GlyphGap, App().Fonts().TextHeight()) : 0;
     const int shift = pushed ? 1 : 0;
     const int left = static_cast<int>(item.rcItem.left) +
                      (width - glyphWidth - gap - static_cast<int>(text.cx)) / 2 + shift;
