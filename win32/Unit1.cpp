@@ -6,7 +6,7 @@
 #include "Unit2.h"
 #include "Utf.h"
 
-#include <tuple>
+#include <utility>
 
 namespace vendaro::win32 {
 
@@ -53,16 +53,11 @@ void TfmMain::ControlsCreated() {
     const int side = app::GlyphSide(App().Fonts().DotsPerInch());
     for (std::size_t i = 0; i < glyphs_.size(); ++i)
         glyphs_[i] = LoadGlyph(GlyphResources[i], side);
-    // The window's own icon, big and small, for whatever asks the window rather than its
-    // class (task switchers, some taskbars).
-    HINSTANCE instance = GetModuleHandleW(nullptr);
-    for (const auto& [which, width, height] :
-         {std::tuple{ICON_BIG, SM_CXICON, SM_CYICON}, {ICON_SMALL, SM_CXSMICON, SM_CYSMICON}}) {
-        HANDLE icon = LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(width),
-                                 GetSystemMetrics(height), LR_SHARED);
+    // The window's own icon, big and small (the class's MAINICON images), for whatever asks
+    // the window rather than its class (task switchers, some taskbars).
+    for (const auto& [which, index] : {std::pair{ICON_BIG, GCLP_HICON}, {ICON_SMALL, GCLP_HICONSM}})
         SendMessageW(Handle(), WM_SETICON, static_cast<WPARAM>(which),
-                     reinterpret_cast<LPARAM>(icon));
-    }
+                     static_cast<LPARAM>(GetClassLongPtrW(Handle(), index)));
 }
 
 void TfmMain::BeforeFirstShow() {

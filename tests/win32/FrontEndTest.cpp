@@ -107,6 +107,24 @@ TEST(Pictures, GlyphsAre32By32WithTheirBottomLeftColourTransparent) {
     }
 }
 
+// Asked in process: Wine answers WM_GETICON from another process with no icon at all.
+TEST(MainWindow, CarriesItsOwnBigAndSmallIcon) {
+    TApplication app;
+    StartUp(app);
+    for (const auto& [which, metric] :
+         {std::pair{ICON_BIG, SM_CXICON}, std::pair{ICON_SMALL, SM_CXSMICON}}) {
+        const auto icon = reinterpret_cast<HICON>(
+            SendMessageW(fmMain->Handle(), WM_GETICON, static_cast<WPARAM>(which), 0));
+        ASSERT_NE(icon, nullptr) << which;
+        ICONINFO info{};
+        ASSERT_TRUE(GetIconInfo(icon, &info)) << which;
+        EXPECT_EQ(BitmapSize(info.hbmColor).cx, GetSystemMetrics(metric)) << which;
+        DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+    }
+    app.DestroyForms();
+}
+
 TEST(MainWindow, ADamagedPictureLeavesItEmptyAndTheWindowWorking) {
     TApplication app;
     StartUp(app);

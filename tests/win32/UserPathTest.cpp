@@ -6,14 +6,19 @@
 #include "ProgramUnderTest.h"
 
 #include "CalcCommand.h"
+#include "Fonts.h"
 #include "LayoutState.h"
 #include "PaperFormat.h"
 #include "Texts.h"
 #include "UiTexts.h"
+#include "Utf.h"
+#include "WindowScaling.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <thread>
 
 namespace vendaro::e2e {
@@ -260,6 +265,170 @@ TEST(Keys, TheTabCycleEnterAndEscape) {
     ASSERT_TRUE(WaitFor([&] { return Results(program) == Placeholders(); }));
 }
 
+// The resolution the program lays its windows out for: that of the screen.
+int ScreenDpi() {
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+RECT InParent(HWND control) {
+    RECT rect;
+    GetWindowRect(control, &rect);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+// Every control of a shown window inside its parent's client area (the About window's frame
+// one pixel past it, as laid out), and every label's and button's text whole: its extent, in
+// the face the program takes at this resolution, no wider than the control.
+void ExpectContainedAndUnclipped(HWND window, const app::WindowSpec& layout,
+                                 const std::function<HWND(std::string_view)>& control) {
+    win32::WindowFonts fonts(ScreenDpi());
+    const int dpi = fonts.DotsPerInch();
+    for (const app::ControlSpec& stored : layout.Controls) {
+        SCOPED_TRACE(std::string(stored.Name));
+        HWND hwnd = control(stored.Name);
+        ASSERT_NE(hwnd, nullptr);
+        const RECT shown = InParent(hwnd);
+        RECT parent;
+        GetClientRect(GetParent(hwnd), &parent);
+        const bool frame = layout.Name == "TAboutBox" && stored.Name == "GroupBox1";
+        EXPECT_GE(shown.left, 0);
+        EXPECT_GE(shown.top, 0);
+        EXPECT_LE(shown.right, parent.right + (frame ? 1 : 0));
+        EXPECT_LE(shown.bottom, parent.bottom);
+        const bool label = stored.Class == "QLabel" && stored.Anchor != app::AutoSizeAnchor::None;
+        if (!label && stored.Class != "QPushButton")
+            continue;
+        const SIZE text = win32::WindowFonts::Extent(fonts.Get(stored.PointSize, stored.Bold),
+                                                     win32::Widen(WindowText(hwnd)));
+        int needed = static_cast<int>(text.cx);
+        if (stored.Class == "QPushButton" && layout.Name == "TfmMain")
+            needed += app::GlyphSide(dpi) + app::ScaledToTextHeight(4, fonts.TextHeight());
+        EXPECT_LE(needed, shown.right - shown.left);
+        if (label) {
+            EXPECT_LE(text.cy, shown.bottom - shown.top);
+        }
+    }
+    (void)window;
+}
+
+TEST(Scale, EveryControlInsideItsParentAndEveryTextWhole) {
+    ProgramUnderTest program;
+    program.Click("bbCalc");
+    ASSERT_TRUE(WaitFor([&] { return Results(program) == CoreResults(0); }));
+    ExpectContainedAndUnclipped(program.Main(), app::TfmMainLayout,
+                                [&](std::string_view name) { return program.Control(name); });
+    program.Click("bbAbout");
+    ASSERT_TRUE(WaitFor([&] { return program.About() && IsWindowVisible(program.About()); }));
+    ExpectContainedAndUnclipped(program.About(), app::TAboutBoxLayout,
+                                [&](std::string_view name) { return program.AboutControl(name); });
+    // The Ok button centred in the About window.
+    RECT client;
+    GetClientRect(program.About(), &client);
+    const RECT ok = InParent(program.AboutControl("Button1"));
+    EXPECT_LE(std::abs(ok.left + ok.right - client.right), 2);
+}
+
+// The screen's pixels of a window's client rectangle, row by row.
+std::vector<COLORREF> ScreenPixels(HWND window) {
+    RECT client;
+    GetClientRect(window, &client);
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    HDC screen = GetDC(nullptr);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < client.bottom; ++y)
+        for (int x = 0; x < client.right; ++x)
+            pixels.push_back(GetPixel(screen, origin.x + x, origin.y + y));
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+TEST(Pictures, ARepaintOfTheDiagramAloneLeavesTheSizeInputsDrawn) {
+    ProgramUnderTest program;
+    HWND diagram = program.Control("Image1");
+    // The focus on a button, so that no caret blinks in an input while its pixels are read.
+    for (int i = 0; i < 3; ++i)
+        program.PressKey(VK_TAB);
+    ASSERT_TRUE(WaitFor([&] { return program.Focus() == program.Control("bbCalc"); }));
+    // At the bottom of the z-order, under the inputs that lie on it.
+    EXPECT_EQ(GetWindow(diagram, GW_HWNDLAST), diagram);
+    std::this_thread::sleep_for(300ms); // drawn
+    std::map<std::string, std::vector<COLORREF>> before;
+    for (const char* input : {"edInHorizField", "edInVertField", "edInWidth", "edInHeigth"})
+        before[input] = ScreenPixels(program.Control(input));
+    // The diagram alone: invalidated, then painted at once.
+    RedrawWindow(diagram, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    std::this_thread::sleep_for(300ms);
+    for (const auto& [input, pixels] : before) {
+        const std::vector<COLORREF> after = ScreenPixels(program.Control(input));
+        EXPECT_EQ(after, pixels) << input << " was painted over";
+        // And it shows an input: its white inside and its dark digits.
+        EXPECT_NE(std::count(after.begin(), after.end(), RGB(255, 255, 255)), 0) << input;
+        EXPECT_NE(std::count_if(after.begin(), after.end(),
+                                [](COLORREF c) { return GetRValue(c) < 0x60; }),
+                  0)
+            << input;
+    }
+}
+
+TEST(Pictures, TheGlyphsAtTheirSizeOnTheButtons) {
+    ProgramUnderTest program;
+    std::this_thread::sleep_for(300ms); // drawn
+    const int side = app::GlyphSide(ScreenDpi());
+    for (const char* name : {"bbCalc", "bbReset", "bbAbout", "bbExit"}) {
+        HWND button = program.Control(name);
+        RECT client;
+        GetClientRect(button, &client);
+        const std::vector<COLORREF> pixels = ScreenPixels(button);
+        // The disc's yellow fill, inside its one-pixel rim.
+        int left = client.right, right = -1, top = client.bottom, bottom = -1;
+        for (int y = 0; y < client.bottom; ++y)
+            for (int x = 0; x < client.right; ++x) {
+                const COLORREF c = pixels[static_cast<std::size_t>(y * client.right + x)];
+                if (GetRValue(c) > 180 && GetGValue(c) > 100 && GetBValue(c) < 120) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        EXPECT_NEAR(right - left + 1, side - 2, 3) << name;
+        EXPECT_NEAR(bottom - top + 1, side - 2, 3) << name;
+    }
+}
+
+// The focus in the print run with part of its text selected, as a user may leave it.
+HWND FocusThePrintRunWithASelection(const ProgramUnderTest& program) {
+    HWND run = program.Control("edInTiraj");
+    program.PressKey(VK_TAB); // from the width to the height
+    program.PressKey(VK_TAB); // to the print run
+    if (!WaitFor([&] { return program.Focus() == run; }))
+        return nullptr;
+    SendMessageW(run, EM_SETSEL, 1, 2);
+    return run;
+}
+
+TEST(Activation, AfterMinimiseAndRestoreTheFocusIsWhereItWasWithItsSelection) {
+    ProgramUnderTest program;
+    HWND run = FocusThePrintRunWithASelection(program);
+    ASSERT_NE(run, nullptr);
+    PostMessageW(program.Main(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    ASSERT_TRUE(WaitFor([&] { return IsIconic(program.Main()) != FALSE; }));
+    std::this_thread::sleep_for(100ms);
+    PostMessageW(program.Main(), WM_SYSCOMMAND, SC_RESTORE, 0);
+    ASSERT_TRUE(WaitFor([&] { return !IsIconic(program.Main()); }));
+    // Neither the format list nor, by an activation handler, the width: the print run.
+    EXPECT_TRUE(WaitFor([&] { return program.Focus() == run; }));
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(program.Focus(), run);
+    EXPECT_EQ(program.Selection(run), std::make_pair(1, 2));
+    EXPECT_EQ(program.Active(), program.Main());
+}
+
 // Another program's window, to switch to and back from.
 HWND OtherProgramWindow() {
     WNDCLASSW windowClass{};
@@ -281,9 +450,8 @@ void PumpOwnMessages() {
 
 TEST(Activation, ASwitchToAnotherProgramAndBackLeavesTheFocusWhereItWas) {
     ProgramUnderTest program;
-    program.PressKey(VK_TAB);
-    HWND height = program.Control("edInHeigth");
-    ASSERT_TRUE(WaitFor([&] { return program.Focus() == height; }));
+    HWND run = FocusThePrintRunWithASelection(program);
+    ASSERT_NE(run, nullptr);
 
     HWND other = OtherProgramWindow();
     SetForegroundWindow(other);
@@ -296,12 +464,13 @@ TEST(Activation, ASwitchToAnotherProgramAndBackLeavesTheFocusWhereItWas) {
         PumpOwnMessages();
         return GetForegroundWindow() == program.Main();
     }));
-    // The focus comes back to the height once the program has handled its reactivation (the
+    // The focus comes back to the print run once the program has handled its reactivation (the
     // thread has no focus at all for a moment before that); the activation handler would
     // have put it into the width instead, and nothing may move it afterwards.
-    EXPECT_TRUE(WaitFor([&] { return program.Focus() == height; }));
+    EXPECT_TRUE(WaitFor([&] { return program.Focus() == run; }));
     std::this_thread::sleep_for(100ms);
-    EXPECT_EQ(program.Focus(), height);
+    EXPECT_EQ(program.Focus(), run);
+    EXPECT_EQ(program.Selection(run), std::make_pair(1, 2));
     DestroyWindow(other);
 }
 
@@ -422,6 +591,8 @@ int Pose(std::wstring_view pose, const std::wstring& until) {
 } // namespace vendaro::e2e
 
 int wmain(int argc, wchar_t** argv) {
+    // In the program's own pixels: it is DPI-aware, and so must its reader be.
+    SetProcessDPIAware();
     ::testing::InitGoogleTest(&argc, argv);
     if (argc < 2) {
         fprintf(stderr, "usage: vendaro_win32_e2e PATH/vendaro.exe [GoogleTest options]\n");
