@@ -384,7 +384,7 @@ TEST(Pictures, TheGlyphsAtTheirSizeOnTheButtons) {
         RECT client;
         GetClientRect(button, &client);
         const std::vector<COLORREF> pixels = ScreenPixels(button);
-        // The disc's yellow fill, inside its one-pixel rim.
+        // The disc's yellow fill.
         int left = client.right, right = -1, top = client.bottom, bottom = -1;
         for (int y = 0; y < client.bottom; ++y)
             for (int x = 0; x < client.right; ++x) {
@@ -396,8 +396,11 @@ TEST(Pictures, TheGlyphsAtTheirSizeOnTheButtons) {
                     bottom = std::max(bottom, y);
                 }
             }
-        EXPECT_NEAR(right - left + 1, side - 2, 3) << name;
-        EXPECT_NEAR(bottom - top + 1, side - 2, 3) << name;
+        // Inside a rim of about side / 32 pixels.
+        for (const int extent : {right - left + 1, bottom - top + 1}) {
+            EXPECT_GE(extent, side - side / 8) << name;
+            EXPECT_LE(extent, side) << name;
+        }
     }
 }
 
