@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <stdexcept>
+#include <vector>
 
 namespace vendaro::win32 {
 
@@ -60,31 +61,42 @@ int ScreenDotsPerInch() {
 }
 
 namespace {
-// The dark pixels of a text drawn black on white in a font.
+// The dark pixels of a text drawn black on white in a font, drawn as on the screen (a
+// bitmap compatible with it: under Wine the screen's text is drawn otherwise than a DIB's).
 int InkOf(HFONT font, const wchar_t* text) {
     constexpr int Width = 160; // room for the sample at 8 pt up to 200 dpi
     constexpr int Height = 48;
-    void* bits = nullptr;
-    HBITMAP canvas = CreateCanvas(Width, Height, &bits);
-    if (!canvas)
-        return 0;
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ oldBitmap = SelectObject(dc, canvas);
-    PatBlt(dc, 0, 0, Width, Height, WHITENESS);
-    HGDIOBJ oldFont = SelectObject(dc, font);
-    SetTextColor(dc, RGB(0, 0, 0));
-    SetBkMode(dc, TRANSPARENT);
-    TextOutW(dc, 2, 2, text, lstrlenW(text));
-    GdiFlush();
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP canvas = CreateCompatibleBitmap(screen, Width, Height);
     int ink = 0;
-    const auto* pixel = static_cast<const unsigned*>(bits);
-    for (int i = 0; i < Width * Height; ++i)
-        if ((pixel[i] & 0xFFu) < 0x80u)
-            ++ink;
-    SelectObject(dc, oldFont);
-    SelectObject(dc, oldBitmap);
-    DeleteDC(dc);
-    DeleteObject(canvas);
+    if (dc && canvas) {
+        HGDIOBJ oldBitmap = SelectObject(dc, canvas);
+        PatBlt(dc, 0, 0, Width, Height, WHITENESS);
+        HGDIOBJ oldFont = SelectObject(dc, font);
+        SetTextColor(dc, RGB(0, 0, 0));
+        SetBkMode(dc, TRANSPARENT);
+        TextOutW(dc, 2, 2, text, lstrlenW(text));
+        SelectObject(dc, oldFont);
+        SelectObject(dc, oldBitmap);
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof(info.bmiHeader);
+        info.bmiHeader.biWidth = Width;
+        info.bmiHeader.biHeight = -Height;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        std::vector<unsigned> pixels(Width * Height);
+        if (GetDIBits(dc, canvas, 0, Height, pixels.data(), &info, DIB_RGB_COLORS) == Height)
+            for (const unsigned pixel : pixels)
+                if ((pixel & 0xFFu) < 0x80u)
+                    ++ink;
+    }
+    if (canvas)
+        DeleteObject(canvas);
+    if (dc)
+        DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
     return ink;
 }
 
@@ -155,17 +167,18 @@ HFONT WindowFonts::Get(int points, bool bold) {
 }
 
 SIZE WindowFonts::Extent(HFONT font, const std::wstring& text) {
-    // One memory device context for every measurement, made once: the screen's would be
-    // fetched and released for each label.
-    static HDC const measuring = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(measuring, font);
+    // Measured on the screen's device context, which the controls draw on: under Wine a
+    // memory one can give a face other widths than the screen draws it with.
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
     SIZE size{};
     TEXTMETRICW metrics{};
-    GetTextMetricsW(measuring, &metrics);
+    GetTextMetricsW(dc, &metrics);
     if (!text.empty())
-        GetTextExtentPoint32W(measuring, text.c_str(), static_cast<int>(text.size()), &size);
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
     size.cy = metrics.tmHeight;
-    SelectObject(measuring, old);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
     return size;
 }
 
