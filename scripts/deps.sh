@@ -28,13 +28,17 @@ test_packages=(
 )
 
 # The cross compiler (with windres), Wine with its fonts, NSIS for the installer; Xvfb and
-# xdotool for the window tests; icoutils to look into a built .exe by hand (wrestool); g++ for
-# the Linux build of the calculator that the Windows one is compared with; the header-only
-# libraries (stb_image_resize for the pictures at other resolutions among them) and
-# GoogleTest's sources, which the cross build takes as they are.
+# xdotool for the window tests; icoutils to look into a built .exe by hand (wrestool); g++ and
+# libjpeg62-turbo-dev for the Linux build of the calculator and the picture decoder that the
+# Windows ones are compared with; the header-only libraries (stb_image_resize for the pictures
+# at other resolutions among them) and GoogleTest's sources, which the cross build takes as
+# they are; dpkg-dev (dpkg-source), the archive keyring and nasm to fetch, check and build
+# libjpeg-turbo from Debian's source (the version of the installed libjpeg62-turbo-dev);
+# python3 for the loopback archive of that fetch's failure test.
 windows_packages=(
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 fonts-wine nsis icoutils
   xvfb xdotool locales g++ cmake ninja-build libcli11-dev nlohmann-json3-dev libstb-dev googletest
+  libjpeg62-turbo-dev dpkg-dev debian-archive-keyring nasm python3
 )
 
 case "${1:-}" in

@@ -33,6 +33,15 @@ message=$(env -u DISPLAY -u WAYLAND_DISPLAY bash scripts/run.sh 2>&1) || status=
   exit 1
 }
 
+step "the picture decoder as a command writes a PPM of the picture"
+ppm=$(mktemp "${TMPDIR:-/tmp}/vendaro-picture.XXXXXX")
+build/dev/jpeg/vendaro-jpeg-to-ppm resources/pictures/Image1.jpg "$ppm"
+[ "$(head -c 15 "$ppm")" = "$(printf 'P6\n290 210\n255\n')" ] || {
+  echo "vendaro-jpeg-to-ppm wrote no 290 x 210 PPM of Image1.jpg" >&2
+  exit 1
+}
+rm -f "$ppm"
+
 step "window tests by label, and a random-use session replayed"
 ctest --preset dev -L ui
 QT_QPA_PLATFORM=offscreen VENDARO_RANDOM_SEED=1 VENDARO_RANDOM_SESSIONS=1 VENDARO_RANDOM_ACTIONS=50 \

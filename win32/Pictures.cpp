@@ -1,6 +1,6 @@
 #include "Pictures.h"
 
-#include <wincodec.h>
+#include "RgbDecoder.h"
 
 #include <cstdint>
 #include <cstring>
@@ -11,30 +11,6 @@
 namespace vendaro::win32 {
 
 namespace {
-struct Releaser {
-    void operator()(IUnknown* object) const { object->Release(); }
-};
-template <class T> using ComPointer = std::unique_ptr<T, Releaser>;
-
-template <class T> ComPointer<T> Own(T* object) {
-    return ComPointer<T>(object);
-}
-
-// The imaging component, loaded when the first picture is decoded rather than with the
-// program: it and what it brings in take long to load under Wine, and the windows do not
-// need it. Its factory comes from its own entry, so no COM apartment is needed either.
-using CreateFactory = HRESULT(WINAPI*)(UINT, IWICImagingFactory**);
-
-CreateFactory FactoryEntry() {
-    static const CreateFactory entry = [] {
-        HMODULE module = LoadLibraryW(L"windowscodecs.dll");
-        return module ? reinterpret_cast<CreateFactory>(reinterpret_cast<void*>(
-                            GetProcAddress(module, "WICCreateImagingFactory_Proxy")))
-                      : nullptr;
-    }();
-    return entry;
-}
-
 struct ResourceBytes {
     const void* bytes = nullptr;
     DWORD size = 0;
@@ -51,53 +27,23 @@ ResourceBytes FindPicture(const wchar_t* name) {
 } // namespace
 
 HBITMAP DecodeJpeg(const void* bytes, std::size_t size) {
-    const CreateFactory createFactory = FactoryEntry();
-    if (!bytes || size == 0 || size > 0x7fffffff || !createFactory)
+    const jpeg::RgbPicture picture = jpeg::DecodeRgb(bytes, size);
+    if (picture.Empty())
         return nullptr;
-    IWICImagingFactory* rawFactory = nullptr;
-    if (FAILED(createFactory(WINCODEC_SDK_VERSION, &rawFactory)))
-        return nullptr;
-    auto factory = Own(rawFactory);
-    IWICStream* rawStream = nullptr;
-    if (FAILED(factory->CreateStream(&rawStream)))
-        return nullptr;
-    auto stream = Own(rawStream);
-    if (FAILED(stream->InitializeFromMemory(const_cast<BYTE*>(static_cast<const BYTE*>(bytes)),
-                                            static_cast<DWORD>(size))))
-        return nullptr;
-
-    IWICBitmapDecoder* rawDecoder = nullptr;
-    if (FAILED(factory->CreateDecoderFromStream(stream.get(), &GUID_ContainerFormatJpeg,
-                                                WICDecodeMetadataCacheOnDemand, &rawDecoder)))
-        return nullptr;
-    auto decoder = Own(rawDecoder);
-    IWICBitmapFrameDecode* rawFrame = nullptr;
-    if (FAILED(decoder->GetFrame(0, &rawFrame)))
-        return nullptr;
-    auto frame = Own(rawFrame);
-    IWICFormatConverter* rawConverter = nullptr;
-    if (FAILED(factory->CreateFormatConverter(&rawConverter)))
-        return nullptr;
-    auto converter = Own(rawConverter);
-    if (FAILED(converter->Initialize(frame.get(), GUID_WICPixelFormat32bppBGRA,
-                                     WICBitmapDitherTypeNone, nullptr, 0.0,
-                                     WICBitmapPaletteTypeCustom)))
-        return nullptr;
-    UINT width = 0;
-    UINT height = 0;
-    if (FAILED(converter->GetSize(&width, &height)) || width == 0 || height == 0 || width > 8192 ||
-        height > 8192)
-        return nullptr;
-
     void* bits = nullptr;
-    HBITMAP bitmap = CreateCanvas(static_cast<LONG>(width), static_cast<LONG>(height), &bits);
+    HBITMAP bitmap = CreateCanvas(picture.Width, picture.Height, &bits);
     if (!bitmap)
         return nullptr;
-    const UINT stride = width * 4;
-    // Every row must decode: a picture cut short fails here and shows nothing.
-    if (FAILED(converter->CopyPixels(nullptr, stride, stride * height, static_cast<BYTE*>(bits)))) {
-        DeleteObject(bitmap);
-        return nullptr;
+    // The DIB holds each pixel as blue, green, red and an opaque alpha, its rows packed top
+    // down (32 bits a pixel need no padding).
+    const std::uint8_t* rgb = picture.Pixels.data();
+    auto* bgra = static_cast<std::uint8_t*>(bits);
+    const std::size_t pixels = picture.Pixels.size() / 3;
+    for (std::size_t i = 0; i < pixels; ++i, rgb += 3, bgra += 4) {
+        bgra[0] = rgb[2];
+        bgra[1] = rgb[1];
+        bgra[2] = rgb[0];
+        bgra[3] = 0xFF;
     }
     return bitmap;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 // The pictures, glyphs and icon that the executable carries as resources. The JPEG pictures
-// are decoded from memory with the Windows Imaging Component; a missing or damaged picture
-// gives no bitmap, and the window shows that picture empty and goes on working.
+// are decoded from memory with libjpeg, by the decoder the Linux program uses
+// (jpeg/RgbDecoder.h); a missing or damaged picture gives no bitmap, and the window shows that
+// picture empty and goes on working.
 //
 // Each picture and glyph comes at two sizes, NAME at the layout's and NAME_2X at twice its
 // resolution; above 96 dpi the larger one is shown, brought to the size on the screen with
@@ -19,8 +20,8 @@
 
 namespace vendaro::win32 {
 
-// A 32-bit top-down bitmap of a JPEG picture in memory; nullptr when it cannot be decoded.
-// The caller owns the bitmap (DeleteObject). Any thread may call it; it needs no COM apartment.
+// A 32-bit top-down bitmap of a JPEG picture in memory, opaque; nullptr when it cannot be
+// decoded. The caller owns the bitmap (DeleteObject). Any thread may call it.
 HBITMAP DecodeJpeg(const void* bytes, std::size_t size);
 
 // A JPEG picture stored as an RCDATA resource of the executable.
@@ -28,7 +29,7 @@ HBITMAP LoadPicture(const wchar_t* name);
 
 // The main window's two pictures (IMAGE1, IMAGE2, or above 96 dpi IMAGE1_2X and IMAGE2_2X,
 // with the 1x one where a 2x one fails), decoded on a thread of their own from the start, so
-// that loading the imaging component overlaps the building of the windows. Both are in place
+// that the decoding overlaps the building of the windows. Both are in place
 // before the window is first drawn.
 class PictureLoader {
 public:

@@ -1,6 +1,7 @@
 #include "UiTestSupport.h"
 
 #include "JpegDecoder.h"
+#include "RgbDecoder.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QLabel>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -141,6 +143,27 @@ private slots:
         QCOMPARE(header.precision, 8);
         QCOMPARE(header.components, 3);
         QCOMPARE(DecodeJpeg(bytes).size(), size);
+    }
+
+    // The image holds exactly the rows of the program's decoder, which the Windows program
+    // shows too: red, green, blue, top down.
+    void theImageHoldsTheDecodedRows_data() {
+        QTest::addColumn<QString>("path");
+        for (const char* name : {"Image1", "Image1@2x", "Image2", "Image2@2x"})
+            QTest::newRow(name) << QStringLiteral(":/pictures/%1.jpg").arg(name);
+    }
+    void theImageHoldsTheDecodedRows() {
+        QFETCH(QString, path);
+        const QByteArray bytes = Resource(path);
+        const vendaro::jpeg::RgbPicture rows =
+            vendaro::jpeg::DecodeRgb(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        QVERIFY(!rows.Empty());
+        const QImage image = DecodeJpeg(bytes);
+        QCOMPARE(image.format(), QImage::Format_RGB888);
+        QCOMPARE(image.size(), QSize(rows.Width, rows.Height));
+        for (int y = 0; y < rows.Height; ++y)
+            QVERIFY2(std::memcmp(image.constScanLine(y), rows.Row(y), rows.RowBytes()) == 0,
+                     qPrintable(QStringLiteral("row %1").arg(y)));
     }
 
     void diagramDrawsEachArrowWhereItsInputSits_data() {

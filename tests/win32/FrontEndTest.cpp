@@ -1,6 +1,6 @@
 // The Win32 front end in process, under Wine: the window font under this system locale, the
-// pictures and glyphs from the executable's resources, a damaged picture, and the layout at
-// higher resolutions.
+// pictures and glyphs from the executable's resources, the decoded pixels, a damaged picture,
+// and the layout at higher resolutions.
 
 #include "Application.h"
 #include "CalcCommand.h"
@@ -8,6 +8,7 @@
 #include "Fonts.h"
 #include "LayoutState.h"
 #include "Pictures.h"
+#include "RgbDecoder.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Utf.h"
@@ -15,8 +16,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -65,7 +70,7 @@ TEST(WindowFont, ReadsCyrillicUnderThisLocale) {
     }
 }
 
-// The picture decoder is a COM component, started as the application object starts it.
+// The pictures are decoded by libjpeg, built into the executable from Debian's source.
 TEST(Pictures, TheCommittedPicturesDecodeAtTheirNaturalSize) {
     for (auto [name, width, height] : {std::tuple{L"IMAGE1", 290L, 210L}, {L"IMAGE2", 265L, 43L}}) {
         HBITMAP picture = LoadPicture(name);
@@ -77,13 +82,54 @@ TEST(Pictures, TheCommittedPicturesDecodeAtTheirNaturalSize) {
     }
 }
 
+// The bitmap holds exactly the decoder's rows (which the Linux program shows too, see
+// tests/windows/pictures_same_as_linux.sh): blue, green, red, opaque, top down.
+TEST(Pictures, TheBitmapHoldsTheDecodedRows) {
+    const auto file = [](const char* name) {
+        std::ifstream in(std::string(VENDARO_PICTURES_DIR) + "/" + name, std::ios::binary);
+        return std::vector<unsigned char>{std::istreambuf_iterator<char>(in),
+                                          std::istreambuf_iterator<char>()};
+    };
+    const std::pair<const char*, std::vector<unsigned char>> pictures[] = {
+        {"IMAGE1", ResourceBytes(L"IMAGE1")},
+        {"IMAGE2", ResourceBytes(L"IMAGE2")},
+        {"Image1@2x.jpg", file("Image1@2x.jpg")},
+        {"Image2@2x.jpg", file("Image2@2x.jpg")}};
+    for (const auto& [name, bytes] : pictures) {
+        SCOPED_TRACE(name);
+        const jpeg::RgbPicture rows = jpeg::DecodeRgb(bytes.data(), bytes.size());
+        ASSERT_FALSE(rows.Empty());
+        HBITMAP bitmap = DecodeJpeg(bytes.data(), bytes.size());
+        ASSERT_NE(bitmap, nullptr);
+        DIBSECTION dib{};
+        ASSERT_EQ(GetObjectW(bitmap, sizeof(dib), &dib), static_cast<int>(sizeof(dib)));
+        EXPECT_EQ(dib.dsBm.bmWidth, rows.Width);
+        EXPECT_EQ(dib.dsBm.bmHeight, rows.Height);
+        EXPECT_EQ(dib.dsBm.bmBitsPixel, 32);
+        std::vector<unsigned char> expected;
+        for (std::size_t i = 0; i < rows.Pixels.size(); i += 3)
+            expected.insert(expected.end(),
+                            {rows.Pixels[i + 2], rows.Pixels[i + 1], rows.Pixels[i], 0xFF});
+        const auto* bits = static_cast<const unsigned char*>(dib.dsBm.bmBits);
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), bits));
+        DeleteObject(bitmap);
+    }
+}
+
 TEST(Pictures, ADamagedPictureGivesNoBitmap) {
     const std::vector<unsigned char> bytes = ResourceBytes(L"IMAGE1");
     ASSERT_GT(bytes.size(), 1000u);
     EXPECT_EQ(DecodeJpeg(bytes.data(), bytes.size() / 2), nullptr); // cut short
     EXPECT_EQ(DecodeJpeg(bytes.data(), 100), nullptr);              // the header only
+    std::vector<unsigned char> scrambled = bytes;                   // damaged inside
+    for (std::size_t i = 600; i < scrambled.size(); i += 7)
+        scrambled[i] ^= 0x5A;
+    EXPECT_EQ(DecodeJpeg(scrambled.data(), scrambled.size()), nullptr);
     const std::vector<unsigned char> noise(4096, 0x5A);
     EXPECT_EQ(DecodeJpeg(noise.data(), noise.size()), nullptr);
+    const char text[] = "GIF89a not a picture at all";
+    EXPECT_EQ(DecodeJpeg(text, sizeof(text) - 1), nullptr);
+    EXPECT_EQ(DecodeJpeg(bytes.data(), 0), nullptr);
     EXPECT_EQ(DecodeJpeg(nullptr, 0), nullptr);
 }
 
