@@ -4,6 +4,7 @@
 #include "Pictures.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
 #include <stdexcept>
@@ -166,20 +167,123 @@ HFONT WindowFonts::Get(int points, bool bold) {
     return font;
 }
 
-SIZE WindowFonts::Extent(HFONT font, const std::wstring& text) {
-    // Measured on the screen's device context, which the controls draw on: under Wine a
-    // memory one can give a face other widths than the screen draws it with.
-    HDC dc = GetDC(nullptr);
+namespace {
+// Texts drawn black on white at the left edge of a 32-bit canvas, as a label draws them.
+class TextCanvas {
+public:
+    TextCanvas(HDC dc, int width, int height) : dc_(dc), width_(width), height_(height) {
+        void* bits = nullptr;
+        canvas_ = CreateCanvas(width, height, &bits);
+        pixels_ = static_cast<const std::uint32_t*>(bits);
+        if (canvas_)
+            old_ = SelectObject(dc_, canvas_);
+    }
+    ~TextCanvas() {
+        if (canvas_) {
+            SelectObject(dc_, old_);
+            DeleteObject(canvas_);
+        }
+    }
+    TextCanvas(const TextCanvas&) = delete;
+    TextCanvas& operator=(const TextCanvas&) = delete;
+
+    bool Ready() const { return canvas_ != nullptr; }
+
+    // Whether each pixel, row by row, is inked (darker than the middle grey) once the text
+    // is drawn anew.
+    std::vector<bool> Draw(const std::wstring& text) {
+        PatBlt(dc_, 0, 0, width_, height_, WHITENESS);
+        TextOutW(dc_, 0, 0, text.c_str(), static_cast<int>(text.size()));
+        GdiFlush();
+        std::vector<bool> inked(static_cast<std::size_t>(width_) *
+                                static_cast<std::size_t>(height_));
+        for (std::size_t i = 0; i < inked.size(); ++i)
+            inked[i] = (pixels_[i] & 0xFFu) < 0x80u;
+        return inked;
+    }
+
+    // The leftmost column where the two drawings differ, or where the first is inked if
+    // `other` is empty; -1 for none.
+    int LeftmostColumn(const std::vector<bool>& inked, const std::vector<bool>& other = {}) const {
+        for (int x = 0; x < width_; ++x)
+            for (int y = 0; y < height_; ++y) {
+                const std::size_t i = Index(x, y);
+                if (other.empty() ? inked[i] : inked[i] != other[i])
+                    return x;
+            }
+        return -1;
+    }
+
+    int RightmostInkedColumn(const std::vector<bool>& inked) const {
+        for (int x = width_; x-- > 0;)
+            for (int y = 0; y < height_; ++y)
+                if (inked[Index(x, y)])
+                    return x;
+        return -1;
+    }
+
+private:
+    std::size_t Index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+               static_cast<std::size_t>(x);
+    }
+
+    HDC dc_;
+    int width_;
+    int height_;
+    HBITMAP canvas_ = nullptr;
+    HGDIOBJ old_ = nullptr;
+    const std::uint32_t* pixels_ = nullptr;
+};
+} // namespace
+
+SIZE WindowFonts::Extent(HFONT font, const std::wstring& text, int overstrike) {
+    HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(dc, font);
-    SIZE size{};
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
+    SIZE reported{};
     if (!text.empty())
-        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    size.cy = metrics.tmHeight;
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &reported);
+    SIZE size{0, metrics.tmHeight};
+    if (!text.empty()) {
+        // The width the system reports for a text is not always the width it draws: Wine
+        // draws TrueType text at the sizes that have bitmaps or hinting of their own with
+        // other advances than it reports (in Tahoma at 16 pixels "Всего для ландшафта:"
+        // reports 177 and draws 161; at 14 a line of the About window reports 247 and draws
+        // 253). So the text is drawn and looked at: its width is where the pen stands after
+        // it (where a marker letter struck after it begins, less where that letter begins
+        // alone), and at least as far as it inks.
+        const int room =
+            2 * static_cast<int>(reported.cx) + 2 * metrics.tmMaxCharWidth + metrics.tmHeight;
+        TextCanvas canvas(dc, room, metrics.tmHeight);
+        const int reportedWidth = static_cast<int>(reported.cx);
+        int drawnWidth = reportedWidth;
+        if (canvas.Ready()) {
+            const std::vector<bool> alone = canvas.Draw(text);
+            const int markerOffset = canvas.LeftmostColumn(canvas.Draw(L"H"));
+            const int marker = canvas.LeftmostColumn(canvas.Draw(text + L"H"), alone);
+            if (marker >= 0 && markerOffset >= 0)
+                drawnWidth = marker - markerOffset;
+            drawnWidth = std::max(drawnWidth, canvas.RightmostInkedColumn(alone) + 1);
+        }
+        // A bold struck again reaches that many pixels further.
+        size.cx = drawnWidth + overstrike;
+    }
     SelectObject(dc, old);
-    ReleaseDC(nullptr, dc);
+    DeleteDC(dc);
     return size;
+}
+
+SIZE WindowFonts::Extent(int points, bool bold, const std::wstring& text) {
+    // The windows measure the same few texts again and again (laid out at creation and
+    // again at the first showing, a button's caption at every paint).
+    auto key = std::make_tuple(points, bold, text);
+    if (const auto found = extents_.find(key); found != extents_.end())
+        return found->second;
+    const SIZE extent = Extent(Get(points, bold), text, bold ? syntheticBold_ : 0);
+    extents_.emplace(std::move(key), extent);
+    return extent;
 }
 
 } // namespace vendaro::win32

@@ -19,6 +19,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace vendaro::win32 {
@@ -43,8 +44,12 @@ public:
     // no heavier than its regular; 0 where it does.
     int SyntheticBold() const { return syntheticBold_; }
 
-    // The width and height of a text on one line in a font.
-    static SIZE Extent(HFONT font, const std::wstring& text);
+    // The width and height of a text on one line as the screen draws it in a font, struck
+    // `overstrike` more times a pixel further right each time; the width is where the pen
+    // stands after the text, and at least as far as the text inks.
+    static SIZE Extent(HFONT font, const std::wstring& text, int overstrike = 0);
+    // The same in the window font of a size, a bold struck as the program strikes it.
+    SIZE Extent(int points, bool bold, const std::wstring& text);
 
 private:
     int dotsPerInch_;
@@ -53,6 +58,7 @@ private:
     int textHeight_ = 13;
     int syntheticBold_ = 0;
     std::map<std::pair<int, bool>, HFONT> fonts_;
+    std::map<std::tuple<int, bool, std::wstring>, SIZE> extents_;
 };
 
 // The resolution of the screen, in dots per inch (96 on a screen of the usual setting).

@@ -147,9 +147,9 @@ void PaintGroupBox(HWND box, HDC dc, int overstrike) {
     frame.top += metrics.tmHeight / 2 - 1;
     DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
     const std::wstring caption = TextOf(box);
-    SIZE extent{};
-    GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
-    RECT behind{7, 0, 8 + extent.cx + overstrike + 1, metrics.tmHeight};
+    const SIZE extent = WindowFonts::Extent(
+        reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0)), caption, overstrike);
+    RECT behind{7, 0, 8 + extent.cx + 1, metrics.tmHeight};
     FillRect(dc, &behind, face);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
@@ -264,7 +264,7 @@ std::vector<app::TextExtent> TForm::TextExtents() const {
         }
         const std::wstring text =
             i < controls_.size() ? TextOf(controls_[i].hwnd) : Widen(stored.Text);
-        const SIZE extent = WindowFonts::Extent(fonts.Get(stored.PointSize, stored.Bold), text);
+        const SIZE extent = fonts.Extent(stored.PointSize, stored.Bold, text);
         extents.push_back({static_cast<int>(extent.cx), static_cast<int>(extent.cy)});
     }
     return extents;
@@ -435,8 +435,8 @@ void TForm::SetControlText(std::string_view name, std::string_view text) {
 void TForm::AutoSize(const Control& control) {
     if (control.stored->Class != "QLabel" || control.stored->Anchor == app::AutoSizeAnchor::None)
         return;
-    const auto font = reinterpret_cast<HFONT>(SendMessageW(control.hwnd, WM_GETFONT, 0, 0));
-    const SIZE extent = WindowFonts::Extent(font, TextOf(control.hwnd));
+    const SIZE extent =
+        App().Fonts().Extent(control.stored->PointSize, control.stored->Bold, TextOf(control.hwnd));
     const app::Rect sized =
         app::AutoSizedLabel(scaled_.Anchors[control.index], static_cast<int>(extent.cx),
                             static_cast<int>(extent.cy), control.stored->Anchor);

@@ -262,8 +262,9 @@ void TfmMain::DrawGlyphButton(const DRAWITEMSTRUCT& item, const Glyph& glyph) {
     const std::wstring caption = WindowText(item.hwndItem);
     const auto font = reinterpret_cast<HFONT>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0));
     HGDIOBJ oldFont = SelectObject(item.hDC, font);
-    SIZE text{};
-    GetTextExtentPoint32W(item.hDC, caption.c_str(), static_cast<int>(caption.size()), &text);
+    const app::ControlSpec* spec = SpecOf(static_cast<int>(item.CtlID));
+    const SIZE text = spec ? App().Fonts().Extent(spec->PointSize, spec->Bold, caption)
+                           : WindowFonts::Extent(font, caption);
     // Glyph and caption together, centred in the button, 4 pixels apart.
     const int width = static_cast<int>(item.rcItem.right - item.rcItem.left);
     const int height = static_cast<int>(item.rcItem.bottom - item.rcItem.top);

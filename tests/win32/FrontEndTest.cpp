@@ -358,8 +358,7 @@ TEST_P(Resolution, TheFaceAndTheLayoutOfTheScalingRule) {
             EXPECT_LE(shown.Right(), parent.right + (frame ? 1 : 0));
             EXPECT_LE(shown.Top + shown.Height, parent.bottom);
             const std::wstring text = Widen(form->ControlText(stored.Name));
-            const SIZE extent = WindowFonts::Extent(
-                reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), text);
+            const SIZE extent = app.Fonts().Extent(stored.PointSize, stored.Bold, text);
             if (stored.Anchor != app::AutoSizeAnchor::None) {
                 EXPECT_EQ(shown.Width, extent.cx);
             }

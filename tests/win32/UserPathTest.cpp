@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <thread>
@@ -280,9 +281,212 @@ RECT InParent(HWND control) {
     return rect;
 }
 
+// What the screen shows of a window's client area, read at once.
+class ScreenShot {
+public:
+    explicit ScreenShot(HWND window) {
+        RECT client;
+        GetClientRect(window, &client);
+        width_ = static_cast<int>(client.right);
+        height_ = static_cast<int>(client.bottom);
+        POINT origin{0, 0};
+        ClientToScreen(window, &origin);
+        pixels_ = Read(origin.x, origin.y, width_, height_);
+    }
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // 0x00RRGGBB.
+    std::uint32_t At(int x, int y) const {
+        return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                       static_cast<std::size_t>(x)];
+    }
+    // Text is drawn black: a pixel darker than the middle grey is ink.
+    bool Inked(int x, int y) const { return (At(x, y) & 0xFF) < 0x80 && (At(x, y) >> 16) < 0x80; }
+    friend bool operator==(const ScreenShot&, const ScreenShot&) = default;
+
+    // The pixels of a rectangle of the screen, row by row.
+    static std::vector<std::uint32_t> Read(int left, int top, int width, int height) {
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) *
+                                          static_cast<std::size_t>(height));
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof(info.bmiHeader);
+        info.bmiHeader.biWidth = width;
+        info.bmiHeader.biHeight = -height;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        void* bits = nullptr;
+        HDC screen = GetDC(nullptr);
+        HDC dc = CreateCompatibleDC(screen);
+        HBITMAP canvas = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        if (canvas && width > 0 && height > 0) {
+            HGDIOBJ old = SelectObject(dc, canvas);
+            BitBlt(dc, 0, 0, width, height, screen, left, top, SRCCOPY);
+            GdiFlush();
+            const auto* words = static_cast<const std::uint32_t*>(bits);
+            for (std::size_t i = 0; i < pixels.size(); ++i)
+                pixels[i] = words[i] & 0xFFFFFFu;
+            SelectObject(dc, old);
+        }
+        if (canvas)
+            DeleteObject(canvas);
+        DeleteDC(dc);
+        ReleaseDC(nullptr, screen);
+        return pixels;
+    }
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint32_t> pixels_;
+};
+
+// The columns a text inks, the first and the last (-1 for none), in a rectangle of a shot.
+struct InkColumns {
+    int First = -1;
+    int Last = -1;
+    int Width() const { return First < 0 ? 0 : Last - First + 1; }
+};
+
+InkColumns ShotInk(const ScreenShot& shot, const RECT& r) {
+    InkColumns ink;
+    for (int x = std::max(0L, r.left); x < std::min<LONG>(shot.Width(), r.right); ++x)
+        for (int y = std::max(0L, r.top); y < std::min<LONG>(shot.Height(), r.bottom); ++y)
+            if (shot.Inked(x, y)) {
+                if (ink.First < 0)
+                    ink.First = x - static_cast<int>(r.left);
+                ink.Last = x - static_cast<int>(r.left);
+                break;
+            }
+    return ink;
+}
+
+// The mean length of the horizontal runs of ink in a rectangle of a shot: about the width of
+// the letters' stems.
+struct Strokes {
+    long Ink = 0;
+    long Runs = 0;
+    double Mean() const { return Runs == 0 ? 0.0 : static_cast<double>(Ink) / Runs; }
+};
+
+void AddStrokes(const ScreenShot& shot, const RECT& r, Strokes& strokes) {
+    for (int y = std::max(0L, r.top); y < std::min<LONG>(shot.Height(), r.bottom); ++y) {
+        bool inRun = false;
+        for (int x = std::max(0L, r.left); x < std::min<LONG>(shot.Width(), r.right); ++x) {
+            const bool inked = shot.Inked(x, y);
+            strokes.Ink += inked ? 1 : 0;
+            strokes.Runs += inked && !inRun ? 1 : 0;
+            inRun = inked;
+        }
+    }
+}
+
+// The text as the program draws it on a label, in the program's font at this resolution (a
+// bold the face does not draw heavier struck again to the right), black on white: the
+// columns it inks.
+InkColumns DrawnInk(win32::WindowFonts& fonts, const app::ControlSpec& stored,
+                    const std::wstring& text) {
+    const SIZE extent = fonts.Extent(stored.PointSize, stored.Bold, text);
+    const int width = static_cast<int>(extent.cx) + 2 * static_cast<int>(extent.cy);
+    const int height = static_cast<int>(extent.cy);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP canvas = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    InkColumns ink;
+    if (canvas) {
+        HGDIOBJ oldBitmap = SelectObject(dc, canvas);
+        HGDIOBJ oldFont = SelectObject(dc, fonts.Get(stored.PointSize, stored.Bold));
+        PatBlt(dc, 0, 0, width, height, WHITENESS);
+        SetBkMode(dc, TRANSPARENT);
+        const int strikes = stored.Bold ? fonts.SyntheticBold() : 0;
+        for (int k = 0; k <= strikes; ++k)
+            TextOutW(dc, k, 0, text.c_str(), static_cast<int>(text.size()));
+        GdiFlush();
+        const auto* words = static_cast<const std::uint32_t*>(bits);
+        for (int x = 0; x < width; ++x)
+            for (int y = 0; y < height; ++y)
+                if ((words[static_cast<std::size_t>(y * width + x)] & 0xFF) < 0x80) {
+                    if (ink.First < 0)
+                        ink.First = x;
+                    ink.Last = x;
+                    break;
+                }
+        SelectObject(dc, oldFont);
+        SelectObject(dc, oldBitmap);
+        DeleteObject(canvas);
+    }
+    DeleteDC(dc);
+    return ink;
+}
+
+RECT InWindow(HWND control, HWND window) {
+    RECT rect;
+    GetWindowRect(control, &rect);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+// What is wrong with the texts of a shown window as the screen shows them: each label's ink
+// must be as wide as the same text drawn unclipped in the program's font and begin where
+// that does; a column of right-aligned captions must end in one line; a bold must be heavier
+// than the regular.
+std::vector<std::string> DrawnTextProblems(HWND window, const app::WindowSpec& layout,
+                                           const std::function<HWND(std::string_view)>& control,
+                                           win32::WindowFonts& fonts) {
+    const ScreenShot shot(window);
+    std::vector<std::string> problems;
+    const auto problem = [&](std::string_view name, const std::string& what) {
+        problems.push_back(std::string(name) + ": " + what);
+    };
+    std::map<std::pair<HWND, int>, std::vector<int>> captionEnds; // by parent and column
+    Strokes bold, regular;
+    for (const app::ControlSpec& stored : layout.Controls) {
+        HWND hwnd = control(stored.Name);
+        const std::wstring text = win32::Widen(WindowText(hwnd));
+        if (stored.Class != "QLabel" || stored.Anchor == app::AutoSizeAnchor::None || text.empty())
+            continue;
+        const RECT at = InWindow(hwnd, window);
+        const InkColumns onScreen = ShotInk(shot, at);
+        const InkColumns whole = DrawnInk(fonts, stored, text);
+        // Nothing cut off at either end (a pixel's difference where edges are smoothed).
+        if (std::abs(onScreen.Width() - whole.Width()) > 1 ||
+            std::abs(onScreen.First - whole.First) > 1)
+            problem(stored.Name, "inks columns " + std::to_string(onScreen.First) + ".." +
+                                     std::to_string(onScreen.Last) + " of its " +
+                                     std::to_string(at.right - at.left) + ", the whole text " +
+                                     std::to_string(whole.First) + ".." +
+                                     std::to_string(whole.Last));
+        AddStrokes(shot, at, stored.Bold ? bold : regular);
+        if (stored.Anchor == app::AutoSizeAnchor::Right)
+            captionEnds[{GetParent(hwnd),
+                         app::ScaledToTextHeight(stored.Bounds.Right(), fonts.TextHeight())}]
+                .push_back(static_cast<int>(InParent(hwnd).left) + onScreen.Last);
+    }
+    for (const auto& [column, ends] : captionEnds) {
+        const auto [shortest, longest] = std::minmax_element(ends.begin(), ends.end());
+        if (*longest - *shortest > 1)
+            problem("a caption column",
+                    "ends at " + std::to_string(*shortest) + ".." + std::to_string(*longest));
+    }
+    if (bold.Runs > 0 && regular.Runs > 0 && bold.Mean() < regular.Mean() * 1.25)
+        problem("the bold", "strokes of " + std::to_string(bold.Mean()) + " px against " +
+                                std::to_string(regular.Mean()) + " px in the regular");
+    return problems;
+}
+
 // Every control of a shown window inside its parent's client area (the About window's frame
-// one pixel past it, as laid out), and every label's and button's text whole: its extent, in
-// the face the program takes at this resolution, no wider than the control.
+// one pixel past it, as laid out), a button's text no wider than the button, a centred label
+// in the middle of its parent (off it by what the layout has it off), and every text whole
+// as the screen shows it (DrawnTextProblems: the screen is read until it shows them so, or a
+// time runs out that only catches a hang).
 void ExpectContainedAndUnclipped(HWND window, const app::WindowSpec& layout,
                                  const std::function<HWND(std::string_view)>& control) {
     win32::WindowFonts fonts(ScreenDpi());
@@ -299,20 +503,32 @@ void ExpectContainedAndUnclipped(HWND window, const app::WindowSpec& layout,
         EXPECT_GE(shown.top, 0);
         EXPECT_LE(shown.right, parent.right + (frame ? 1 : 0));
         EXPECT_LE(shown.bottom, parent.bottom);
-        const bool label = stored.Class == "QLabel" && stored.Anchor != app::AutoSizeAnchor::None;
-        if (!label && stored.Class != "QPushButton")
-            continue;
-        const SIZE text = win32::WindowFonts::Extent(fonts.Get(stored.PointSize, stored.Bold),
-                                                     win32::Widen(WindowText(hwnd)));
-        int needed = static_cast<int>(text.cx);
-        if (stored.Class == "QPushButton" && layout.Name == "TfmMain")
-            needed += app::GlyphSide(dpi) + app::ScaledToTextHeight(4, fonts.TextHeight());
-        EXPECT_LE(needed, shown.right - shown.left);
-        if (label) {
-            EXPECT_LE(text.cy, shown.bottom - shown.top);
+        const std::wstring text = win32::Widen(WindowText(hwnd));
+        const SIZE extent = fonts.Extent(stored.PointSize, stored.Bold, text);
+        if (stored.Class == "QPushButton") {
+            int needed = static_cast<int>(extent.cx);
+            if (layout.Name == "TfmMain")
+                needed += app::GlyphSide(dpi) + app::ScaledToTextHeight(4, fonts.TextHeight());
+            EXPECT_LE(needed, shown.right - shown.left);
+        }
+        if (stored.Anchor == app::AutoSizeAnchor::Center) {
+            const app::ControlSpec* box = nullptr;
+            for (const app::ControlSpec& other : layout.Controls)
+                if (other.Name == stored.Parent)
+                    box = &other;
+            const int storedParent = box ? box->Bounds.Width : layout.ClientWidth;
+            const int offCentre = 2 * stored.Bounds.Left + stored.Bounds.Width - storedParent;
+            EXPECT_NEAR(2 * shown.left + extent.cx, parent.right + offCentre, 2)
+                << "off the middle of its parent";
         }
     }
-    (void)window;
+    std::vector<std::string> problems;
+    WaitFor([&] {
+        problems = DrawnTextProblems(window, layout, control, fonts);
+        return problems.empty();
+    });
+    for (const std::string& problem : problems)
+        ADD_FAILURE() << problem;
 }
 
 TEST(Scale, EveryControlInsideItsParentAndEveryTextWhole) {
@@ -338,12 +554,10 @@ std::vector<COLORREF> ScreenPixels(HWND window) {
     GetClientRect(window, &client);
     POINT origin{0, 0};
     ClientToScreen(window, &origin);
-    HDC screen = GetDC(nullptr);
     std::vector<COLORREF> pixels;
-    for (int y = 0; y < client.bottom; ++y)
-        for (int x = 0; x < client.right; ++x)
-            pixels.push_back(GetPixel(screen, origin.x + x, origin.y + y));
-    ReleaseDC(nullptr, screen);
+    for (const std::uint32_t pixel :
+         ScreenShot::Read(origin.x, origin.y, client.right, client.bottom))
+        pixels.push_back(RGB(pixel >> 16, (pixel >> 8) & 0xFF, pixel & 0xFF));
     return pixels;
 }
 
