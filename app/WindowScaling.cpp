@@ -74,6 +74,7 @@ public:
                 required[c] = RequiredClientWidth(c, required);
         required[count_] = RequiredClientWidth(count_, required);
         Widen(count_, required[count_], required);
+        KeepInStepWithContainers();
         Centre();
         result_.ClientWidth = client_[count_];
         return std::move(result_);
@@ -207,6 +208,23 @@ private:
                 Widen(i, std::max(inner, required[i]), required);
             } else if (spans_[i]) {
                 SetWidth(i, width - left + overhang_[i]);
+            }
+        }
+    }
+
+    // A control that ends where a container beside it ends (the buttons under the group
+    // box) still ends there when the container grows: it grows by as much.
+    void KeepInStepWithContainers() {
+        for (std::size_t c = 0; c < count_; ++c) {
+            if (!IsContainer(window_.Controls[c]) || spans_[c] ||
+                result_.Bounds[c].Right() <= design_[c].Right())
+                continue;
+            for (std::size_t i = 0; i < count_; ++i) {
+                const ControlSpec& control = window_.Controls[i];
+                if (i == c || ParentOf(i) != ParentOf(c) || spans_[i] || IsContainer(control) ||
+                    control.Class == "QLabel" || design_[i].Right() != design_[c].Right())
+                    continue;
+                SetWidth(i, result_.Bounds[c].Right() - result_.Bounds[i].Left);
             }
         }
     }

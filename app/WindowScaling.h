@@ -10,7 +10,8 @@
 // narrow for what it holds grows, and the window with it, so that every control keeps the room
 // its layout gives it on the right (a label, whose width is its text's, at least the parent's
 // narrowest margin; a centred line that much on either side). What spans a parent grows with
-// it, keeping its overhang in pixels of the layout; what is centred in it stays centred.
+// it, keeping its overhang in pixels of the layout; what ends where a container beside it
+// ends keeps ending there; what is centred in it stays centred.
 
 #include "ControlTable.h"
 

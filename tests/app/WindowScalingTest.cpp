@@ -129,7 +129,14 @@ TEST_P(AtEveryScale, EverythingInsideItsParentAndTheColumnsAligned) {
             EXPECT_EQ(valueLeft[parent] - right,
                       ScaledToTextHeight(main ? 136 : 88, c.textHeight) -
                           ScaledToTextHeight(main ? 131 : 81, c.textHeight));
-        if (!main) {
+        if (main) {
+            // The buttons under the group box span it however it grew.
+            const Rect& box = scaled.BoundsOf(*window, "GroupBox1");
+            for (const char* left : {"bbCalc", "bbAbout"})
+                EXPECT_EQ(scaled.BoundsOf(*window, left).Left, box.Left) << left;
+            for (const char* right : {"bbReset", "bbExit"})
+                EXPECT_EQ(scaled.BoundsOf(*window, right).Right(), box.Right()) << right;
+        } else {
             // The Ok button and the three lines stay centred; the frame spans the window.
             const Rect& ok = scaled.BoundsOf(*window, "Button1");
             EXPECT_LE(std::abs(2 * ok.Left + ok.Width - scaled.ClientWidth), 2);
@@ -171,8 +178,11 @@ TEST(WindowScaling, AWideCaptionMovesItsColumnsAndGrowsTheBoxAndTheWindow) {
     EXPECT_EQ(scaled.BoundsOf(TfmMainLayout, "lbOutOstatok").Left, 272 + shift);
     EXPECT_EQ(scaled.BoundsOf(TfmMainLayout, "GroupBox1").Width, 530 + shift);
     EXPECT_EQ(scaled.ClientWidth, 1278 + shift);
-    // What does not share a row with a caption stays: the buttons and the banner.
-    EXPECT_EQ(scaled.BoundsOf(TfmMainLayout, "bbReset"), (Rect{1008, 368, 258, 82}));
+    // What does not share a row with a caption stays: the banner, and the buttons where
+    // they start; those that end with the box still do, wider by as much.
+    EXPECT_EQ(scaled.BoundsOf(TfmMainLayout, "bbCalc"), (Rect{736, 368, 258, 82}));
+    EXPECT_EQ(scaled.BoundsOf(TfmMainLayout, "bbReset"), (Rect{1008, 368, 258 + shift, 82}));
+    EXPECT_EQ(scaled.BoundsOf(TfmMainLayout, "bbExit"), (Rect{1008, 464, 258 + shift, 82}));
     EXPECT_EQ(scaled.BoundsOf(TfmMainLayout, "Image2"), (Rect{734, 10, 530, 86}));
 }
 

@@ -537,6 +537,12 @@ TEST(Scale, EveryControlInsideItsParentAndEveryTextWhole) {
     ASSERT_TRUE(WaitFor([&] { return Results(program) == CoreResults(0); }));
     ExpectContainedAndUnclipped(program.Main(), app::TfmMainLayout,
                                 [&](std::string_view name) { return program.Control(name); });
+    // The buttons under the group box span it, as in the layout, however the box grew.
+    const RECT box = InParent(program.Control("GroupBox1"));
+    for (const char* left : {"bbCalc", "bbAbout"})
+        EXPECT_EQ(InParent(program.Control(left)).left, box.left) << left;
+    for (const char* right : {"bbReset", "bbExit"})
+        EXPECT_EQ(InParent(program.Control(right)).right, box.right) << right;
     program.Click("bbAbout");
     ASSERT_TRUE(WaitFor([&] { return program.About() && IsWindowVisible(program.About()); }));
     ExpectContainedAndUnclipped(program.About(), app::TAboutBoxLayout,
