@@ -8,7 +8,9 @@ namespace vendaro::win32 {
 
 namespace {
 TApplication* theApplication = nullptr;
-}
+// Milliseconds: about one frame of a 60 Hz display.
+constexpr DWORD FirstFrameWait = 16;
+} // namespace
 
 TApplication& App() {
     if (!theApplication)
@@ -16,7 +18,7 @@ TApplication& App() {
     return *theApplication;
 }
 
-TApplication::TApplication(int dotsPerInch) : pictures_(dotsPerInch), fonts_(dotsPerInch) {
+TApplication::TApplication(int dotsPerInch) : fonts_(dotsPerInch) {
     theApplication = this;
 }
 
@@ -39,7 +41,16 @@ int TApplication::Run(int showCommand) {
     // Centred on the desktop spanning all monitors.
     mainForm_->ShowCentredOnce(GetSystemMetrics(SM_CXVIRTUALSCREEN),
                                GetSystemMetrics(SM_CYVIRTUALSCREEN), showCommand);
+    // The frame just painted reaches the screen as the thread looks for messages and the
+    // display answers (mapping the window takes a round trip to the X server under Wine):
+    // the thread looks, waits for at most about a frame's time or until a message comes,
+    // and looks again, handling nothing. Then the rest of the start-up, before the first
+    // message is handled.
     MSG message;
+    PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);
+    MsgWaitForMultipleObjectsEx(0, nullptr, FirstFrameWait, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);
+    FinishStartUp();
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         TForm* form = FormOf(message.hwnd);
         bool consumed = false;
@@ -50,6 +61,19 @@ int TApplication::Run(int showCommand) {
         DispatchMessageW(&message);
     }
     return 0; // every close of the main window ends the program normally
+}
+
+void TApplication::FinishStartUp() {
+    if (startUpFinished_)
+        return;
+    startUpFinished_ = true;
+    for (const auto& form : forms_)
+        form->FirstFrameShown();
+    // CreateForm adds to forms_, so the list is taken first.
+    const std::vector<std::function<void()>> creations = std::move(afterFirstFrame_);
+    afterFirstFrame_.clear();
+    for (const auto& create : creations)
+        create();
 }
 
 TForm* TApplication::FormOf(HWND window) const {

@@ -42,6 +42,9 @@ public:
     virtual void FormCreate() {}
     // Runs when this window becomes the program's focused window after another, or none.
     virtual void FormActivate() {}
+    // Once the main window's first frame is on the screen, before any input is handled:
+    // what need not be done before (TApplication::FinishStartUp).
+    virtual void FirstFrameShown() {}
 
     const app::WindowSpec& Layout() const { return layout_; }
     // Where the window layer's scaling rule put a control, in its parent's client area.

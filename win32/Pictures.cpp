@@ -53,44 +53,14 @@ HBITMAP LoadPicture(const wchar_t* name) {
     return DecodeJpeg(picture.bytes, picture.size);
 }
 
-PictureLoader::PictureLoader(int dotsPerInch)
-    : worker_([this, dotsPerInch] {
-          // Nothing may leave the thread; a picture that fails stays empty.
-          try {
-              const auto load = [dotsPerInch](const wchar_t* oneX, const wchar_t* twoX, int width,
-                                              int height) {
-                  const int shownWidth = width * dotsPerInch / app::DesignDotsPerInch;
-                  const int shownHeight = height * dotsPerInch / app::DesignDotsPerInch;
-                  HBITMAP picture = nullptr;
-                  if (app::ImageFor(width, height, shownWidth, shownHeight) == app::ImageFile::TwoX)
-                      picture = LoadPicture(twoX);
-                  return picture ? picture : LoadPicture(oneX);
-              };
-              image1_ = load(L"IMAGE1", L"IMAGE1_2X", 290, 210);
-              image2_ = load(L"IMAGE2", L"IMAGE2_2X", 265, 43);
-          } catch (...) {
-          }
-      }) {}
-
-PictureLoader::~PictureLoader() {
-    Join();
-    if (image1_)
-        DeleteObject(image1_);
-    if (image2_)
-        DeleteObject(image2_);
-}
-
-void PictureLoader::Join() {
-    if (worker_.joinable())
-        worker_.join();
-}
-
-HBITMAP PictureLoader::Take(std::string_view name) {
-    Join();
-    HBITMAP& slot = name == "Image1" ? image1_ : image2_;
-    HBITMAP taken = slot;
-    slot = nullptr;
-    return taken;
+HBITMAP LoadPictureFor(int dotsPerInch, const wchar_t* oneX, const wchar_t* twoX, int width,
+                       int height) {
+    const int shownWidth = width * dotsPerInch / app::DesignDotsPerInch;
+    const int shownHeight = height * dotsPerInch / app::DesignDotsPerInch;
+    HBITMAP picture = nullptr;
+    if (app::ImageFor(width, height, shownWidth, shownHeight) == app::ImageFile::TwoX)
+        picture = LoadPicture(twoX);
+    return picture ? picture : LoadPicture(oneX);
 }
 
 SIZE BitmapSize(HBITMAP bitmap) {

@@ -16,7 +16,6 @@
 
 #include <cstddef>
 #include <string_view>
-#include <thread>
 
 namespace vendaro::win32 {
 
@@ -27,27 +26,12 @@ HBITMAP DecodeJpeg(const void* bytes, std::size_t size);
 // A JPEG picture stored as an RCDATA resource of the executable.
 HBITMAP LoadPicture(const wchar_t* name);
 
-// The main window's two pictures (IMAGE1, IMAGE2, or above 96 dpi IMAGE1_2X and IMAGE2_2X,
-// with the 1x one where a 2x one fails), decoded on a thread of their own from the start, so
-// that the decoding overlaps the building of the windows. Both are in place
-// before the window is first drawn.
-class PictureLoader {
-public:
-    explicit PictureLoader(int dotsPerInch);
-    ~PictureLoader();
-    PictureLoader(const PictureLoader&) = delete;
-    PictureLoader& operator=(const PictureLoader&) = delete;
-
-    // "Image1" or "Image2", once decoded (nullptr if it could not be); the caller owns it.
-    HBITMAP Take(std::string_view name);
-
-private:
-    void Join();
-
-    std::thread worker_;
-    HBITMAP image1_ = nullptr;
-    HBITMAP image2_ = nullptr;
-};
+// A picture of the layout's width x height for a resolution: the 1x resource (IMAGE1) where
+// that size is shown at most as large, otherwise the 2x one (IMAGE1_2X), and the 1x one where
+// the 2x one fails. Decoded on the spot: libjpeg takes about a millisecond for both pictures,
+// less than a thread of their own costs to start.
+HBITMAP LoadPictureFor(int dotsPerInch, const wchar_t* oneX, const wchar_t* twoX, int width,
+                       int height);
 
 // A button glyph (a BITMAP resource, NAME or NAME_2X, the nearest at least as large as the
 // side it is shown at) and its transparent colour, that of its bottom-left pixel; onFace is

@@ -53,20 +53,29 @@ void TfmMain::ControlsCreated() {
     const int side = app::GlyphSide(App().Fonts().DotsPerInch());
     for (std::size_t i = 0; i < glyphs_.size(); ++i)
         glyphs_[i] = LoadGlyph(GlyphResources[i], side);
-    // The window's own icon, big and small (the class's MAINICON images), for whatever asks
-    // the window rather than its class (task switchers, some taskbars).
+}
+
+void TfmMain::FirstFrameShown() {
+    // The window's own icon, big and small: the class's MAINICON images, which the caption
+    // and the taskbar show from the start, given to the window too for whatever asks the
+    // window rather than its class (task switchers, some taskbars). Under Wine each one
+    // costs a conversion for the X server, so it waits for the first frame.
     for (const auto& [which, index] : {std::pair{ICON_BIG, GCLP_HICON}, {ICON_SMALL, GCLP_HICONSM}})
         SendMessageW(Handle(), WM_SETICON, static_cast<WPARAM>(which),
                      static_cast<LPARAM>(GetClassLongPtrW(Handle(), index)));
 }
 
 void TfmMain::BeforeFirstShow() {
-    // The pictures, decoded meanwhile on their own thread (see PictureLoader), unless a
-    // picture was set already.
+    // The pictures, at the size of their controls in the layout, unless one was set already.
+    const int dpi = App().Fonts().DotsPerInch();
+    const auto load = [&](std::string_view name, const wchar_t* oneX, const wchar_t* twoX) {
+        const app::Rect& stored = app::FindControl(Layout(), name)->Bounds;
+        SetPicture(name, LoadPictureFor(dpi, oneX, twoX, stored.Width, stored.Height));
+    };
     if (!image1Set_)
-        SetPicture("Image1", App().Pictures().Take("Image1"));
+        load("Image1", L"IMAGE1", L"IMAGE1_2X");
     if (!image2Set_)
-        SetPicture("Image2", App().Pictures().Take("Image2"));
+        load("Image2", L"IMAGE2", L"IMAGE2_2X");
 }
 
 void TfmMain::SetPicture(std::string_view name, HBITMAP picture) {
@@ -113,6 +122,7 @@ void TfmMain::bbResetClick() {
 }
 
 void TfmMain::bbAboutClick() {
+    App().FinishStartUp(); // the About window, should a click come before the loop runs
     app::bbAboutClick(*fmMain, *AboutBox);
 }
 

@@ -157,6 +157,7 @@ TEST(Pictures, GlyphsAre32By32WithTheirBottomLeftColourTransparent) {
 TEST(MainWindow, CarriesItsOwnBigAndSmallIcon) {
     TApplication app;
     StartUp(app);
+    app.FinishStartUp(); // the About window and the window icon, as the loop makes them
     for (const auto& [which, metric] :
          {std::pair{ICON_BIG, SM_CXICON}, std::pair{ICON_SMALL, SM_CXSMICON}}) {
         const auto icon = reinterpret_cast<HICON>(
@@ -174,6 +175,7 @@ TEST(MainWindow, CarriesItsOwnBigAndSmallIcon) {
 TEST(MainWindow, ADamagedPictureLeavesItEmptyAndTheWindowWorking) {
     TApplication app;
     StartUp(app);
+    app.FinishStartUp(); // the About window and the window icon, as the loop makes them
     const std::vector<unsigned char> bytes = ResourceBytes(L"IMAGE1");
     fmMain->SetPicture("Image1", DecodeJpeg(bytes.data(), bytes.size() / 2));
     EXPECT_EQ(fmMain->Picture("Image1"), nullptr);
@@ -316,6 +318,7 @@ TEST_P(Resolution, TheFaceAndTheLayoutOfTheScalingRule) {
     const int dpi = GetParam();
     TApplication app(dpi);
     StartUp(app);
+    app.FinishStartUp(); // the About window and the window icon, as the loop makes them
     const int h = app.Fonts().TextHeight();
     EXPECT_GE(h, 13 * dpi / 96 - 2);
     LOGFONTW font{};
