@@ -9,7 +9,7 @@ namespace vendaro::win32 {
 namespace {
 TApplication* theApplication = nullptr;
 // Milliseconds: about one frame of a 60 Hz display.
-constexpr DWORD FirstFrameWait = 16;
+constexpr ULONGLONG FirstFrameWait = 16;
 } // namespace
 
 TApplication& App() {
@@ -41,14 +41,18 @@ int TApplication::Run(int showCommand) {
     // Centred on the desktop spanning all monitors.
     mainForm_->ShowCentredOnce(GetSystemMetrics(SM_CXVIRTUALSCREEN),
                                GetSystemMetrics(SM_CYVIRTUALSCREEN), showCommand);
-    // The frame just painted reaches the screen as the thread looks for messages and the
-    // display answers (mapping the window takes a round trip to the X server under Wine):
-    // the thread looks, waits for at most about a frame's time or until a message comes,
-    // and looks again, handling nothing. Then the rest of the start-up, before the first
-    // message is handled.
+    // The frame just painted reaches the screen while the thread looks for messages and the
+    // display answers (under Wine, mapping the window takes round trips to the X server):
+    // for about a frame's time the thread looks and waits, handling no message of its own
+    // (what other threads send is answered). Then the rest of the start-up, before the
+    // first message is handled.
     MSG message;
-    PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);
-    MsgWaitForMultipleObjectsEx(0, nullptr, FirstFrameWait, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    const ULONGLONG until = GetTickCount64() + FirstFrameWait;
+    for (ULONGLONG now = GetTickCount64(); now < until; now = GetTickCount64()) {
+        PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);
+        MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(until - now), QS_ALLINPUT,
+                                    MWMO_INPUTAVAILABLE);
+    }
     PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);
     FinishStartUp();
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {

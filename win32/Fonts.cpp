@@ -62,42 +62,90 @@ int ScreenDotsPerInch() {
 }
 
 namespace {
-// The dark pixels of a text drawn black on white in a font, drawn as on the screen (a
-// bitmap compatible with it: under Wine the screen's text is drawn otherwise than a DIB's).
-int InkOf(HFONT font, const wchar_t* text) {
-    constexpr int Width = 160; // room for the sample at 8 pt up to 200 dpi
-    constexpr int Height = 48;
-    HDC screen = GetDC(nullptr);
-    HDC dc = CreateCompatibleDC(screen);
-    HBITMAP canvas = CreateCompatibleBitmap(screen, Width, Height);
-    int ink = 0;
-    if (dc && canvas) {
-        HGDIOBJ oldBitmap = SelectObject(dc, canvas);
-        PatBlt(dc, 0, 0, Width, Height, WHITENESS);
-        HGDIOBJ oldFont = SelectObject(dc, font);
-        SetTextColor(dc, RGB(0, 0, 0));
-        SetBkMode(dc, TRANSPARENT);
-        TextOutW(dc, 2, 2, text, lstrlenW(text));
-        SelectObject(dc, oldFont);
-        SelectObject(dc, oldBitmap);
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = Width;
-        info.bmiHeader.biHeight = -Height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        std::vector<unsigned> pixels(Width * Height);
-        if (GetDIBits(dc, canvas, 0, Height, pixels.data(), &info, DIB_RGB_COLORS) == Height)
-            for (const unsigned pixel : pixels)
-                if ((pixel & 0xFFu) < 0x80u)
-                    ++ink;
+// Texts drawn black on white at the left edge of a 32-bit canvas, as a label draws them.
+class TextCanvas {
+public:
+    TextCanvas(HDC dc, int width, int height) : dc_(dc), width_(width), height_(height) {
+        void* bits = nullptr;
+        canvas_ = CreateCanvas(width, height, &bits);
+        pixels_ = static_cast<const std::uint32_t*>(bits);
+        if (canvas_)
+            old_ = SelectObject(dc_, canvas_);
     }
-    if (canvas)
-        DeleteObject(canvas);
-    if (dc)
-        DeleteDC(dc);
-    ReleaseDC(nullptr, screen);
+    ~TextCanvas() {
+        if (canvas_) {
+            SelectObject(dc_, old_);
+            DeleteObject(canvas_);
+        }
+    }
+    TextCanvas(const TextCanvas&) = delete;
+    TextCanvas& operator=(const TextCanvas&) = delete;
+
+    bool Ready() const { return canvas_ != nullptr; }
+
+    // Whether each pixel, row by row, is inked (darker than the middle grey) once the text
+    // is drawn anew.
+    std::vector<bool> Draw(const std::wstring& text) {
+        PatBlt(dc_, 0, 0, width_, height_, WHITENESS);
+        TextOutW(dc_, 0, 0, text.c_str(), static_cast<int>(text.size()));
+        GdiFlush();
+        std::vector<bool> inked(static_cast<std::size_t>(width_) *
+                                static_cast<std::size_t>(height_));
+        for (std::size_t i = 0; i < inked.size(); ++i)
+            inked[i] = (pixels_[i] & 0xFFu) < 0x80u;
+        return inked;
+    }
+
+    // The leftmost column where the two drawings differ, or where the first is inked if
+    // `other` is empty; -1 for none.
+    int LeftmostColumn(const std::vector<bool>& inked, const std::vector<bool>& other = {}) const {
+        for (int x = 0; x < width_; ++x)
+            for (int y = 0; y < height_; ++y) {
+                const std::size_t i = Index(x, y);
+                if (other.empty() ? inked[i] : inked[i] != other[i])
+                    return x;
+            }
+        return -1;
+    }
+
+    int RightmostInkedColumn(const std::vector<bool>& inked) const {
+        for (int x = width_; x-- > 0;)
+            for (int y = 0; y < height_; ++y)
+                if (inked[Index(x, y)])
+                    return x;
+        return -1;
+    }
+
+private:
+    std::size_t Index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+               static_cast<std::size_t>(x);
+    }
+
+    HDC dc_;
+    int width_;
+    int height_;
+    HBITMAP canvas_ = nullptr;
+    HGDIOBJ old_ = nullptr;
+    const std::uint32_t* pixels_ = nullptr;
+};
+
+// How many pixels a text inks in a font.
+int InkOf(HFONT font, const wchar_t* text) {
+    constexpr int Width = 160; // room for the samples at 8 pt up to 200 dpi
+    constexpr int Height = 48;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    int ink = 0;
+    {
+        TextCanvas canvas(dc, Width, Height);
+        if (canvas.Ready()) {
+            const std::vector<bool> inked = canvas.Draw(text);
+            ink = static_cast<int>(std::count(inked.begin(), inked.end(), true));
+        }
+    }
+    SelectObject(dc, old);
+    DeleteDC(dc);
     return ink;
 }
 
@@ -167,75 +215,6 @@ HFONT WindowFonts::Get(int points, bool bold) {
     return font;
 }
 
-namespace {
-// Texts drawn black on white at the left edge of a 32-bit canvas, as a label draws them.
-class TextCanvas {
-public:
-    TextCanvas(HDC dc, int width, int height) : dc_(dc), width_(width), height_(height) {
-        void* bits = nullptr;
-        canvas_ = CreateCanvas(width, height, &bits);
-        pixels_ = static_cast<const std::uint32_t*>(bits);
-        if (canvas_)
-            old_ = SelectObject(dc_, canvas_);
-    }
-    ~TextCanvas() {
-        if (canvas_) {
-            SelectObject(dc_, old_);
-            DeleteObject(canvas_);
-        }
-    }
-    TextCanvas(const TextCanvas&) = delete;
-    TextCanvas& operator=(const TextCanvas&) = delete;
-
-    bool Ready() const { return canvas_ != nullptr; }
-
-    // Whether each pixel, row by row, is inked (darker than the middle grey) once the text
-    // is drawn anew.
-    std::vector<bool> Draw(const std::wstring& text) {
-        PatBlt(dc_, 0, 0, width_, height_, WHITENESS);
-        TextOutW(dc_, 0, 0, text.c_str(), static_cast<int>(text.size()));
-        GdiFlush();
-        std::vector<bool> inked(static_cast<std::size_t>(width_) *
-                                static_cast<std::size_t>(height_));
-        for (std::size_t i = 0; i < inked.size(); ++i)
-            inked[i] = (pixels_[i] & 0xFFu) < 0x80u;
-        return inked;
-    }
-
-    // The leftmost column where the two drawings differ, or where the first is inked if
-    // `other` is empty; -1 for none.
-    int LeftmostColumn(const std::vector<bool>& inked, const std::vector<bool>& other = {}) const {
-        for (int x = 0; x < width_; ++x)
-            for (int y = 0; y < height_; ++y) {
-                const std::size_t i = Index(x, y);
-                if (other.empty() ? inked[i] : inked[i] != other[i])
-                    return x;
-            }
-        return -1;
-    }
-
-    int RightmostInkedColumn(const std::vector<bool>& inked) const {
-        for (int x = width_; x-- > 0;)
-            for (int y = 0; y < height_; ++y)
-                if (inked[Index(x, y)])
-                    return x;
-        return -1;
-    }
-
-private:
-    std::size_t Index(int x, int y) const {
-        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-               static_cast<std::size_t>(x);
-    }
-
-    HDC dc_;
-    int width_;
-    int height_;
-    HBITMAP canvas_ = nullptr;
-    HGDIOBJ old_ = nullptr;
-    const std::uint32_t* pixels_ = nullptr;
-};
-} // namespace
 
 SIZE WindowFonts::Extent(HFONT font, const std::wstring& text, int overstrike) {
     HDC dc = CreateCompatibleDC(nullptr);
