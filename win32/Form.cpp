@@ -5,8 +5,6 @@
 #include "Fonts.h"
 #include "Utf.h"
 
-#include <commctrl.h>
-
 #include <algorithm>
 #include <stdexcept>
 
@@ -91,6 +89,24 @@ void DrawBoldText(HDC dc, int x, int y, const std::wstring& text, int overstrike
         TextOutW(dc, x + k, y, text.c_str(), static_cast<int>(text.size()));
 }
 
+// A control of a system class that the program partly handles itself (a bold it strikes, a
+// frame's inside) has its window procedure replaced, the classic way; the class's own, the
+// same for every control of the class, takes the rest. The window's user data holds how many
+// pixels its bold is struck again. (comctl32's SetWindowSubclass would do the same, but
+// importing comctl32 costs Wine's loader milliseconds before the program even starts.)
+WNDPROC systemLabelProc = nullptr;
+WNDPROC systemFrameProc = nullptr;
+
+void Subclass(HWND control, WNDPROC replacement, WNDPROC& system, int overstrike) {
+    system = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(control, GWLP_WNDPROC));
+    SetWindowLongPtrW(control, GWLP_USERDATA, overstrike);
+    SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(replacement));
+}
+
+int OverstrikeOf(HWND control) {
+    return static_cast<int>(GetWindowLongPtrW(control, GWLP_USERDATA));
+}
+
 // A bold label drawn by the program (see WindowFonts::SyntheticBold): on the colour its
 // parent gives it, as the system's label would be.
 void PaintBoldLabel(HWND label, HDC dc, int overstrike) {
@@ -107,9 +123,9 @@ void PaintBoldLabel(HWND label, HDC dc, int overstrike) {
     SelectObject(dc, old);
 }
 
-LRESULT CALLBACK BoldLabelProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                               DWORD_PTR overstrike) noexcept {
+LRESULT CALLBACK BoldLabelProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
     LRESULT result = 0;
+    const int overstrike = OverstrikeOf(label);
     const bool done = app::RunGuarded(App(), [&] {
         switch (message) {
         case WM_ERASEBKGND:
@@ -118,15 +134,15 @@ LRESULT CALLBACK BoldLabelProc(HWND label, UINT message, WPARAM wParam, LPARAM l
         case WM_PAINT: {
             PAINTSTRUCT paint;
             HDC dc = BeginPaint(label, &paint);
-            PaintBoldLabel(label, dc, static_cast<int>(overstrike));
+            PaintBoldLabel(label, dc, overstrike);
             EndPaint(label, &paint);
             return;
         }
         case WM_PRINTCLIENT:
-            PaintBoldLabel(label, reinterpret_cast<HDC>(wParam), static_cast<int>(overstrike));
+            PaintBoldLabel(label, reinterpret_cast<HDC>(wParam), overstrike);
             return;
         default:
-            result = DefSubclassProc(label, message, wParam, lParam);
+            result = CallWindowProcW(systemLabelProc, label, message, wParam, lParam);
         }
     });
     return done ? result : 0;
@@ -157,21 +173,20 @@ void PaintGroupBox(HWND box, HDC dc, int overstrike) {
     SelectObject(dc, old);
 }
 
-// dwRefData: how many pixels a bold caption is struck again; 0 when the system draws it.
-LRESULT CALLBACK GroupBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                              DWORD_PTR overstrike) noexcept {
+// A bold caption struck again by the program, or none (0: the system draws the caption).
+LRESULT CALLBACK GroupBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
     LRESULT result = 0;
+    const int overstrike = OverstrikeOf(box);
     const bool done = app::RunGuarded(App(), [&] {
         if (overstrike > 0 && (message == WM_PAINT || message == WM_PRINTCLIENT)) {
             PAINTSTRUCT paint{};
             HDC dc = message == WM_PAINT ? BeginPaint(box, &paint) : reinterpret_cast<HDC>(wParam);
-            PaintGroupBox(box, dc, static_cast<int>(overstrike));
+            PaintGroupBox(box, dc, overstrike);
             if (message == WM_PAINT)
                 EndPaint(box, &paint);
             return;
         }
         if (message == WM_ERASEBKGND) {
-
             // The frame paints no inside of its own; the window's button face shows there.
             RECT client;
             GetClientRect(box, &client);
@@ -179,8 +194,9 @@ LRESULT CALLBACK GroupBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lPar
             result = 1;
             return;
         }
-        result = ForwardsToWindow(message) ? Forward(box, message, wParam, lParam)
-                                           : DefSubclassProc(box, message, wParam, lParam);
+        result = ForwardsToWindow(message)
+                     ? Forward(box, message, wParam, lParam)
+                     : CallWindowProcW(systemFrameProc, box, message, wParam, lParam);
     });
     return done ? result : 0;
 }
@@ -335,11 +351,11 @@ void TForm::CreateControls() {
             throw std::runtime_error("a control cannot be made");
         SendMessageW(control, WM_SETFONT,
                      reinterpret_cast<WPARAM>(fonts.Get(stored.PointSize, stored.Bold)), FALSE);
-        const auto overstrike = static_cast<DWORD_PTR>(stored.Bold ? fonts.SyntheticBold() : 0);
+        const int overstrike = stored.Bold ? fonts.SyntheticBold() : 0;
         if (stored.Class == "QGroupBox")
-            SetWindowSubclass(control, GroupBoxProc, 1, overstrike);
+            Subclass(control, GroupBoxProc, systemFrameProc, overstrike);
         if (stored.Class == "QLabel" && !picture && overstrike > 0)
-            SetWindowSubclass(control, BoldLabelProc, 2, overstrike);
+            Subclass(control, BoldLabelProc, systemLabelProc, overstrike);
         if (picture)
             pictures.push_back(control);
         if (stored.Class == "QLineEdit")

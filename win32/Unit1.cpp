@@ -40,8 +40,11 @@ TfmMain::~TfmMain() {
 }
 
 DWORD TfmMain::Style() const {
-    // A single fixed border, the window menu with the close box and a minimize button.
-    return WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+    // A single fixed border, the window menu with the close box and a minimize button. Not
+    // WS_CLIPCHILDREN, which the classic toolkit gives a form: the window paints nothing but
+    // its background, which its controls paint over, and clipping them out of it makes
+    // showing the window under Wine a few milliseconds slower (about 4 % of the start-up).
+    return WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 }
 
 void TfmMain::ControlsCreated() {
