@@ -678,12 +678,25 @@ TEST(Activation, ASwitchToAnotherProgramAndBackLeavesTheFocusWhereItWas) {
 
     HWND other = OtherProgramWindow();
     SetForegroundWindow(other);
+    // Away once this thread has the activation with its own messages handled, and the
+    // program has let the activation go.
     ASSERT_TRUE(WaitFor([&] {
         PumpOwnMessages();
-        return GetForegroundWindow() == other;
+        return GetForegroundWindow() == other && GetActiveWindow() == other &&
+               program.Active() != program.Main();
     }));
-    SetForegroundWindow(program.Main());
+    // Back. Under Wine the X server's news of the switch away may still be on its way to
+    // either program, and arriving late it hands the activation on once more (a late
+    // "focus in" to this window takes it, a late "focus out" from the program's gives it to
+    // the desktop). So the switch back is done when the program holds the activation with
+    // what both programs had to handle handled, and is asked for again until then.
     ASSERT_TRUE(WaitFor([&] {
+        PumpOwnMessages();
+        if (GetForegroundWindow() != program.Main()) {
+            SetForegroundWindow(program.Main());
+            return false;
+        }
+        SendMessageTimeoutW(program.Main(), WM_NULL, 0, 0, SMTO_BLOCK, 1000, nullptr);
         PumpOwnMessages();
         return GetForegroundWindow() == program.Main();
     }));
