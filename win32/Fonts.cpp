@@ -130,25 +130,6 @@ private:
     const std::uint32_t* pixels_ = nullptr;
 };
 
-// How many pixels a text inks in a font.
-int InkOf(HFONT font, const wchar_t* text) {
-    constexpr int Width = 160; // room for the samples at 8 pt up to 200 dpi
-    constexpr int Height = 48;
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, font);
-    int ink = 0;
-    {
-        TextCanvas canvas(dc, Width, Height);
-        if (canvas.Ready()) {
-            const std::vector<bool> inked = canvas.Draw(text);
-            ink = static_cast<int>(std::count(inked.begin(), inked.end(), true));
-        }
-    }
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    return ink;
-}
-
 // Whether bold in a face draws heavier than its regular at this size, in Cyrillic and in
 // Latin letters and digits alike (the results read "A3 (420, 297)"). A face can carry bold
 // widths over outlines no heavier than its regular at some sizes, or for some scripts only
@@ -157,9 +138,22 @@ int InkOf(HFONT font, const wchar_t* text) {
 bool BoldLooksBold(const std::wstring& face, BYTE charSet, int dpi) {
     HFONT regular = MakeFont(face, charSet, 8, false, dpi);
     HFONT bold = MakeFont(face, charSet, 8, true, dpi);
+    HDC dc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ old = SelectObject(dc, regular);
     bool heavier = true;
-    for (const wchar_t* sample : {L"\u0428\u0430\u0431\u043b\u043e\u043d", L"A3 (420, 297)"})
-        heavier = heavier && InkOf(bold, sample) * 10 >= InkOf(regular, sample) * 12;
+    {
+        TextCanvas canvas(dc, 160, 48); // room for the samples at 8 pt up to 200 dpi
+        const auto ink = [&](HFONT font, const wchar_t* sample) {
+            SelectObject(dc, font);
+            const std::vector<bool> inked = canvas.Draw(sample);
+            return std::count(inked.begin(), inked.end(), true);
+        };
+        for (const wchar_t* sample : {L"\u0428\u0430\u0431\u043b\u043e\u043d", L"A3 (420, 297)"})
+            heavier =
+                heavier && canvas.Ready() && ink(bold, sample) * 10 >= ink(regular, sample) * 12;
+    }
+    SelectObject(dc, old);
+    DeleteDC(dc);
     DeleteObject(regular);
     DeleteObject(bold);
     return heavier;
@@ -214,7 +208,6 @@ HFONT WindowFonts::Get(int points, bool bold) {
     fonts_.emplace(key, font);
     return font;
 }
-
 
 SIZE WindowFonts::Extent(HFONT font, const std::wstring& text, int overstrike) {
     HDC dc = CreateCompatibleDC(nullptr);
