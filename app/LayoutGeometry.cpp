@@ -38,9 +38,13 @@ int ScaledToTextHeight(int value, int textHeight) {
 }
 
 Rect ScaledToTextHeight(const Rect& rect, int textHeight) {
-    return {ScaledToTextHeight(rect.Left, textHeight), ScaledToTextHeight(rect.Top, textHeight),
-            ScaledToTextHeight(rect.Width, textHeight),
-            ScaledToTextHeight(rect.Height, textHeight)};
+    // The edges are scaled, and the size is what lies between them: controls whose edges
+    // line up in the layout (a column of captions, the buttons under the group box) still
+    // line up, which sizes rounded on their own would spoil by a pixel.
+    const int left = ScaledToTextHeight(rect.Left, textHeight);
+    const int top = ScaledToTextHeight(rect.Top, textHeight);
+    return {left, top, ScaledToTextHeight(rect.Left + rect.Width, textHeight) - left,
+            ScaledToTextHeight(rect.Top + rect.Height, textHeight) - top};
 }
 
 int CharacterHeight(int points, int dotsPerInch) {

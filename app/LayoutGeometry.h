@@ -35,7 +35,8 @@ Point CentredPosition(int areaWidth, int areaHeight, int outerWidth, int outerHe
 
 // The layout is made for a text height of 13 pixels (96 dots per inch). On another screen
 // the font grows by the dots per inch against 96, and every position and size by the new
-// text height against 13, rounded to the nearest pixel.
+// text height against 13, rounded to the nearest pixel (a rectangle's edges are rounded, and
+// its size is the distance between them).
 inline constexpr int DesignTextHeight = 13;
 inline constexpr int DesignDotsPerInch = 96;
 int ScaledToTextHeight(int value, int textHeight);

@@ -22,7 +22,8 @@
 # In a shell:   scripts/wine-env.sh run build/windows/wine-prefix build/windows/x.exe
 #
 # Every command runs under `timeout` (VENDARO_WINE_TIMEOUT seconds, 120 by default), because a
-# window program that finds no display waits forever.
+# window program that finds no display waits forever. VENDARO_WINE_DPI=N given to `start` or
+# `fresh` sets the prefix's screen resolution (96, 120, 144, 168, 192 dots per inch).
 set -euo pipefail
 
 usage() {
@@ -123,6 +124,10 @@ start() {
   # itself five minutes after its last client.
   quiet wineserver -p300
   quiet timeout "$timeout_seconds" wine cmd /c exit
+  if [ -n "${VENDARO_WINE_DPI:-}" ]; then
+    quiet timeout "$timeout_seconds" wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels \
+      /t REG_DWORD /d "$VENDARO_WINE_DPI" /f
+  fi
   touch "$server_file"
 }
 

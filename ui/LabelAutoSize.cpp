@@ -1,9 +1,13 @@
 #include "LabelAutoSize.h"
 
 #include "LayoutGeometry.h"
+#include "WindowScaling.h"
 
 #include <QLabel>
+#include <QString>
 #include <QVariant>
+
+#include <vector>
 
 namespace vendaro::qt {
 
@@ -32,10 +36,31 @@ void AutoSize(QLabel* label) {
     label->setGeometry(sized.Left, sized.Top, sized.Width, sized.Height);
 }
 
-void AutoSizeLabels(QWidget* root) {
-    for (QLabel* label : root->findChildren<QLabel*>())
-        if (label->property(AnchorProperty).isValid())
-            AutoSize(label);
+void LayOutWindow(QWidget* window, const vendaro::app::WindowSpec& layout) {
+    std::vector<QWidget*> controls;
+    std::vector<vendaro::app::TextExtent> extents;
+    for (const vendaro::app::ControlSpec& stored : layout.Controls) {
+        auto* control = window->findChild<QWidget*>(
+            QString::fromUtf8(stored.Name.data(), static_cast<qsizetype>(stored.Name.size())));
+        controls.push_back(control);
+        auto* label = qobject_cast<QLabel*>(control);
+        if (!label || !label->property(AnchorProperty).isValid()) {
+            extents.push_back({});
+            continue;
+        }
+        const QSize hint = label->text().isEmpty() ? QSize(0, 0) : label->sizeHint();
+        extents.push_back({hint.width(), hint.height()});
+    }
+    const vendaro::app::ScaledWindow scaled =
+        vendaro::app::ScaleWindow(layout, vendaro::app::DesignTextHeight, extents);
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const vendaro::app::Rect& r = scaled.Bounds[i];
+        if (controls[i] && controls[i]->geometry() != QRect(r.Left, r.Top, r.Width, r.Height))
+            controls[i]->setGeometry(r.Left, r.Top, r.Width, r.Height);
+    }
+    const QSize client(scaled.ClientWidth, scaled.ClientHeight);
+    if (window->size() != client)
+        window->setFixedSize(client);
 }
 
 void SetLabelText(QLabel* label, const QString& text) {

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "Centring.h"
 #include "ClassicStyle.h"
+#include "ControlTable.h"
 #include "Guarded.h"
 #include "LabelAutoSize.h"
 #include "MainWindowHandlers.h"
@@ -56,7 +57,7 @@ TfmMain::TfmMain()
     bbAbout->setIcon(LoadGlyph(QStringLiteral(":/glyphs/about.bmp")));
     bbExit->setIcon(LoadGlyph(QStringLiteral(":/glyphs/exit.bmp")));
     ApplySyntheticBold(this);
-    AutoSizeLabels(this);
+    LayOutWindow(this, vendaro::app::TfmMainLayout);
 
     // "activated" comes for every pick by the user, never for the program's own setting.
     connect(cbInFormat, &QComboBox::activated, this, Guarded([this] { cbInFormatChange(); }));

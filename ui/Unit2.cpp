@@ -3,6 +3,7 @@
 #include "AboutBoxHandlers.h"
 #include "Centring.h"
 #include "ClassicStyle.h"
+#include "ControlTable.h"
 #include "Guarded.h"
 #include "LabelAutoSize.h"
 #include "Unit1.h"
@@ -27,7 +28,7 @@ TAboutBox::TAboutBox()
     // compositors keep it above the main window and hand a click on the main window to it.
     setWindowModality(Qt::WindowModal);
     ApplySyntheticBold(this);
-    AutoSizeLabels(this);
+    LayOutWindow(this, vendaro::app::TAboutBoxLayout);
     connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
 }
 
@@ -35,6 +36,7 @@ TAboutBox::~TAboutBox() = default;
 
 void TAboutBox::FormCreate() {
     vendaro::app::FormCreate(*this);
+    LayOutWindow(this, vendaro::app::TAboutBoxLayout); // room for the texts just set
 }
 
 void TAboutBox::Button1Click() {

@@ -8,7 +8,9 @@ namespace vendaro::win32 {
 
 namespace {
 TApplication* theApplication = nullptr;
-}
+// Milliseconds: about one frame of a 60 Hz display.
+constexpr ULONGLONG FirstFrameWait = 16;
+} // namespace
 
 TApplication& App() {
     if (!theApplication)
@@ -39,7 +41,20 @@ int TApplication::Run(int showCommand) {
     // Centred on the desktop spanning all monitors.
     mainForm_->ShowCentredOnce(GetSystemMetrics(SM_CXVIRTUALSCREEN),
                                GetSystemMetrics(SM_CYVIRTUALSCREEN), showCommand);
+    // The frame just painted reaches the screen while the thread looks for messages and the
+    // display answers (under Wine, mapping the window takes round trips to the X server):
+    // for about a frame's time the thread looks and waits, handling no message of its own
+    // (what other threads send is answered). Then the rest of the start-up, before the
+    // first message is handled.
     MSG message;
+    const ULONGLONG until = GetTickCount64() + FirstFrameWait;
+    for (ULONGLONG now = GetTickCount64(); now < until; now = GetTickCount64()) {
+        PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);
+        MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(until - now), QS_ALLINPUT,
+                                    MWMO_INPUTAVAILABLE);
+    }
+    PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);
+    FinishStartUp();
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         TForm* form = FormOf(message.hwnd);
         bool consumed = false;
@@ -50,6 +65,19 @@ int TApplication::Run(int showCommand) {
         DispatchMessageW(&message);
     }
     return 0; // every close of the main window ends the program normally
+}
+
+void TApplication::FinishStartUp() {
+    if (startUpFinished_)
+        return;
+    startUpFinished_ = true;
+    for (const auto& form : forms_)
+        form->FirstFrameShown();
+    // CreateForm adds to forms_, so the list is taken first.
+    const std::vector<std::function<void()>> creations = std::move(afterFirstFrame_);
+    afterFirstFrame_.clear();
+    for (const auto& create : creations)
+        create();
 }
 
 TForm* TApplication::FormOf(HWND window) const {

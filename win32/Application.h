@@ -5,6 +5,11 @@
 // program's focused window, runs the event loop with the keys of the windows' layouts,
 // reports errors that escape an event handler, and ends the loop when the main window closes.
 //
+// Start-up makes the main window and shows its first frame before anything else: the windows
+// that are not shown at first (the About window) are made right after that frame is on the
+// screen and before the program handles any input (CreateFormAfterFirstFrame, Run), so
+// that the program has them when anyone can ask for them and the main window comes sooner.
+//
 // The main window carries the program's one taskbar entry (it is the only window without an
 // owner; the About window and the message boxes are owned by it), so the entry shows the
 // main window's caption, which the creation step sets to the title before the first display.
@@ -15,6 +20,7 @@
 #include "Form.h"
 #include "Pictures.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,9 +58,18 @@ public:
         forms_.push_back(std::move(form));
     }
 
+    // The same once the main window's first frame is on the screen (see Run); the reference
+    // stays empty until then. The windows so made come in the order asked for.
+    template <class T> void CreateFormAfterFirstFrame(T*& reference) {
+        afterFirstFrame_.push_back([this, &reference] { CreateForm(reference); });
+    }
+    // Makes the windows that wait for the first frame, if any still wait, and lets every
+    // window finish what it leaves until then (TForm::FirstFrameShown). Run calls it before
+    // it handles any message; so may whatever needs those windows earlier.
+    void FinishStartUp();
+
     TForm* MainForm() const { return mainForm_; }
     app::ActivationRecord& Activation() { return activation_; }
-    PictureLoader& Pictures() { return pictures_; }
     WindowFonts& Fonts() { return fonts_; }
 
     // Shows the main window (centred on the desktop the first time) and runs the event loop
@@ -81,12 +96,13 @@ private:
     HWND MessageOwner() const;
     TForm* FormOf(HWND window) const;
 
-    PictureLoader pictures_; // first: decoding starts at once, beside the building of windows
     std::string title_;
     WindowFonts fonts_;
     app::ActivationRecord activation_;
     std::vector<std::unique_ptr<TForm>> forms_;
     TForm* mainForm_ = nullptr;
+    std::vector<std::function<void()>> afterFirstFrame_;
+    bool startUpFinished_ = false;
 };
 
 // The one application object.

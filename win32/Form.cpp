@@ -5,8 +5,6 @@
 #include "Fonts.h"
 #include "Utf.h"
 
-#include <commctrl.h>
-
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -80,10 +78,118 @@ LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lPara
     return done ? result : 0;
 }
 
-LRESULT CALLBACK GroupBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                              DWORD_PTR) noexcept {
+std::wstring TextOf(HWND window) {
+    const int length = GetWindowTextLengthW(window);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    text.resize(
+        static_cast<std::size_t>(std::max(0, GetWindowTextW(window, text.data(), length + 1))));
+    return text;
+}
+
+// Text in a bold whose face draws it no heavier than regular: struck `overstrike` more
+// times, a pixel further right each time.
+void DrawBoldText(HDC dc, int x, int y, const std::wstring& text, int overstrike) {
+    for (int k = 0; k <= overstrike; ++k)
+        TextOutW(dc, x + k, y, text.c_str(), static_cast<int>(text.size()));
+}
+
+// A control of a system class that the program partly handles itself (a bold it strikes, a
+// frame's inside) has its window procedure replaced, the classic way; the class's own, the
+// same for every control of the class, takes the rest. The window's user data holds how many
+// pixels its bold is struck again. (comctl32's SetWindowSubclass would do the same, but
+// importing comctl32 costs Wine's loader milliseconds before the program even starts.)
+WNDPROC systemLabelProc = nullptr;
+WNDPROC systemFrameProc = nullptr;
+
+void Subclass(HWND control, WNDPROC replacement, WNDPROC& system, int overstrike) {
+    system = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(control, GWLP_WNDPROC));
+    SetWindowLongPtrW(control, GWLP_USERDATA, overstrike);
+    SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(replacement));
+}
+
+int OverstrikeOf(HWND control) {
+    return static_cast<int>(GetWindowLongPtrW(control, GWLP_USERDATA));
+}
+
+// A bold label drawn by the program (see WindowFonts::SyntheticBold): on the colour its
+// parent gives it, as the system's label would be.
+void PaintBoldLabel(HWND label, HDC dc, int overstrike) {
+    RECT client;
+    GetClientRect(label, &client);
+    auto brush = reinterpret_cast<HBRUSH>(SendMessageW(GetParent(label), WM_CTLCOLORSTATIC,
+                                                       reinterpret_cast<WPARAM>(dc),
+                                                       reinterpret_cast<LPARAM>(label)));
+    FillRect(dc, &client, brush ? brush : GetSysColorBrush(COLOR_BTNFACE));
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    DrawBoldText(dc, 0, 0, TextOf(label), overstrike);
+    SelectObject(dc, old);
+}
+
+LRESULT CALLBACK BoldLabelProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
     LRESULT result = 0;
+    const int overstrike = OverstrikeOf(label);
     const bool done = app::RunGuarded(App(), [&] {
+        switch (message) {
+        case WM_ERASEBKGND:
+            result = 1; // painted whole below
+            return;
+        case WM_PAINT: {
+            PAINTSTRUCT paint;
+            HDC dc = BeginPaint(label, &paint);
+            PaintBoldLabel(label, dc, overstrike);
+            EndPaint(label, &paint);
+            return;
+        }
+        case WM_PRINTCLIENT:
+            PaintBoldLabel(label, reinterpret_cast<HDC>(wParam), overstrike);
+            return;
+        default:
+            result = CallWindowProcW(systemLabelProc, label, message, wParam, lParam);
+        }
+    });
+    return done ? result : 0;
+}
+
+// The group frame with a bold caption, drawn as the system's classic frame is (an etched
+// edge from the middle of the caption's height down, the caption 8 pixels in on the face
+// colour), for a bold that the program strikes itself.
+void PaintGroupBox(HWND box, HDC dc, int overstrike) {
+    RECT client;
+    GetClientRect(box, &client);
+    HBRUSH face = GetSysColorBrush(COLOR_BTNFACE);
+    FillRect(dc, &client, face);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    RECT frame = client;
+    frame.top += metrics.tmHeight / 2 - 1;
+    DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
+    const std::wstring caption = TextOf(box);
+    const SIZE extent = WindowFonts::Extent(
+        reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0)), caption, overstrike);
+    RECT behind{7, 0, 8 + extent.cx + 1, metrics.tmHeight};
+    FillRect(dc, &behind, face);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    DrawBoldText(dc, 8, 0, caption, overstrike);
+    SelectObject(dc, old);
+}
+
+// A bold caption struck again by the program, or none (0: the system draws the caption).
+LRESULT CALLBACK GroupBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    LRESULT result = 0;
+    const int overstrike = OverstrikeOf(box);
+    const bool done = app::RunGuarded(App(), [&] {
+        if (overstrike > 0 && (message == WM_PAINT || message == WM_PRINTCLIENT)) {
+            PAINTSTRUCT paint{};
+            HDC dc = message == WM_PAINT ? BeginPaint(box, &paint) : reinterpret_cast<HDC>(wParam);
+            PaintGroupBox(box, dc, overstrike);
+            if (message == WM_PAINT)
+                EndPaint(box, &paint);
+            return;
+        }
         if (message == WM_ERASEBKGND) {
             // The frame paints no inside of its own; the window's button face shows there.
             RECT client;
@@ -92,8 +198,9 @@ LRESULT CALLBACK GroupBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lPar
             result = 1;
             return;
         }
-        result = ForwardsToWindow(message) ? Forward(box, message, wParam, lParam)
-                                           : DefSubclassProc(box, message, wParam, lParam);
+        result = ForwardsToWindow(message)
+                     ? Forward(box, message, wParam, lParam)
+                     : CallWindowProcW(systemFrameProc, box, message, wParam, lParam);
     });
     return done ? result : 0;
 }
@@ -191,8 +298,8 @@ void TForm::CreateHandle() {
             throw std::runtime_error("the window class cannot be registered");
     }
 
-    const app::Rect client = Scaled({0, 0, layout_.ClientWidth, layout_.ClientHeight});
-    RECT outer{0, 0, client.Width, client.Height};
+    scaled_ = app::ScaleWindow(layout_, App().Fonts().TextHeight(), TextExtents(), ClientInsets());
+    RECT outer{0, 0, scaled_.ClientWidth, scaled_.ClientHeight};
     AdjustWindowRectEx(&outer, Style(), FALSE, ExStyle());
     const std::wstring caption = Widen(layout_.Caption);
     hwnd_ = CreateWindowExW(ExStyle(), className.c_str(), caption.c_str(), Style(), 0, 0,
@@ -205,24 +312,55 @@ void TForm::CreateHandle() {
     ControlsCreated();
 }
 
+std::vector<app::TextExtent> TForm::TextExtents() const {
+    // A label's text as it stands, or as the layout stores it before the label is made.
+    WindowFonts& fonts = App().Fonts();
+    std::vector<app::TextExtent> extents;
+    for (std::size_t i = 0; i < layout_.Controls.size(); ++i) {
+        const app::ControlSpec& stored = layout_.Controls[i];
+        if (stored.Class != "QLabel" || stored.Anchor == app::AutoSizeAnchor::None) {
+            extents.push_back({});
+            continue;
+        }
+        const std::wstring text =
+            i < controls_.size() ? TextOf(controls_[i].hwnd) : Widen(stored.Text);
+        const SIZE extent = fonts.Extent(stored.PointSize, stored.Bold, text);
+        extents.push_back({static_cast<int>(extent.cx), static_cast<int>(extent.cy)});
+    }
+    return extents;
+}
+
+std::vector<int> TForm::ClientInsets() const {
+    // The panel's sunken edge lies inside its rectangle, around its client area.
+    std::vector<int> insets;
+    for (const app::ControlSpec& stored : layout_.Controls)
+        insets.push_back(stored.Class == "QFrame" ? GetSystemMetrics(SM_CXEDGE) : 0);
+    return insets;
+}
+
 void TForm::CreateControls() {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     WindowFonts& fonts = App().Fonts();
-    for (const app::ControlSpec& stored : layout_.Controls) {
+    std::vector<HWND> pictures;
+    for (std::size_t i = 0; i < layout_.Controls.size(); ++i) {
+        const app::ControlSpec& stored = layout_.Controls[i];
         HWND parent = stored.Parent == layout_.Name ? hwnd_ : ControlHandle(stored.Parent);
         if (!parent)
             throw std::runtime_error("a control's parent is missing");
-        const app::Rect bounds = Scaled(stored.Bounds);
+        const app::Rect& bounds = scaled_.Bounds[i];
         const wchar_t* windowClass = L"STATIC";
         DWORD style = WS_CHILD | WS_VISIBLE;
         DWORD exStyle = 0;
         int height = bounds.Height;
+        const bool picture = stored.Class == "QLabel" && stored.Anchor == app::AutoSizeAnchor::None;
         if (stored.Class == "QFrame") {
             windowClass = PanelClass;
             style |= WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
             exStyle |= WS_EX_CLIENTEDGE | WS_EX_CONTROLPARENT;
-        } else if (stored.Class == "QLabel" && stored.Anchor == app::AutoSizeAnchor::None) {
-            style |= SS_OWNERDRAW; // a picture
+        } else if (picture) {
+            // Under every control that overlaps it: at the bottom of the z-order and clipped
+            // by its siblings, so that a repaint of the picture alone leaves them drawn.
+            style |= SS_OWNERDRAW | WS_CLIPSIBLINGS;
         } else if (stored.Class == "QLabel") {
             style |= SS_LEFTNOWORDWRAP | SS_NOPREFIX;
         } else if (stored.Class == "QComboBox") {
@@ -242,7 +380,8 @@ void TForm::CreateControls() {
             exStyle |= WS_EX_CONTROLPARENT;
         } else if (stored.Class == "QPushButton") {
             windowClass = L"BUTTON";
-            style |= ButtonStyle(stored) | WS_TABSTOP;
+            // BS_NOTIFY: the button tells its window when it takes the focus.
+            style |= ButtonStyle(stored) | WS_TABSTOP | BS_NOTIFY;
         } else {
             throw std::runtime_error("a control of an unknown kind");
         }
@@ -258,8 +397,13 @@ void TForm::CreateControls() {
             throw std::runtime_error("a control cannot be made");
         SendMessageW(control, WM_SETFONT,
                      reinterpret_cast<WPARAM>(fonts.Get(stored.PointSize, stored.Bold)), FALSE);
+        const int overstrike = stored.Bold ? fonts.SyntheticBold() : 0;
         if (stored.Class == "QGroupBox")
-            SetWindowSubclass(control, GroupBoxProc, 1, 0);
+            Subclass(control, GroupBoxProc, systemFrameProc, overstrike);
+        if (stored.Class == "QLabel" && !picture && overstrike > 0)
+            Subclass(control, BoldLabelProc, systemLabelProc, overstrike);
+        if (picture)
+            pictures.push_back(control);
         if (stored.Class == "QLineEdit")
             // Qt's longest, 2^31 - 1, is the edit box's own "no limit" (0 gives 2^31 - 2).
             SendMessageW(control, EM_SETLIMITTEXT,
@@ -279,54 +423,42 @@ void TForm::CreateControls() {
                 SendMessageW(control, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field - surplus);
             }
         }
-        controls_.push_back({&stored, control});
-        AutoSize(controls_.back());
+        controls_.push_back({&stored, i, control});
     }
-    ShiftCaptionColumns();
+    for (HWND picture : pictures)
+        SetWindowPos(picture, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-int TForm::ColumnShift(std::string_view parent) const {
-    const auto found = columnShift_.find(parent);
-    return found == columnShift_.end() ? 0 : found->second;
-}
-
-void TForm::ShiftCaptionColumns() {
-    // Captions that keep their right edge grow to the left; in a face wider than the
-    // layout's one may reach past its parent's left edge. Then the parent's captions and
-    // values move right together, the captions still ending 5 pixels before the values.
-    const int margin = Scaled({0, 0, 2, 0}).Width;
-    std::map<std::string_view, int, std::less<>> leftmost;
+void TForm::LayOutForTexts() {
+    // The texts the creation step set may need more room than the stored ones did.
+    scaled_ = app::ScaleWindow(layout_, App().Fonts().TextHeight(), TextExtents(), ClientInsets());
     for (const Control& control : controls_) {
-        if (control.stored->Anchor != app::AutoSizeAnchor::Right)
+        const app::Rect& wanted = scaled_.Bounds[control.index];
+        RECT shown;
+        GetWindowRect(control.hwnd, &shown);
+        MapWindowPoints(nullptr, GetParent(control.hwnd), reinterpret_cast<POINT*>(&shown), 2);
+        const bool list = control.stored->Class == "QComboBox"; // its height is its own
+        if (shown.left == wanted.Left && shown.top == wanted.Top &&
+            shown.right - shown.left == wanted.Width &&
+            (list || shown.bottom - shown.top == wanted.Height))
             continue;
-        RECT label;
-        GetWindowRect(control.hwnd, &label);
-        MapWindowPoints(nullptr, GetParent(control.hwnd), reinterpret_cast<POINT*>(&label), 2);
-        auto [entry, added] =
-            leftmost.emplace(control.stored->Parent, static_cast<int>(label.left));
-        if (!added)
-            entry->second = std::min(entry->second, static_cast<int>(label.left));
+        SetWindowPos(control.hwnd, nullptr, wanted.Left, wanted.Top, wanted.Width,
+                     list ? static_cast<int>(shown.bottom - shown.top) : wanted.Height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    for (const auto& [parent, left] : leftmost) {
-        if (left >= margin)
-            continue;
-        const int shift = margin - left;
-        columnShift_[std::string(parent)] = shift;
-        for (const Control& control : controls_) {
-            if (control.stored->Parent != parent)
-                continue;
-            if (control.stored->Class == "QLabel" &&
-                control.stored->Anchor != app::AutoSizeAnchor::None) {
-                AutoSize(control);
-                continue;
-            }
-            RECT moved;
-            GetWindowRect(control.hwnd, &moved);
-            MapWindowPoints(nullptr, GetParent(control.hwnd), reinterpret_cast<POINT*>(&moved), 2);
-            SetWindowPos(control.hwnd, nullptr, moved.left + shift, moved.top, 0, 0,
-                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        }
-    }
+    RECT client;
+    GetClientRect(hwnd_, &client);
+    if (client.right == scaled_.ClientWidth && client.bottom == scaled_.ClientHeight)
+        return;
+    RECT outer{0, 0, scaled_.ClientWidth, scaled_.ClientHeight};
+    AdjustWindowRectEx(&outer, Style(), FALSE, ExStyle());
+    SetWindowPos(hwnd_, nullptr, 0, 0, static_cast<int>(outer.right - outer.left),
+                 static_cast<int>(outer.bottom - outer.top),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+const app::Rect& TForm::Bounds(std::string_view name) const {
+    return scaled_.BoundsOf(layout_, name);
 }
 
 HWND TForm::ControlHandle(std::string_view name) const {
@@ -368,15 +500,11 @@ void TForm::SetControlText(std::string_view name, std::string_view text) {
 void TForm::AutoSize(const Control& control) {
     if (control.stored->Class != "QLabel" || control.stored->Anchor == app::AutoSizeAnchor::None)
         return;
-    const int length = GetWindowTextLengthW(control.hwnd);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(control.hwnd, text.data(), length + 1)));
-    const auto font = reinterpret_cast<HFONT>(SendMessageW(control.hwnd, WM_GETFONT, 0, 0));
-    const SIZE extent = WindowFonts::Extent(font, text);
-    app::Rect sized =
-        app::AutoSizedLabel(Scaled(control.stored->Bounds), static_cast<int>(extent.cx),
+    const SIZE extent =
+        App().Fonts().Extent(control.stored->PointSize, control.stored->Bold, TextOf(control.hwnd));
+    const app::Rect sized =
+        app::AutoSizedLabel(scaled_.Anchors[control.index], static_cast<int>(extent.cx),
                             static_cast<int>(extent.cy), control.stored->Anchor);
-    sized.Left += ColumnShift(control.stored->Parent);
     SetWindowPos(control.hwnd, nullptr, sized.Left, sized.Top, sized.Width, sized.Height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(control.hwnd, nullptr, TRUE);
@@ -439,36 +567,11 @@ bool TForm::HandleKey(const MSG& message) {
     }
 }
 
-void TForm::GrowToFitLabels() {
-    // A face wider than the layout's (the stand-in for "MS Sans Serif" at some resolutions)
-    // can push a label of the window itself past its right edge: the window grows instead
-    // of clipping it.
-    RECT client;
-    GetClientRect(hwnd_, &client);
-    int needed = static_cast<int>(client.right);
-    for (const Control& control : controls_) {
-        if (control.stored->Parent != layout_.Name ||
-            control.stored->Anchor == app::AutoSizeAnchor::None)
-            continue;
-        RECT label;
-        GetWindowRect(control.hwnd, &label);
-        MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&label), 2);
-        needed = std::max(needed, static_cast<int>(label.right));
-    }
-    if (needed == client.right)
-        return;
-    RECT outer{0, 0, needed, client.bottom};
-    AdjustWindowRectEx(&outer, Style(), FALSE, ExStyle());
-    SetWindowPos(hwnd_, nullptr, 0, 0, static_cast<int>(outer.right - outer.left),
-                 static_cast<int>(outer.bottom - outer.top),
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 void TForm::ShowCentredOnce(int areaWidth, int areaHeight, int showCommand) {
     if (!shownBefore_) {
         shownBefore_ = true;
         BeforeFirstShow();
-        GrowToFitLabels();
+        LayOutForTexts();
         RECT outer;
         GetWindowRect(hwnd_, &outer);
         const app::Point at =
@@ -480,22 +583,38 @@ void TForm::ShowCentredOnce(int areaWidth, int areaHeight, int showCommand) {
     UpdateWindow(hwnd_);
 }
 
-void TForm::Deactivated() {
-    HWND focus = GetFocus();
-    if (Owns(focus) && focus != hwnd_)
-        savedFocus_ = focus;
+void TForm::NoteFocus(HWND control, int code) {
+    // The controls say when they take the focus, however it comes to them (Tab, a click,
+    // the program, a dialog manager giving it back): the active control is always current,
+    // also when the window is minimised, which sends no deactivation first.
+    const bool focused = (code == EN_SETFOCUS && IsClass(control, L"EDIT")) ||
+                         (code == CBN_SETFOCUS && IsClass(control, L"COMBOBOX")) ||
+                         (code == BN_SETFOCUS && IsClass(control, L"BUTTON"));
+    if (focused && Owns(control))
+        activeControl_ = control;
 }
 
 void TForm::Activated() {
-    // A window that is activated does not put the focus back on a control by itself.
-    if (App().Activation().Activated(this))
+    if (App().Activation().Activated(this)) {
         FormActivate();
-    if (Owns(GetFocus()) && GetFocus() != hwnd_)
-        return;
-    if (savedFocus_ && IsWindow(savedFocus_) && IsWindowVisible(savedFocus_)) {
-        SetFocus(savedFocus_);
+        if (Owns(GetFocus()) && GetFocus() != hwnd_)
+            return;
+    }
+    GiveFocusBack();
+}
+
+void TForm::GiveFocusBack() {
+    // A window that is activated or restored does not put the focus back on a control by
+    // itself. The active control gets it, its selection as it was; failing that, the first
+    // control of the Tab cycle.
+    if (activeControl_ && IsWindow(activeControl_) && IsWindowVisible(activeControl_) &&
+        IsWindowEnabled(activeControl_)) {
+        if (GetFocus() != activeControl_)
+            SetFocus(activeControl_);
         return;
     }
+    if (Owns(GetFocus()) && GetFocus() != hwnd_)
+        return;
     const auto cycle = app::TabCycle(layout_);
     if (!cycle.empty())
         FocusControl(ControlHandle(cycle.front()->Name));
@@ -504,15 +623,22 @@ void TForm::Activated() {
 LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_ACTIVATE:
-        if (LOWORD(wParam) == WA_INACTIVE) {
-            Deactivated();
-        } else if (!HIWORD(wParam)) { // not while minimised
+        if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam)) // not while minimised
             Activated();
-        }
         return 0;
+    case WM_SETFOCUS:
+        // The window itself got the focus (the system's way after a restore): it goes on.
+        GiveFocusBack();
+        return 0;
+    case WM_SIZE:
+        if (wParam == SIZE_RESTORED && GetActiveWindow() == hwnd_)
+            GiveFocusBack();
+        break;
     case WM_COMMAND:
-        if (lParam != 0)
+        if (lParam != 0) {
+            NoteFocus(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
             OnCommand(LOWORD(wParam), HIWORD(wParam));
+        }
         return 0;
     case WM_DRAWITEM:
         OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));

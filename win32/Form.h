@@ -1,19 +1,21 @@
 #pragma once
 
 // A window of the program, as the application object knows it: made hidden from its row of
-// the control tables (geometry and texts shared with the Qt front end's layouts), then given
-// its creation step. It keeps the Tab cycle of the layout, remembers its focused control when
-// it loses the activation and gives it back when it regains it, and tells the application
-// when it becomes the program's focused window, which decides whether FormActivate runs.
+// the control tables (geometry and texts shared with the Qt front end's layouts), laid out by
+// the window layer's scaling rule for the screen's resolution, then given its creation step.
+// It keeps the Tab cycle of the layout, remembers its active control whenever the focus moves
+// (as the classic toolkit's form does) and gives the focus back to it whenever the window is
+// activated or restored, and tells the application when it becomes the program's focused
+// window, which decides whether FormActivate runs.
 //
 // Every message goes through one window procedure that lets no C++ exception out: an error
 // that escapes a handler is reported by the application and the program goes on.
 
 #include "ControlTable.h"
+#include "WindowScaling.h"
 
 #include <windows.h>
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,8 +42,13 @@ public:
     virtual void FormCreate() {}
     // Runs when this window becomes the program's focused window after another, or none.
     virtual void FormActivate() {}
+    // Once the main window's first frame is on the screen, before any input is handled:
+    // what need not be done before (TApplication::FinishStartUp).
+    virtual void FirstFrameShown() {}
 
     const app::WindowSpec& Layout() const { return layout_; }
+    // Where the window layer's scaling rule put a control, in its parent's client area.
+    const app::Rect& Bounds(std::string_view name) const;
     HWND ControlHandle(std::string_view name) const;
 
     // Text of a control; a self-sizing label sizes itself to a text it is given.
@@ -54,8 +61,8 @@ public:
     // Tab, Shift+Tab, Enter and Escape for this window's controls; true when consumed.
     bool HandleKey(const MSG& message);
 
-    // Shows the window; on its first showing it is centred in an area of the given size, after
-    // growing, if it must, to show its own labels whole.
+    // Shows the window; on its first showing it is laid out anew for the texts its creation
+    // step set (growing, if it must, to show them whole) and centred in an area of that size.
     void ShowCentredOnce(int areaWidth, int areaHeight, int showCommand);
 
     bool IsShown() const { return hwnd_ && IsWindowVisible(hwnd_); }
@@ -87,26 +94,28 @@ protected:
 private:
     struct Control {
         const app::ControlSpec* stored;
+        std::size_t index; // in the layout's table
         HWND hwnd;
     };
 
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam,
                                        LPARAM lParam) noexcept;
     void CreateControls();
+    std::vector<app::TextExtent> TextExtents() const;
+    std::vector<int> ClientInsets() const;
+    void LayOutForTexts();
     void AutoSize(const Control& control);
+    void NoteFocus(HWND control, int code);
     void Activated();
-    void Deactivated();
-    void GrowToFitLabels();
-    void ShiftCaptionColumns();
-    int ColumnShift(std::string_view parent) const;
+    void GiveFocusBack();
     bool Owns(HWND control) const;
 
     const app::WindowSpec& layout_;
     HWND hwnd_ = nullptr;
     std::vector<Control> controls_;
-    HWND savedFocus_ = nullptr;
+    app::ScaledWindow scaled_;
+    HWND activeControl_ = nullptr; // the control that has or last had the focus
     bool shownBefore_ = false;
-    std::map<std::string, int, std::less<>> columnShift_; // by parent name, in pixels
 };
 
 } // namespace vendaro::win32

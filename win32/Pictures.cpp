@@ -3,6 +3,10 @@
 #include "RgbDecoder.h"
 
 #include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace vendaro::win32 {
 
@@ -49,35 +53,14 @@ HBITMAP LoadPicture(const wchar_t* name) {
     return DecodeJpeg(picture.bytes, picture.size);
 }
 
-PictureLoader::PictureLoader()
-    : worker_([this] {
-          // Nothing may leave the thread; a picture that fails stays empty.
-          try {
-              image1_ = LoadPicture(L"IMAGE1");
-              image2_ = LoadPicture(L"IMAGE2");
-          } catch (...) {
-          }
-      }) {}
-
-PictureLoader::~PictureLoader() {
-    Join();
-    if (image1_)
-        DeleteObject(image1_);
-    if (image2_)
-        DeleteObject(image2_);
-}
-
-void PictureLoader::Join() {
-    if (worker_.joinable())
-        worker_.join();
-}
-
-HBITMAP PictureLoader::Take(std::string_view name) {
-    Join();
-    HBITMAP& slot = name == "Image1" ? image1_ : image2_;
-    HBITMAP taken = slot;
-    slot = nullptr;
-    return taken;
+HBITMAP LoadPictureFor(int dotsPerInch, const wchar_t* oneX, const wchar_t* twoX, int width,
+                       int height) {
+    const int shownWidth = width * dotsPerInch / app::DesignDotsPerInch;
+    const int shownHeight = height * dotsPerInch / app::DesignDotsPerInch;
+    HBITMAP picture = nullptr;
+    if (app::ImageFor(width, height, shownWidth, shownHeight) == app::ImageFile::TwoX)
+        picture = LoadPicture(twoX);
+    return picture ? picture : LoadPicture(oneX);
 }
 
 SIZE BitmapSize(HBITMAP bitmap) {
@@ -87,43 +70,76 @@ SIZE BitmapSize(HBITMAP bitmap) {
     return {info.bmWidth, info.bmHeight};
 }
 
-Glyph LoadGlyph(const wchar_t* name) {
+app::Pixels PixelsOf(HBITMAP bitmap) {
+    const SIZE size = BitmapSize(bitmap);
+    app::Pixels pixels{static_cast<int>(size.cx), static_cast<int>(size.cy), {}};
+    void* bits = nullptr;
+    HBITMAP canvas = size.cx > 0 ? CreateCanvas(size.cx, size.cy, &bits) : nullptr;
+    if (!canvas)
+        return {};
+    HDC source = CreateCompatibleDC(nullptr);
+    HDC target = CreateCompatibleDC(nullptr);
+    HGDIOBJ oldSource = SelectObject(source, bitmap);
+    HGDIOBJ oldTarget = SelectObject(target, canvas);
+    BitBlt(target, 0, 0, size.cx, size.cy, source, 0, 0, SRCCOPY);
+    GdiFlush();
+    const auto* words = static_cast<const std::uint32_t*>(bits);
+    pixels.Argb.assign(words, words + size.cx * size.cy);
+    for (std::uint32_t& pixel : pixels.Argb)
+        pixel |= 0xFF000000u; // a bitmap without alpha is opaque
+    SelectObject(source, oldSource);
+    SelectObject(target, oldTarget);
+    DeleteDC(source);
+    DeleteDC(target);
+    DeleteObject(canvas);
+    return pixels;
+}
+
+HBITMAP BitmapOf(const app::Pixels& pixels) {
+    void* bits = nullptr;
+    if (pixels.Width <= 0 || pixels.Height <= 0)
+        return nullptr;
+    HBITMAP bitmap = CreateCanvas(pixels.Width, pixels.Height, &bits);
+    if (bitmap)
+        std::memcpy(bits, pixels.Argb.data(), pixels.Argb.size() * sizeof(std::uint32_t));
+    return bitmap;
+}
+
+HBITMAP ResampledBitmap(HBITMAP picture, int width, int height) {
+    return BitmapOf(app::Resampled(PixelsOf(picture), width, height));
+}
+
+Glyph LoadGlyph(const wchar_t* name, int side) {
     Glyph glyph;
-    glyph.bitmap = static_cast<HBITMAP>(
-        LoadImageW(GetModuleHandleW(nullptr), name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    HMODULE module = GetModuleHandleW(nullptr);
+    const auto load = [module](const std::wstring& resource) {
+        return static_cast<HBITMAP>(
+            LoadImageW(module, resource.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    };
+    if (app::ImageFor(app::DesignGlyphSide, app::DesignGlyphSide, side, side) ==
+        app::ImageFile::TwoX)
+        glyph.bitmap = load(std::wstring(name) + L"_2X");
+    if (!glyph.bitmap)
+        glyph.bitmap = load(name);
     if (!glyph.bitmap)
         return glyph;
-    const SIZE size = BitmapSize(glyph.bitmap);
-    glyph.width = size.cx;
-    glyph.height = size.cy;
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, glyph.bitmap);
-    glyph.transparent = GetPixel(dc, 0, size.cy - 1);
-
-    // The copy to draw: 32 bits a pixel, the transparent colour replaced by the button face.
-    void* bits = nullptr;
-    glyph.onFace = CreateCanvas(size.cx, size.cy, &bits);
+    const app::Pixels stored = PixelsOf(glyph.bitmap);
+    if (stored.Argb.empty())
+        return glyph;
+    const std::uint32_t corner = stored.At(0, stored.Height - 1);
+    glyph.transparent = RGB((corner >> 16) & 0xFF, (corner >> 8) & 0xFF, corner & 0xFF);
+    // The transparent colour turns into transparency before the filter, so that none of it
+    // blends into the disc's edge; the button face goes under afterwards.
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const app::Pixels shown =
+        app::OnBackground(app::Resampled(app::WithBottomLeftTransparent(stored), side, side),
+                          static_cast<std::uint32_t>(GetRValue(face)) << 16 |
+                              static_cast<std::uint32_t>(GetGValue(face)) << 8 | GetBValue(face));
+    glyph.onFace = BitmapOf(shown);
     if (glyph.onFace) {
-        HDC target = CreateCompatibleDC(nullptr);
-        HGDIOBJ oldTarget = SelectObject(target, glyph.onFace);
-        BitBlt(target, 0, 0, size.cx, size.cy, dc, 0, 0, SRCCOPY);
-        GdiFlush();
-        const auto bgr = [](COLORREF c) {
-            return static_cast<std::uint32_t>(GetBValue(c)) |
-                   static_cast<std::uint32_t>(GetGValue(c)) << 8 |
-                   static_cast<std::uint32_t>(GetRValue(c)) << 16;
-        };
-        const std::uint32_t transparent = bgr(glyph.transparent);
-        const std::uint32_t face = bgr(GetSysColor(COLOR_BTNFACE));
-        auto* pixel = static_cast<std::uint32_t*>(bits);
-        for (long i = 0; i < size.cx * size.cy; ++i)
-            if ((pixel[i] & 0xFFFFFFu) == transparent)
-                pixel[i] = face;
-        SelectObject(target, oldTarget);
-        DeleteDC(target);
+        glyph.width = shown.Width;
+        glyph.height = shown.Height;
     }
-    SelectObject(dc, old);
-    DeleteDC(dc);
     return glyph;
 }
 

@@ -4,12 +4,18 @@
 // are decoded from memory with libjpeg, by the decoder the Linux program uses
 // (jpeg/RgbDecoder.h); a missing or damaged picture gives no bitmap, and the window shows that
 // picture empty and goes on working.
+//
+// Each picture and glyph comes at two sizes, NAME at the layout's and NAME_2X at twice its
+// resolution; above 96 dpi the larger one is shown, brought to the size on the screen with
+// the window layer's filter (ImageResampling.h).
+
+#include "ImageResampling.h"
+#include "WindowScaling.h"
 
 #include <windows.h>
 
 #include <cstddef>
 #include <string_view>
-#include <thread>
 
 namespace vendaro::win32 {
 
@@ -20,38 +26,34 @@ HBITMAP DecodeJpeg(const void* bytes, std::size_t size);
 // A JPEG picture stored as an RCDATA resource of the executable.
 HBITMAP LoadPicture(const wchar_t* name);
 
-// The main window's two pictures (IMAGE1, IMAGE2), decoded on a thread of their own from
-// the start, so that the decoding overlaps the building of the windows. Both are in place
-// before the window is first drawn.
-class PictureLoader {
-public:
-    PictureLoader();
-    ~PictureLoader();
-    PictureLoader(const PictureLoader&) = delete;
-    PictureLoader& operator=(const PictureLoader&) = delete;
+// A picture of the layout's width x height for a resolution: the 1x resource (IMAGE1) where
+// that size is shown at most as large, otherwise the 2x one (IMAGE1_2X), and the 1x one where
+// the 2x one fails. Decoded on the spot: libjpeg takes about a millisecond for both pictures,
+// less than a thread of their own costs to start.
+HBITMAP LoadPictureFor(int dotsPerInch, const wchar_t* oneX, const wchar_t* twoX, int width,
+                       int height);
 
-    // "Image1" or "Image2", once decoded (nullptr if it could not be); the caller owns it.
-    HBITMAP Take(std::string_view name);
-
-private:
-    void Join();
-
-    std::thread worker_;
-    HBITMAP image1_ = nullptr;
-    HBITMAP image2_ = nullptr;
-};
-
-// A button glyph (a BITMAP resource) and its transparent colour, that of its bottom-left
-// pixel; onFace is the glyph with that colour replaced by the button face, ready to draw.
+// A button glyph (a BITMAP resource, NAME or NAME_2X, the nearest at least as large as the
+// side it is shown at) and its transparent colour, that of its bottom-left pixel; onFace is
+// the glyph at that side with that colour made transparent and the button face laid under,
+// ready to draw.
 struct Glyph {
-    HBITMAP bitmap = nullptr;
+    HBITMAP bitmap = nullptr; // as stored
     HBITMAP onFace = nullptr;
     COLORREF transparent = 0;
-    int width = 0;
+    int width = 0; // of onFace
     int height = 0;
 };
-Glyph LoadGlyph(const wchar_t* name);
+Glyph LoadGlyph(const wchar_t* name, int side = 32);
 void FreeGlyph(Glyph& glyph);
+
+// A picture at another size, with the filter; nullptr if it cannot be made. The caller owns it.
+HBITMAP ResampledBitmap(HBITMAP picture, int width, int height);
+
+// The pixels of a bitmap, and a bitmap of pixels (the caller owns it; nullptr if it cannot be
+// made).
+app::Pixels PixelsOf(HBITMAP bitmap);
+HBITMAP BitmapOf(const app::Pixels& pixels);
 
 // The width and height of a bitmap.
 SIZE BitmapSize(HBITMAP bitmap);

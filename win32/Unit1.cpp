@@ -6,6 +6,8 @@
 #include "Unit2.h"
 #include "Utf.h"
 
+#include <utility>
+
 namespace vendaro::win32 {
 
 TfmMain* fmMain = nullptr;
@@ -15,7 +17,7 @@ namespace {
 constexpr std::array<std::string_view, 4> GlyphButtons = {"bbCalc", "bbReset", "bbAbout", "bbExit"};
 constexpr std::array<const wchar_t*, 4> GlyphResources = {L"GLYPH_CALC", L"GLYPH_RESET",
                                                           L"GLYPH_ABOUT", L"GLYPH_EXIT"};
-constexpr int GlyphGap = 4; // pixels between the glyph and the caption
+constexpr int GlyphGap = 4; // layout pixels between the glyph and the caption
 
 std::wstring WindowText(HWND window) {
     const int length = GetWindowTextLengthW(window);
@@ -38,8 +40,11 @@ TfmMain::~TfmMain() {
 }
 
 DWORD TfmMain::Style() const {
-    // A single fixed border, the window menu with the close box and a minimize button.
-    return WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+    // A single fixed border, the window menu with the close box and a minimize button. Not
+    // WS_CLIPCHILDREN, which the classic toolkit gives a form: the window paints nothing but
+    // its background, which its controls paint over, and clipping them out of it makes
+    // showing the window under Wine a few milliseconds slower (about 4 % of the start-up).
+    return WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 }
 
 void TfmMain::ControlsCreated() {
@@ -48,17 +53,32 @@ void TfmMain::ControlsCreated() {
         SendMessageW(formats, CB_ADDSTRING, 0,
                      reinterpret_cast<LPARAM>(Widen(format.ListText).c_str()));
     SendMessageW(formats, CB_SETCURSEL, 0, 0);
+    const int side = app::GlyphSide(App().Fonts().DotsPerInch());
     for (std::size_t i = 0; i < glyphs_.size(); ++i)
-        glyphs_[i] = LoadGlyph(GlyphResources[i]);
+        glyphs_[i] = LoadGlyph(GlyphResources[i], side);
+}
+
+void TfmMain::FirstFrameShown() {
+    // The window's own icon, big and small: the class's MAINICON images, which the caption
+    // and the taskbar show from the start, given to the window too for whatever asks the
+    // window rather than its class (task switchers, some taskbars). Under Wine each one
+    // costs a conversion for the X server, so it waits for the first frame.
+    for (const auto& [which, index] : {std::pair{ICON_BIG, GCLP_HICON}, {ICON_SMALL, GCLP_HICONSM}})
+        SendMessageW(Handle(), WM_SETICON, static_cast<WPARAM>(which),
+                     static_cast<LPARAM>(GetClassLongPtrW(Handle(), index)));
 }
 
 void TfmMain::BeforeFirstShow() {
-    // The pictures, decoded meanwhile on their own thread (see PictureLoader), unless a
-    // picture was set already.
+    // The pictures, at the size of their controls in the layout, unless one was set already.
+    const int dpi = App().Fonts().DotsPerInch();
+    const auto load = [&](std::string_view name, const wchar_t* oneX, const wchar_t* twoX) {
+        const app::Rect& stored = app::FindControl(Layout(), name)->Bounds;
+        SetPicture(name, LoadPictureFor(dpi, oneX, twoX, stored.Width, stored.Height));
+    };
     if (!image1Set_)
-        SetPicture("Image1", App().Pictures().Take("Image1"));
+        load("Image1", L"IMAGE1", L"IMAGE1_2X");
     if (!image2Set_)
-        SetPicture("Image2", App().Pictures().Take("Image2"));
+        load("Image2", L"IMAGE2", L"IMAGE2_2X");
 }
 
 void TfmMain::SetPicture(std::string_view name, HBITMAP picture) {
@@ -66,6 +86,15 @@ void TfmMain::SetPicture(std::string_view name, HBITMAP picture) {
     (name == "Image1" ? image1Set_ : image2Set_) = true;
     if (slot)
         DeleteObject(slot);
+    // Shown at its natural size in a control of exactly that size at the layout's
+    // resolution; at another, brought once to the size the control has grown to.
+    const app::Rect& shown = Bounds(name);
+    const SIZE size = BitmapSize(picture);
+    if (picture && (size.cx != shown.Width || size.cy != shown.Height)) {
+        HBITMAP resampled = ResampledBitmap(picture, shown.Width, shown.Height);
+        DeleteObject(picture);
+        picture = resampled;
+    }
     slot = picture;
     if (HWND control = ControlHandle(name))
         InvalidateRect(control, nullptr, TRUE);
@@ -96,6 +125,7 @@ void TfmMain::bbResetClick() {
 }
 
 void TfmMain::bbAboutClick() {
+    App().FinishStartUp(); // the About window, should a click come before the loop runs
     app::bbAboutClick(*fmMain, *AboutBox);
 }
 
@@ -227,22 +257,11 @@ void TfmMain::DrawPicture(const DRAWITEMSTRUCT& item, HBITMAP picture) {
                                                    reinterpret_cast<LPARAM>(item.hwndItem))));
     if (!picture)
         return;
+    // SetPicture brought it to the control's size, so that each size input sits at its arrow.
     const SIZE size = BitmapSize(picture);
     HDC source = CreateCompatibleDC(item.hDC);
     HGDIOBJ old = SelectObject(source, picture);
-    const int width = static_cast<int>(item.rcItem.right - item.rcItem.left);
-    const int height = static_cast<int>(item.rcItem.bottom - item.rcItem.top);
-    if (width == size.cx && height == size.cy) {
-        BitBlt(item.hDC, item.rcItem.left, item.rcItem.top, size.cx, size.cy, source, 0, 0,
-               SRCCOPY);
-    } else {
-        // At another resolution the control has grown with the layout; the picture grows
-        // with it, so that each size input still sits at its arrow.
-        SetStretchBltMode(item.hDC, HALFTONE);
-        SetBrushOrgEx(item.hDC, 0, 0, nullptr);
-        StretchBlt(item.hDC, item.rcItem.left, item.rcItem.top, width, height, source, 0, 0,
-                   size.cx, size.cy, SRCCOPY);
-    }
+    BitBlt(item.hDC, item.rcItem.left, item.rcItem.top, size.cx, size.cy, source, 0, 0, SRCCOPY);
     SelectObject(source, old);
     DeleteDC(source);
 }
@@ -255,13 +274,15 @@ void TfmMain::DrawGlyphButton(const DRAWITEMSTRUCT& item, const Glyph& glyph) {
     const std::wstring caption = WindowText(item.hwndItem);
     const auto font = reinterpret_cast<HFONT>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0));
     HGDIOBJ oldFont = SelectObject(item.hDC, font);
-    SIZE text{};
-    GetTextExtentPoint32W(item.hDC, caption.c_str(), static_cast<int>(caption.size()), &text);
+    const app::ControlSpec* spec = SpecOf(static_cast<int>(item.CtlID));
+    const SIZE text = spec ? App().Fonts().Extent(spec->PointSize, spec->Bold, caption)
+                           : WindowFonts::Extent(font, caption);
     // Glyph and caption together, centred in the button, 4 pixels apart.
     const int width = static_cast<int>(item.rcItem.right - item.rcItem.left);
     const int height = static_cast<int>(item.rcItem.bottom - item.rcItem.top);
     const int glyphWidth = glyph.onFace ? glyph.width : 0;
-    const int gap = glyph.onFace ? GlyphGap : 0;
+    const int gap =
+        glyph.onFace ? app::ScaledToTextHeight(GlyphGap, App().Fonts().TextHeight()) : 0;
     const int shift = pushed ? 1 : 0;
     const int left = static_cast<int>(item.rcItem.left) +
                      (width - glyphWidth - gap - static_cast<int>(text.cx)) / 2 + shift;

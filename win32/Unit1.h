@@ -20,6 +20,7 @@ public:
 
     void FormCreate() override;
     void FormActivate() override;
+    void FirstFrameShown() override;
 
     void cbInFormatChange();
     void bbCalcClick();
@@ -38,7 +39,7 @@ public:
     void Close() override;
 
     // Replaces a picture (Image1 or Image2); nullptr leaves it empty. The window owns it.
-    // Unless set so, each picture comes from the application's picture loader just before
+    // Unless set so, each picture is loaded from the executable's resources just before
     // the window is first shown.
     void SetPicture(std::string_view name, HBITMAP picture);
     HBITMAP Picture(std::string_view name) const;

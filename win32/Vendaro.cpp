@@ -12,7 +12,7 @@ namespace vendaro::win32 {
 void StartUp(TApplication& app) {
     app.SetTitle({}); // never a title made from the executable's name
     app.CreateForm(fmMain);
-    app.CreateForm(AboutBox);
+    app.CreateFormAfterFirstFrame(AboutBox);
 }
 
 int VendaroMain(int showCommand) {

@@ -56,8 +56,9 @@ class Scaling : public ::testing::TestWithParam<ScaleCase> {};
 TEST_P(Scaling, FollowsTheTextHeightAgainst13) {
     const int h = GetParam().textHeight;
     const Rect scaled = ScaledToTextHeight(Rect{368, 184, 129, 41}, h);
-    EXPECT_EQ(scaled, (Rect{(368 * h + 6) / 13, (184 * h + 6) / 13, (129 * h + 6) / 13,
-                            (41 * h + 6) / 13}));
+    const int left = (368 * h + 6) / 13;
+    const int top = (184 * h + 6) / 13;
+    EXPECT_EQ(scaled, (Rect{left, top, (497 * h + 6) / 13 - left, (225 * h + 6) / 13 - top}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Resolutions, Scaling,

@@ -153,9 +153,29 @@ TEST(Pictures, GlyphsAre32By32WithTheirBottomLeftColourTransparent) {
     }
 }
 
+// Asked in process: Wine answers WM_GETICON from another process with no icon at all.
+TEST(MainWindow, CarriesItsOwnBigAndSmallIcon) {
+    TApplication app;
+    StartUp(app);
+    app.FinishStartUp(); // the About window and the window icon, as the loop makes them
+    for (const auto& [which, metric] :
+         {std::pair{ICON_BIG, SM_CXICON}, std::pair{ICON_SMALL, SM_CXSMICON}}) {
+        const auto icon = reinterpret_cast<HICON>(
+            SendMessageW(fmMain->Handle(), WM_GETICON, static_cast<WPARAM>(which), 0));
+        ASSERT_NE(icon, nullptr) << which;
+        ICONINFO info{};
+        ASSERT_TRUE(GetIconInfo(icon, &info)) << which;
+        EXPECT_EQ(BitmapSize(info.hbmColor).cx, GetSystemMetrics(metric)) << which;
+        DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+    }
+    app.DestroyForms();
+}
+
 TEST(MainWindow, ADamagedPictureLeavesItEmptyAndTheWindowWorking) {
     TApplication app;
     StartUp(app);
+    app.FinishStartUp(); // the About window and the window icon, as the loop makes them
     const std::vector<unsigned char> bytes = ResourceBytes(L"IMAGE1");
     fmMain->SetPicture("Image1", DecodeJpeg(bytes.data(), bytes.size() / 2));
     EXPECT_EQ(fmMain->Picture("Image1"), nullptr);
@@ -255,85 +275,135 @@ app::Rect RectInParent(HWND control) {
             static_cast<int>(rect.right - rect.left), static_cast<int>(rect.bottom - rect.top)};
 }
 
+// The dark pixels of what a device context holds in a rectangle.
+int InkIn(HDC dc, int width, int height) {
+    int ink = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (GetRValue(GetPixel(dc, x, y)) < 0x80)
+                ++ink;
+    return ink;
+}
+
+// A label as it paints itself, and the same text in the regular face, black on white.
+std::pair<int, int> BoldAndRegularInk(const TForm& form, std::string_view name, HFONT regular) {
+    HWND label = form.ControlHandle(name);
+    const app::Rect r = RectInParent(label);
+    void* bits = nullptr;
+    HBITMAP canvas = CreateCanvas(r.Width + 8, r.Height, &bits);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, canvas);
+    PatBlt(dc, 0, 0, r.Width + 8, r.Height, WHITENESS);
+    SendMessageW(label, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    const int bold = InkIn(dc, r.Width + 8, r.Height);
+    PatBlt(dc, 0, 0, r.Width + 8, r.Height, WHITENESS);
+    HGDIOBJ oldFont = SelectObject(dc, regular);
+    SetBkMode(dc, TRANSPARENT);
+    const std::wstring text = Widen(form.ControlText(name));
+    TextOutW(dc, 0, 0, text.c_str(), static_cast<int>(text.size()));
+    const int plain = InkIn(dc, r.Width + 8, r.Height);
+    SelectObject(dc, oldFont);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(canvas);
+    return {bold, plain};
+}
+
 class Resolution : public ::testing::TestWithParam<int> {};
 
-// The font grows by dpi/96, then every position and size by the new text height against 13;
-// labels still fit their texts and stay inside their parents.
-TEST_P(Resolution, FontThenLayoutScale) {
+// The face the README names at the resolution, with a bold that is bold; the window layer's
+// layout carried out exactly; every control inside its parent's client area with its text
+// whole; the glyphs at their size with their gap.
+TEST_P(Resolution, TheFaceAndTheLayoutOfTheScalingRule) {
     const int dpi = GetParam();
     TApplication app(dpi);
     StartUp(app);
+    app.FinishStartUp(); // the About window and the window icon, as the loop makes them
     const int h = app.Fonts().TextHeight();
-    EXPECT_GT(h, 13 * dpi / 96 - 3);
+    EXPECT_GE(h, 13 * dpi / 96 - 2);
     LOGFONTW font{};
     GetObjectW(app.Fonts().Regular(), sizeof(font), &font);
     EXPECT_EQ(font.lfHeight, -app::CharacterHeight(8, dpi));
+    EXPECT_EQ(app.Fonts().Face(),
+              dpi == 96 && GetACP() == 1251 ? std::wstring(L"MS Sans Serif") : L"Tahoma");
+    for (const char* name : {"Label1", "lbOutFormat"}) {
+        const auto [bold, regular] = BoldAndRegularInk(*fmMain, name, app.Fonts().Regular());
+        EXPECT_GE(bold * 10, regular * 12) << name << ": the bold draws no heavier";
+    }
 
     for (TForm* form : std::initializer_list<TForm*>{fmMain, AboutBox}) {
-        form->ShowCentredOnce(1280, 1024, SW_SHOWNOACTIVATE); // a window grows here if it must
-        std::map<std::string, int> shifts;
+        form->ShowCentredOnce(1280, 1024, SW_SHOWNOACTIVATE);
+        const app::WindowSpec& layout = form->Layout();
         RECT client;
         GetClientRect(form->Handle(), &client);
-        const app::WindowSpec& layout = form->Layout();
-        // The About window may grow to show its contact line whole in a wider face.
-        if (form == fmMain)
-            EXPECT_EQ(client.right, app::ScaledToTextHeight(layout.ClientWidth, h));
-        else
-            EXPECT_GE(client.right, app::ScaledToTextHeight(layout.ClientWidth, h));
+        EXPECT_GE(client.right, app::ScaledToTextHeight(layout.ClientWidth, h));
         EXPECT_EQ(client.bottom, app::ScaledToTextHeight(layout.ClientHeight, h));
         for (const app::ControlSpec& stored : layout.Controls) {
             SCOPED_TRACE(std::string(stored.Name));
             HWND control = form->ControlHandle(stored.Name);
             const app::Rect shown = RectInParent(control);
-            const app::Rect scaled = app::ScaledToTextHeight(stored.Bounds, h);
-            if (stored.Anchor != app::AutoSizeAnchor::None) {
-                const SIZE text = WindowFonts::Extent(
-                    reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)),
-                    Widen(form->ControlText(stored.Name)));
-                EXPECT_EQ(shown.Width, text.cx);
-                EXPECT_GE(shown.Left, 0);
-                RECT parent;
-                GetClientRect(GetParent(control), &parent);
-                EXPECT_LE(shown.Right(), parent.right);
-                // The anchored edge stays, save for one shift of a parent's whole caption
-                // and value columns when a wider face pushes a caption past its left edge.
-                int shift = 0;
-                if (stored.Anchor == app::AutoSizeAnchor::Right)
-                    shift = shown.Right() - scaled.Right();
-                else if (stored.Anchor == app::AutoSizeAnchor::Left)
-                    shift = shown.Left - scaled.Left;
-                if (stored.Anchor != app::AutoSizeAnchor::Center) {
-                    const auto [entry, first] = shifts.emplace(std::string(stored.Parent), shift);
-                    EXPECT_EQ(shift, entry->second);
-                    EXPECT_GE(shift, 0);
-                }
+            const app::Rect& laid = form->Bounds(stored.Name);
+            EXPECT_EQ(shown.Left, laid.Left);
+            EXPECT_EQ(shown.Top, laid.Top);
+            EXPECT_EQ(shown.Width, laid.Width);
+            if (stored.Class == "QComboBox") {
+                // A drop-down list's field is never lower than its font needs: at higher
+                // resolutions it may come out a pixel or two above the scaled layout.
+                EXPECT_GE(shown.Height, laid.Height);
+                EXPECT_LE(shown.Height, laid.Height + 2);
             } else {
-                const auto shift = shifts.find(std::string(stored.Parent));
-                EXPECT_EQ(shown.Left, scaled.Left + (shift == shifts.end() ? 0 : shift->second));
-                EXPECT_EQ(shown.Top, scaled.Top);
-                EXPECT_EQ(shown.Width, scaled.Width);
-                if (stored.Class == "QComboBox") {
-                    // A drop-down list's field is never lower than its font needs: at higher
-                    // resolutions it may come out a pixel or two above the scaled layout.
-                    EXPECT_GE(shown.Height, scaled.Height);
-                    EXPECT_LE(shown.Height, scaled.Height + 2);
-                } else {
-                    EXPECT_EQ(shown.Height, scaled.Height);
-                }
+                EXPECT_EQ(shown.Height, laid.Height);
+            }
+            RECT parent;
+            GetClientRect(GetParent(control), &parent);
+            const bool frame = form == AboutBox && stored.Name == "GroupBox1";
+            EXPECT_GE(shown.Left, 0);
+            EXPECT_LE(shown.Right(), parent.right + (frame ? 1 : 0));
+            EXPECT_LE(shown.Top + shown.Height, parent.bottom);
+            const std::wstring text = Widen(form->ControlText(stored.Name));
+            const SIZE extent = app.Fonts().Extent(stored.PointSize, stored.Bold, text);
+            if (stored.Anchor != app::AutoSizeAnchor::None) {
+                EXPECT_EQ(shown.Width, extent.cx);
+            }
+            if (stored.Class == "QPushButton") {
+                EXPECT_LE(extent.cx + (form == fmMain
+                                           ? app::GlyphSide(dpi) + app::ScaledToTextHeight(4, h)
+                                           : 0),
+                          shown.Width);
             }
         }
-    }
-    // Glyph, gap and caption fit in each glyph button.
-    for (const char* name : {"bbCalc", "bbReset", "bbAbout", "bbExit"}) {
-        HWND button = fmMain->ControlHandle(name);
-        const SIZE text =
-            WindowFonts::Extent(app.Fonts().Regular(), Widen(fmMain->ControlText(name)));
-        EXPECT_LE(32 + 4 + text.cx, RectInParent(button).Width) << name;
     }
     app.DestroyForms();
 }
 
-INSTANTIATE_TEST_SUITE_P(Dpi, Resolution, ::testing::Values(96, 144, 192));
+INSTANTIATE_TEST_SUITE_P(Dpi, Resolution, ::testing::Values(96, 120, 144, 168, 192));
+
+TEST(Pictures, GlyphsAtEachScaleFromTheNearestLargerImage) {
+    for (const int dpi : {120, 144, 168, 192}) {
+        const int side = app::GlyphSide(dpi);
+        Glyph glyph = LoadGlyph(L"GLYPH_CALC", side);
+        ASSERT_NE(glyph.onFace, nullptr);
+        EXPECT_EQ(BitmapSize(glyph.bitmap).cx, 64) << "the @2x glyph";
+        EXPECT_EQ(glyph.width, side);
+        EXPECT_EQ(glyph.height, side);
+        EXPECT_EQ(glyph.transparent, RGB(255, 255, 255));
+        HDC dc = CreateCompatibleDC(nullptr);
+        HGDIOBJ old = SelectObject(dc, glyph.onFace);
+        const COLORREF face = GetSysColor(COLOR_BTNFACE);
+        EXPECT_EQ(GetPixel(dc, 0, side - 1), face);
+        EXPECT_EQ(GetPixel(dc, side - 1, 0), face);
+        // No white blended into the disc's edge: nothing outside it is lighter than the face.
+        for (int x = 0; x < side / 8; ++x) { // up to the rim
+            const COLORREF pixel = GetPixel(dc, x, side - 1 - x);
+            EXPECT_LE(GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel),
+                      GetRValue(face) + GetGValue(face) + GetBValue(face))
+                << dpi << " dpi, " << x;
+        }
+        SelectObject(dc, old);
+        DeleteDC(dc);
+        FreeGlyph(glyph);
+    }
+}
 
 } // namespace
 } // namespace vendaro::win32

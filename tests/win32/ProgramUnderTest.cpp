@@ -3,6 +3,7 @@
 #include "Utf.h"
 
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -97,7 +98,8 @@ ProgramUnderTest::ProgramUnderTest() {
     std::wstring commandLine = L"\"" + programPath + L"\"";
     if (!CreateProcessW(programPath.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
                         nullptr, nullptr, &startup, &process_))
-        throw std::runtime_error("vendaro.exe cannot be started");
+        throw std::runtime_error("vendaro.exe cannot be started (error " +
+                                 std::to_string(GetLastError()) + ")");
     const bool shown = WaitFor([this] {
         main_ = FindProgramWindow(process_.dwProcessId, L"TfmMain");
         return main_ && IsWindowVisible(main_) && Focus() != nullptr;

@@ -6,14 +6,20 @@
 #include "ProgramUnderTest.h"
 
 #include "CalcCommand.h"
+#include "Fonts.h"
 #include "LayoutState.h"
 #include "PaperFormat.h"
 #include "Texts.h"
 #include "UiTexts.h"
+#include "Utf.h"
+#include "WindowScaling.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <map>
 #include <thread>
 
 namespace vendaro::e2e {
@@ -260,6 +266,392 @@ TEST(Keys, TheTabCycleEnterAndEscape) {
     ASSERT_TRUE(WaitFor([&] { return Results(program) == Placeholders(); }));
 }
 
+// The resolution the program lays its windows out for: that of the screen.
+int ScreenDpi() {
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+RECT InParent(HWND control) {
+    RECT rect;
+    GetWindowRect(control, &rect);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+// What the screen shows of a window's client area, read at once.
+class ScreenShot {
+public:
+    explicit ScreenShot(HWND window) {
+        RECT client;
+        GetClientRect(window, &client);
+        width_ = static_cast<int>(client.right);
+        height_ = static_cast<int>(client.bottom);
+        POINT origin{0, 0};
+        ClientToScreen(window, &origin);
+        pixels_ = Read(origin.x, origin.y, width_, height_);
+    }
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // 0x00RRGGBB.
+    std::uint32_t At(int x, int y) const {
+        return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                       static_cast<std::size_t>(x)];
+    }
+    // Text is drawn black: a pixel darker than the middle grey is ink.
+    bool Inked(int x, int y) const { return (At(x, y) & 0xFF) < 0x80 && (At(x, y) >> 16) < 0x80; }
+    friend bool operator==(const ScreenShot&, const ScreenShot&) = default;
+
+    // The pixels of a rectangle of the screen, row by row.
+    static std::vector<std::uint32_t> Read(int left, int top, int width, int height) {
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) *
+                                          static_cast<std::size_t>(height));
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof(info.bmiHeader);
+        info.bmiHeader.biWidth = width;
+        info.bmiHeader.biHeight = -height;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        void* bits = nullptr;
+        HDC screen = GetDC(nullptr);
+        HDC dc = CreateCompatibleDC(screen);
+        HBITMAP canvas = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        if (canvas && width > 0 && height > 0) {
+            HGDIOBJ old = SelectObject(dc, canvas);
+            BitBlt(dc, 0, 0, width, height, screen, left, top, SRCCOPY);
+            GdiFlush();
+            const auto* words = static_cast<const std::uint32_t*>(bits);
+            for (std::size_t i = 0; i < pixels.size(); ++i)
+                pixels[i] = words[i] & 0xFFFFFFu;
+            SelectObject(dc, old);
+        }
+        if (canvas)
+            DeleteObject(canvas);
+        DeleteDC(dc);
+        ReleaseDC(nullptr, screen);
+        return pixels;
+    }
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint32_t> pixels_;
+};
+
+// The columns a text inks, the first and the last (-1 for none), in a rectangle of a shot.
+struct InkColumns {
+    int First = -1;
+    int Last = -1;
+    int Width() const { return First < 0 ? 0 : Last - First + 1; }
+};
+
+InkColumns ShotInk(const ScreenShot& shot, const RECT& r) {
+    InkColumns ink;
+    for (int x = std::max(0L, r.left); x < std::min<LONG>(shot.Width(), r.right); ++x)
+        for (int y = std::max(0L, r.top); y < std::min<LONG>(shot.Height(), r.bottom); ++y)
+            if (shot.Inked(x, y)) {
+                if (ink.First < 0)
+                    ink.First = x - static_cast<int>(r.left);
+                ink.Last = x - static_cast<int>(r.left);
+                break;
+            }
+    return ink;
+}
+
+// The mean length of the horizontal runs of ink in a rectangle of a shot: about the width of
+// the letters' stems.
+struct Strokes {
+    long Ink = 0;
+    long Runs = 0;
+    double Mean() const { return Runs == 0 ? 0.0 : static_cast<double>(Ink) / Runs; }
+};
+
+void AddStrokes(const ScreenShot& shot, const RECT& r, Strokes& strokes) {
+    for (int y = std::max(0L, r.top); y < std::min<LONG>(shot.Height(), r.bottom); ++y) {
+        bool inRun = false;
+        for (int x = std::max(0L, r.left); x < std::min<LONG>(shot.Width(), r.right); ++x) {
+            const bool inked = shot.Inked(x, y);
+            strokes.Ink += inked ? 1 : 0;
+            strokes.Runs += inked && !inRun ? 1 : 0;
+            inRun = inked;
+        }
+    }
+}
+
+// The text as the program draws it on a label, in the program's font at this resolution (a
+// bold the face does not draw heavier struck again to the right), black on white: the
+// columns it inks.
+InkColumns DrawnInk(win32::WindowFonts& fonts, const app::ControlSpec& stored,
+                    const std::wstring& text) {
+    const SIZE extent = fonts.Extent(stored.PointSize, stored.Bold, text);
+    const int width = static_cast<int>(extent.cx) + 2 * static_cast<int>(extent.cy);
+    const int height = static_cast<int>(extent.cy);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP canvas = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    InkColumns ink;
+    if (canvas) {
+        HGDIOBJ oldBitmap = SelectObject(dc, canvas);
+        HGDIOBJ oldFont = SelectObject(dc, fonts.Get(stored.PointSize, stored.Bold));
+        PatBlt(dc, 0, 0, width, height, WHITENESS);
+        SetBkMode(dc, TRANSPARENT);
+        const int strikes = stored.Bold ? fonts.SyntheticBold() : 0;
+        for (int k = 0; k <= strikes; ++k)
+            TextOutW(dc, k, 0, text.c_str(), static_cast<int>(text.size()));
+        GdiFlush();
+        const auto* words = static_cast<const std::uint32_t*>(bits);
+        for (int x = 0; x < width; ++x)
+            for (int y = 0; y < height; ++y)
+                if ((words[static_cast<std::size_t>(y * width + x)] & 0xFF) < 0x80) {
+                    if (ink.First < 0)
+                        ink.First = x;
+                    ink.Last = x;
+                    break;
+                }
+        SelectObject(dc, oldFont);
+        SelectObject(dc, oldBitmap);
+        DeleteObject(canvas);
+    }
+    DeleteDC(dc);
+    return ink;
+}
+
+RECT InWindow(HWND control, HWND window) {
+    RECT rect;
+    GetWindowRect(control, &rect);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+// What is wrong with the texts of a shown window as the screen shows them: each label's ink
+// must be as wide as the same text drawn unclipped in the program's font and begin where
+// that does; a column of right-aligned captions must end in one line; a bold must be heavier
+// than the regular.
+std::vector<std::string> DrawnTextProblems(HWND window, const app::WindowSpec& layout,
+                                           const std::function<HWND(std::string_view)>& control,
+                                           win32::WindowFonts& fonts) {
+    const ScreenShot shot(window);
+    std::vector<std::string> problems;
+    const auto problem = [&](std::string_view name, const std::string& what) {
+        problems.push_back(std::string(name) + ": " + what);
+    };
+    std::map<std::pair<HWND, int>, std::vector<int>> captionEnds; // by parent and column
+    Strokes bold, regular;
+    for (const app::ControlSpec& stored : layout.Controls) {
+        HWND hwnd = control(stored.Name);
+        const std::wstring text = win32::Widen(WindowText(hwnd));
+        if (stored.Class != "QLabel" || stored.Anchor == app::AutoSizeAnchor::None || text.empty())
+            continue;
+        const RECT at = InWindow(hwnd, window);
+        const InkColumns onScreen = ShotInk(shot, at);
+        const InkColumns whole = DrawnInk(fonts, stored, text);
+        // Nothing cut off at either end (a pixel's difference where edges are smoothed).
+        if (std::abs(onScreen.Width() - whole.Width()) > 1 ||
+            std::abs(onScreen.First - whole.First) > 1)
+            problem(stored.Name, "inks columns " + std::to_string(onScreen.First) + ".." +
+                                     std::to_string(onScreen.Last) + " of its " +
+                                     std::to_string(at.right - at.left) + ", the whole text " +
+                                     std::to_string(whole.First) + ".." +
+                                     std::to_string(whole.Last));
+        AddStrokes(shot, at, stored.Bold ? bold : regular);
+        if (stored.Anchor == app::AutoSizeAnchor::Right)
+            captionEnds[{GetParent(hwnd),
+                         app::ScaledToTextHeight(stored.Bounds.Right(), fonts.TextHeight())}]
+                .push_back(static_cast<int>(InParent(hwnd).left) + onScreen.Last);
+    }
+    for (const auto& [column, ends] : captionEnds) {
+        const auto [shortest, longest] = std::minmax_element(ends.begin(), ends.end());
+        if (*longest - *shortest > 1)
+            problem("a caption column",
+                    "ends at " + std::to_string(*shortest) + ".." + std::to_string(*longest));
+    }
+    if (bold.Runs > 0 && regular.Runs > 0 && bold.Mean() < regular.Mean() * 1.25)
+        problem("the bold", "strokes of " + std::to_string(bold.Mean()) + " px against " +
+                                std::to_string(regular.Mean()) + " px in the regular");
+    return problems;
+}
+
+// Every control of a shown window inside its parent's client area (the About window's frame
+// one pixel past it, as laid out), a button's text no wider than the button, a centred label
+// in the middle of its parent (off it by what the layout has it off), and every text whole
+// as the screen shows it (DrawnTextProblems: the screen is read until it shows them so, or a
+// time runs out that only catches a hang).
+void ExpectContainedAndUnclipped(HWND window, const app::WindowSpec& layout,
+                                 const std::function<HWND(std::string_view)>& control) {
+    win32::WindowFonts fonts(ScreenDpi());
+    const int dpi = fonts.DotsPerInch();
+    for (const app::ControlSpec& stored : layout.Controls) {
+        SCOPED_TRACE(std::string(stored.Name));
+        HWND hwnd = control(stored.Name);
+        ASSERT_NE(hwnd, nullptr);
+        const RECT shown = InParent(hwnd);
+        RECT parent;
+        GetClientRect(GetParent(hwnd), &parent);
+        const bool frame = layout.Name == "TAboutBox" && stored.Name == "GroupBox1";
+        EXPECT_GE(shown.left, 0);
+        EXPECT_GE(shown.top, 0);
+        EXPECT_LE(shown.right, parent.right + (frame ? 1 : 0));
+        EXPECT_LE(shown.bottom, parent.bottom);
+        const std::wstring text = win32::Widen(WindowText(hwnd));
+        const SIZE extent = fonts.Extent(stored.PointSize, stored.Bold, text);
+        if (stored.Class == "QPushButton") {
+            int needed = static_cast<int>(extent.cx);
+            if (layout.Name == "TfmMain")
+                needed += app::GlyphSide(dpi) + app::ScaledToTextHeight(4, fonts.TextHeight());
+            EXPECT_LE(needed, shown.right - shown.left);
+        }
+        if (stored.Anchor == app::AutoSizeAnchor::Center) {
+            const app::ControlSpec* box = nullptr;
+            for (const app::ControlSpec& other : layout.Controls)
+                if (other.Name == stored.Parent)
+                    box = &other;
+            const int storedParent = box ? box->Bounds.Width : layout.ClientWidth;
+            const int offCentre = 2 * stored.Bounds.Left + stored.Bounds.Width - storedParent;
+            EXPECT_NEAR(2 * shown.left + extent.cx, parent.right + offCentre, 2)
+                << "off the middle of its parent";
+        }
+    }
+    std::vector<std::string> problems;
+    WaitFor([&] {
+        problems = DrawnTextProblems(window, layout, control, fonts);
+        return problems.empty();
+    });
+    for (const std::string& problem : problems)
+        ADD_FAILURE() << problem;
+}
+
+TEST(Scale, EveryControlInsideItsParentAndEveryTextWhole) {
+    ProgramUnderTest program;
+    program.Click("bbCalc");
+    ASSERT_TRUE(WaitFor([&] { return Results(program) == CoreResults(0); }));
+    ExpectContainedAndUnclipped(program.Main(), app::TfmMainLayout,
+                                [&](std::string_view name) { return program.Control(name); });
+    // The buttons under the group box span it, as in the layout, however the box grew.
+    const RECT box = InParent(program.Control("GroupBox1"));
+    for (const char* left : {"bbCalc", "bbAbout"})
+        EXPECT_EQ(InParent(program.Control(left)).left, box.left) << left;
+    for (const char* right : {"bbReset", "bbExit"})
+        EXPECT_EQ(InParent(program.Control(right)).right, box.right) << right;
+    program.Click("bbAbout");
+    ASSERT_TRUE(WaitFor([&] { return program.About() && IsWindowVisible(program.About()); }));
+    ExpectContainedAndUnclipped(program.About(), app::TAboutBoxLayout,
+                                [&](std::string_view name) { return program.AboutControl(name); });
+    // The Ok button centred in the About window.
+    RECT client;
+    GetClientRect(program.About(), &client);
+    const RECT ok = InParent(program.AboutControl("Button1"));
+    EXPECT_LE(std::abs(ok.left + ok.right - client.right), 2);
+}
+
+// The screen's pixels of a window's client rectangle, row by row.
+std::vector<COLORREF> ScreenPixels(HWND window) {
+    RECT client;
+    GetClientRect(window, &client);
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    std::vector<COLORREF> pixels;
+    for (const std::uint32_t pixel :
+         ScreenShot::Read(origin.x, origin.y, client.right, client.bottom))
+        pixels.push_back(RGB(pixel >> 16, (pixel >> 8) & 0xFF, pixel & 0xFF));
+    return pixels;
+}
+
+TEST(Pictures, ARepaintOfTheDiagramAloneLeavesTheSizeInputsDrawn) {
+    ProgramUnderTest program;
+    HWND diagram = program.Control("Image1");
+    // The focus on a button, so that no caret blinks in an input while its pixels are read.
+    for (int i = 0; i < 3; ++i)
+        program.PressKey(VK_TAB);
+    ASSERT_TRUE(WaitFor([&] { return program.Focus() == program.Control("bbCalc"); }));
+    // At the bottom of the z-order, under the inputs that lie on it.
+    EXPECT_EQ(GetWindow(diagram, GW_HWNDLAST), diagram);
+    std::this_thread::sleep_for(300ms); // drawn
+    std::map<std::string, std::vector<COLORREF>> before;
+    for (const char* input : {"edInHorizField", "edInVertField", "edInWidth", "edInHeigth"})
+        before[input] = ScreenPixels(program.Control(input));
+    // The diagram alone: invalidated, then painted at once.
+    RedrawWindow(diagram, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    std::this_thread::sleep_for(300ms);
+    for (const auto& [input, pixels] : before) {
+        const std::vector<COLORREF> after = ScreenPixels(program.Control(input));
+        EXPECT_EQ(after, pixels) << input << " was painted over";
+        // And it shows an input: its white inside and its dark digits.
+        EXPECT_NE(std::count(after.begin(), after.end(), RGB(255, 255, 255)), 0) << input;
+        EXPECT_NE(std::count_if(after.begin(), after.end(),
+                                [](COLORREF c) { return GetRValue(c) < 0x60; }),
+                  0)
+            << input;
+    }
+}
+
+TEST(Pictures, TheGlyphsAtTheirSizeOnTheButtons) {
+    ProgramUnderTest program;
+    std::this_thread::sleep_for(300ms); // drawn
+    const int side = app::GlyphSide(ScreenDpi());
+    for (const char* name : {"bbCalc", "bbReset", "bbAbout", "bbExit"}) {
+        HWND button = program.Control(name);
+        RECT client;
+        GetClientRect(button, &client);
+        const std::vector<COLORREF> pixels = ScreenPixels(button);
+        // The disc's yellow fill.
+        int left = client.right, right = -1, top = client.bottom, bottom = -1;
+        for (int y = 0; y < client.bottom; ++y)
+            for (int x = 0; x < client.right; ++x) {
+                const COLORREF c = pixels[static_cast<std::size_t>(y * client.right + x)];
+                if (GetRValue(c) > 180 && GetGValue(c) > 100 && GetBValue(c) < 120) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        // Inside a rim of about side / 32 pixels.
+        for (const int extent : {right - left + 1, bottom - top + 1}) {
+            EXPECT_GE(extent, side - side / 8) << name;
+            EXPECT_LE(extent, side) << name;
+        }
+    }
+}
+
+// The focus in the print run with part of its text selected, as a user may leave it.
+HWND FocusThePrintRunWithASelection(const ProgramUnderTest& program) {
+    HWND run = program.Control("edInTiraj");
+    program.PressKey(VK_TAB); // from the width to the height
+    program.PressKey(VK_TAB); // to the print run
+    if (!WaitFor([&] { return program.Focus() == run; }))
+        return nullptr;
+    SendMessageW(run, EM_SETSEL, 1, 2);
+    return run;
+}
+
+TEST(Activation, AfterMinimiseAndRestoreTheFocusIsWhereItWasWithItsSelection) {
+    ProgramUnderTest program;
+    HWND run = FocusThePrintRunWithASelection(program);
+    ASSERT_NE(run, nullptr);
+    PostMessageW(program.Main(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    ASSERT_TRUE(WaitFor([&] { return IsIconic(program.Main()) != FALSE; }));
+    std::this_thread::sleep_for(100ms);
+    PostMessageW(program.Main(), WM_SYSCOMMAND, SC_RESTORE, 0);
+    ASSERT_TRUE(WaitFor([&] { return !IsIconic(program.Main()); }));
+    // Neither the format list nor, by an activation handler, the width: the print run.
+    EXPECT_TRUE(WaitFor([&] { return program.Focus() == run; }));
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(program.Focus(), run);
+    EXPECT_EQ(program.Selection(run), std::make_pair(1, 2));
+    EXPECT_EQ(program.Active(), program.Main());
+}
+
 // Another program's window, to switch to and back from.
 HWND OtherProgramWindow() {
     WNDCLASSW windowClass{};
@@ -281,27 +673,40 @@ void PumpOwnMessages() {
 
 TEST(Activation, ASwitchToAnotherProgramAndBackLeavesTheFocusWhereItWas) {
     ProgramUnderTest program;
-    program.PressKey(VK_TAB);
-    HWND height = program.Control("edInHeigth");
-    ASSERT_TRUE(WaitFor([&] { return program.Focus() == height; }));
+    HWND run = FocusThePrintRunWithASelection(program);
+    ASSERT_NE(run, nullptr);
 
     HWND other = OtherProgramWindow();
     SetForegroundWindow(other);
+    // Away once this thread has the activation with its own messages handled, and the
+    // program has let the activation go.
     ASSERT_TRUE(WaitFor([&] {
         PumpOwnMessages();
-        return GetForegroundWindow() == other;
+        return GetForegroundWindow() == other && GetActiveWindow() == other &&
+               program.Active() != program.Main();
     }));
-    SetForegroundWindow(program.Main());
+    // Back. Under Wine the X server's news of the switch away may still be on its way to
+    // either program, and arriving late it hands the activation on once more (a late
+    // "focus in" to this window takes it, a late "focus out" from the program's gives it to
+    // the desktop). So the switch back is done when the program holds the activation with
+    // what both programs had to handle handled, and is asked for again until then.
     ASSERT_TRUE(WaitFor([&] {
+        PumpOwnMessages();
+        if (GetForegroundWindow() != program.Main()) {
+            SetForegroundWindow(program.Main());
+            return false;
+        }
+        SendMessageTimeoutW(program.Main(), WM_NULL, 0, 0, SMTO_BLOCK, 1000, nullptr);
         PumpOwnMessages();
         return GetForegroundWindow() == program.Main();
     }));
-    // The focus comes back to the height once the program has handled its reactivation (the
+    // The focus comes back to the print run once the program has handled its reactivation (the
     // thread has no focus at all for a moment before that); the activation handler would
     // have put it into the width instead, and nothing may move it afterwards.
-    EXPECT_TRUE(WaitFor([&] { return program.Focus() == height; }));
+    EXPECT_TRUE(WaitFor([&] { return program.Focus() == run; }));
     std::this_thread::sleep_for(100ms);
-    EXPECT_EQ(program.Focus(), height);
+    EXPECT_EQ(program.Focus(), run);
+    EXPECT_EQ(program.Selection(run), std::make_pair(1, 2));
     DestroyWindow(other);
 }
 
@@ -422,6 +827,8 @@ int Pose(std::wstring_view pose, const std::wstring& until) {
 } // namespace vendaro::e2e
 
 int wmain(int argc, wchar_t** argv) {
+    // In the program's own pixels: it is DPI-aware, and so must its reader be.
+    SetProcessDPIAware();
     ::testing::InitGoogleTest(&argc, argv);
     if (argc < 2) {
         fprintf(stderr, "usage: vendaro_win32_e2e PATH/vendaro.exe [GoogleTest options]\n");
