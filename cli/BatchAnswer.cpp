@@ -47,8 +47,7 @@ std::string JsonKey(std::string_view name) {
 
 } // namespace
 
-BatchAnswer::BatchAnswer(const AnswerFormat& format, const ListColumns& columns)
-    : format_(format) {
+BatchAnswer::BatchAnswer(const AnswerFormat& format, const ListColumns& columns) : format_(format) {
     for (const char c : {format.Separator, '"', '\r', '\n'})
         quoted_[static_cast<unsigned char>(c)] = true;
     const auto add = [this](Kind what, std::size_t index, std::string_view name) {

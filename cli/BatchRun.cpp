@@ -92,8 +92,7 @@ bool AllEmpty(const std::vector<std::string_view>& cells) {
 void Open(std::ifstream& file, const std::string& path) {
 #ifdef _WIN32
     try {
-        file.open(std::filesystem::path(std::u8string(path.begin(), path.end())),
-                  std::ios::binary);
+        file.open(std::filesystem::path(std::u8string(path.begin(), path.end())), std::ios::binary);
     } catch (const std::exception&) {
         errno = EINVAL; // no name that Windows can take
     }
@@ -157,8 +156,7 @@ int RunBatch(const CalcRequest& request, std::istream& stdinStream, std::ostream
     format.Json = request.Json;
     format.Separator = reader.Separator();
     format.CrLf = reader.CrLf();
-    format.ByteOrderMark = reader.HadByteOrderMark() ||
-                           reader.Encoding() == TextEncoding::Utf16 ||
+    format.ByteOrderMark = reader.HadByteOrderMark() || reader.Encoding() == TextEncoding::Utf16 ||
                            reader.Encoding() == TextEncoding::Cp1251;
     const BatchAnswer answer(format, columns);
     const JobMaker jobs(request, columns);
@@ -180,12 +178,11 @@ int RunBatch(const CalcRequest& request, std::istream& stdinStream, std::ostream
         }
         const Job job = jobs.Make(cells);
         const CalcNumbersOutcome outcome =
-            job.PaperFault ? CalcNumbersOutcome{*job.PaperFault}
-                           : CalculateNumbers(job.Paper, {job.Texts[WidthColumn],
-                                                          job.Texts[HeightColumn],
-                                                          job.Texts[HorizFieldColumn],
-                                                          job.Texts[VertFieldColumn],
-                                                          job.Texts[TirajColumn]});
+            job.PaperFault
+                ? CalcNumbersOutcome{*job.PaperFault}
+                : CalculateNumbers(job.Paper, {job.Texts[WidthColumn], job.Texts[HeightColumn],
+                                               job.Texts[HorizFieldColumn],
+                                               job.Texts[VertFieldColumn], job.Texts[TirajColumn]});
         anyMessage = anyMessage || std::holds_alternative<CalcMessage>(outcome);
         if (!answer.WriteRow(writer, job.Texts, cells, outcome))
             return ExitWriteFailed;
