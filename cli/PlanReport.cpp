@@ -131,7 +131,8 @@ Report MakeSheetsReport(const std::vector<SheetEntry>& sheets, const std::vector
             nlohmann::ordered_json entry;
             if (const auto* message = std::get_if<CalcMessage>(&job.Window)) {
                 AddPaper(entry, sheets[i].Paper);
-                for (const auto& [key, value] : MessageJson(*message).items())
+                const nlohmann::ordered_json said = MessageJson(*message);
+                for (const auto& [key, value] : said.items())
                     entry[key] = value;
                 entry["plan"] = nullptr;
             } else {
