@@ -36,7 +36,7 @@ struct BatchCase {
     int status;
     std::string out; // the rows after the header row
     std::string err;
-    bool answered = true; // false: a fault in the list's header, so no header row either
+    bool answered = true;      // false: a fault in the list's header, so no header row either
     std::string head = Header; // what the answer starts with: its header row
 };
 

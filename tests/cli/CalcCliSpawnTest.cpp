@@ -78,11 +78,12 @@ TEST(CalcCliProgram, PictureCutShortLeavesTheOldOne) {
         old << "the picture of the last run";
     }
     // 10 x 10 mm copies on A3: over a thousand copies, a picture of a few hundred KiB.
-    const auto run = RunProgram("/bin/sh",
-                                {"-c", "trap '' XFSZ; ulimit -f 16; exec \"$0\" \"$@\"", Calc,
-                                 "--width=10", "--height=10", "--svg", picture.string()});
+    const auto run =
+        RunProgram("/bin/sh", {"-c", "trap '' XFSZ; ulimit -f 16; exec \"$0\" \"$@\"", Calc,
+                               "--width=10", "--height=10", "--svg", picture.string()});
     EXPECT_EQ(run.Status, 3);
-    EXPECT_EQ(run.Err, "vendaro-calc: " + picture.string() + ": cannot be written: File too large\n");
+    EXPECT_EQ(run.Err,
+              "vendaro-calc: " + picture.string() + ": cannot be written: File too large\n");
     EXPECT_NE(run.Out.find("По плану на листе: "), std::string::npos) << run.Out;
     std::ifstream in(picture, std::ios::binary);
     std::ostringstream kept;

@@ -102,12 +102,19 @@ INSTANTIATE_TEST_SUITE_P(
                  DefaultLines + "По плану на листе: 20 шт.\nПолных листов по плану: 5 (100 шт.)\n"
                                 "Осталось по плану: 0 шт.\nВыигрыш плана: 0 шт.\n",
                  ""},
-        // 293 x 416 with 90 x 50 and a gap of 2 both ways: 23 against 20 one way round.
+        // 293 x 416 with 90 x 50 and a gap of 2 both ways: 3 x 8 upright still fit.
         TextCase{"Gap",
                  {"--gap", "2"},
                  0,
+                 DefaultLines + "По плану на листе: 24 шт.\nПолных листов по плану: 4 (96 шт.)\n"
+                                "Осталось по плану: 4 шт.\nВыигрыш плана: 0 шт.\n",
+                 ""},
+        // With a bleed of 1 too, 94 x 54 a copy upright: 3 x 7 = 21 one way round, 23 planned.
+        TextCase{"GapAndBleed",
+                 {"--gap", "2", "--bleed=1"},
+                 0,
                  DefaultLines + "По плану на листе: 23 шт.\nПолных листов по плану: 4 (92 шт.)\n"
-                                "Осталось по плану: 8 шт.\nВыигрыш плана: 3 шт.\n",
+                                "Осталось по плану: 8 шт.\nВыигрыш плана: 2 шт.\n",
                  ""},
         // The window's message comes first, and the job is not planned.
         TextCase{"WindowsMessageFirst",
