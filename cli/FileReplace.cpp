@@ -117,7 +117,7 @@ int OpenBeside(const std::string& path, NativeName& name) {
 
 } // namespace
 
-int ReplaceFile(const std::string& path, std::string_view bytes) {
+int WriteFileReplacing(const std::string& path, std::string_view bytes) {
     NativeName target;
     NativeName temporary;
     try {

@@ -10,6 +10,6 @@ namespace vendaro::cli {
 // finds half of it, and a write that fails leaves what was there before and no other file.
 // The new file takes the usual permissions of a new file; a symbolic link at path is replaced,
 // not followed. Returns 0, or the errno of the step that failed.
-int ReplaceFile(const std::string& path, std::string_view bytes);
+int WriteFileReplacing(const std::string& path, std::string_view bytes);
 
 } // namespace vendaro::cli

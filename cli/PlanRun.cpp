@@ -66,7 +66,8 @@ int RunPlan(const CalcRequest& request, std::ostream& out, std::ostream& err) {
         const std::string name = EscapeControls(*planRequest.SvgPath);
         if (drawn == nullptr) {
             pictureFault = "vendaro-calc: " + name + ": not written: there is no plan to draw\n";
-        } else if (const int error = ReplaceFile(*planRequest.SvgPath, plan::PlanSvg(*drawn))) {
+        } else if (const int error =
+                       WriteFileReplacing(*planRequest.SvgPath, plan::PlanSvg(*drawn))) {
             pictureFault =
                 "vendaro-calc: " + name + ": cannot be written: " + std::strerror(error) + "\n";
             status = ExitWriteFailed;
