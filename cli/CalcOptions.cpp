@@ -118,7 +118,8 @@ std::string HelpText(const CLI::App& app) {
            "results. Each of --gap,\n--bleed, --grain, --sheets and --svg asks for the plan "
            "by itself.\n"
            "Exit status: 0 results, 1 a message (for a job list: any job had one), 2 a usage "
-           "error\nor a malformed job list, 3 writing the answer to standard output failed.\n";
+           "error\nor a malformed job list, 3 writing the answer to standard output failed (or the "
+           "picture\nof --svg).\n";
 }
 
 } // namespace
