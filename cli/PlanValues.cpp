@@ -1,5 +1,6 @@
 #include "PlanValues.h"
 
+#include "PaperChoice.h"
 #include "TextToInt.h"
 
 #include <algorithm>
@@ -27,14 +28,8 @@ bool SameLetters(std::string_view text, std::string_view lowerName) {
 } // namespace
 
 std::optional<Gaps> ParseGaps(std::string_view text) {
-    for (std::size_t x = 0; x < text.size(); ++x) {
-        if (text[x] != 'x' && text[x] != 'X')
-            continue;
-        const auto across = TextToInt(text.substr(0, x));
-        const auto down = TextToInt(text.substr(x + 1));
-        if (across && down)
-            return Gaps{*across, *down};
-    }
+    if (const auto sides = ReadSides(text))
+        return Gaps{sides->first, sides->second};
     if (const auto both = TextToInt(text))
         return Gaps{*both, *both};
     return std::nullopt;
