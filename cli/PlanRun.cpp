@@ -59,7 +59,8 @@ int RunPlan(const CalcRequest& request, std::ostream& out, std::ostream& err) {
         report = SheetsAnswer(request, inputs, drawn, jobs);
     }
 
-    // The picture first: the answer is its caption, and a failed write is its status.
+    // The picture is written before the answer goes out; where it cannot be, the answer is
+    // still given and the status says that a write failed.
     std::string pictureFault;
     int status = report.ExitStatus;
     if (planRequest.SvgPath) {
