@@ -9,6 +9,8 @@ namespace {
 
 constexpr std::string_view MessageName = "message";
 constexpr std::string_view FocusName = "focus";
+constexpr std::string_view PlanProvedName = "plan_proved";
+constexpr std::string_view PlanMessageName = "plan_message";
 constexpr std::size_t NumberBytes = 11; // "-2147483648"
 
 char* Copy(char* to, std::string_view text) {
@@ -47,8 +49,7 @@ std::string JsonKey(std::string_view name) {
 
 } // namespace
 
-BatchAnswer::BatchAnswer(const AnswerFormat& format, const ListColumns& columns)
-    : format_(format) {
+BatchAnswer::BatchAnswer(const AnswerFormat& format, const ListColumns& columns) : format_(format) {
     for (const char c : {format.Separator, '"', '\r', '\n'})
         quoted_[static_cast<unsigned char>(c)] = true;
     const auto add = [this](Kind what, std::size_t index, std::string_view name) {
@@ -60,7 +61,7 @@ BatchAnswer::BatchAnswer(const AnswerFormat& format, const ListColumns& columns)
                 add(Kind::Other, other.Cell, other.Name);
     };
     others(OtherColumn::Front);
-    for (std::size_t column = 0; column < JobColumns.size(); ++column) {
+    for (std::size_t column = 0; column < columns.Named; ++column) {
         add(Kind::Job, column, JobColumns[column]);
         others(column);
     }
@@ -69,6 +70,12 @@ BatchAnswer::BatchAnswer(const AnswerFormat& format, const ListColumns& columns)
         add(Kind::Number, number, NumberColumns[number].Name);
     add(Kind::Message, 0, MessageName);
     add(Kind::Focus, 0, FocusName);
+    if (columns.Named > WindowColumns) {
+        for (std::size_t number = 0; number < PlanNumberColumns.size(); ++number)
+            add(Kind::PlanNumber, number, PlanNumberColumns[number].Name);
+        add(Kind::PlanProved, 0, PlanProvedName);
+        add(Kind::PlanMessage, 0, PlanMessageName);
+    }
     fixedRoom_ = 64;
     for (const Slot& slot : slots_)
         fixedRoom_ += slot.JsonKey.size() + NumberBytes + 4;
@@ -117,13 +124,13 @@ void BatchAnswer::WriteHeader(BlockWriter& out) const {
 
 bool BatchAnswer::WriteRow(BlockWriter& out, const JobTexts& job,
                            const std::vector<std::string_view>& cells,
-                           const CalcNumbersOutcome& outcome) const {
+                           const CalcNumbersOutcome& outcome, const PlanCells* plan) const {
     const auto* result = std::get_if<LayoutResult>(&outcome);
     const auto* message = std::get_if<CalcMessage>(&outcome);
 
     // Room for the row at its longest: every text escaped six times over (JSON), the keys,
     // the numbers and the message.
-    std::size_t texts = message ? message->Text.size() : 0;
+    std::size_t texts = (message ? message->Text.size() : 0) + (plan ? plan->Message.size() : 0);
     for (const std::string_view text : job)
         texts += text.size();
     for (const std::string_view cell : cells)
@@ -173,6 +180,26 @@ bool BatchAnswer::WriteRow(BlockWriter& out, const JobTexts& job,
         case Kind::Focus:
             if (message && message->Focus != InputBox::None)
                 text(InputBoxName(message->Focus));
+            else
+                none();
+            break;
+        case Kind::PlanNumber:
+            if (const auto* number = plan ? &(plan->*PlanNumberColumns[slot.Index].Field) : nullptr;
+                number && *number)
+                to = std::to_chars(to, to + NumberBytes, **number).ptr;
+            else
+                none();
+            break;
+        case Kind::PlanProved:
+            if (plan && plan->Proved)
+                to = Copy(to,
+                          json ? (*plan->Proved ? "true" : "false") : (*plan->Proved ? "1" : "0"));
+            else
+                none();
+            break;
+        case Kind::PlanMessage:
+            if (plan && !plan->Message.empty())
+                text(plan->Message);
             else
                 none();
             break;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,32 @@ inline constexpr std::array<NumberColumn, 6> NumberColumns = {{
     {"left_over", &LayoutResult::Ostatok},
 }};
 
+// The plan's answer for one job of a planned list: its numbers where it has them, and why it
+// has none (or no run split for 0 copies a sheet).
+struct PlanCells {
+    std::optional<std::int32_t> PerSheet;
+    std::optional<std::int32_t> FullSheets;
+    std::optional<std::int32_t> OnFullSheets;
+    std::optional<std::int32_t> LeftOver;
+    std::optional<std::int32_t> Gain;
+    std::optional<bool> Proved;
+    std::string_view Message;
+};
+
+// The plan's numbers an answer row of a planned list gives after the focus, in order; then
+// plan_proved (1 or 0; JSON true or false) and plan_message.
+struct PlanNumberColumn {
+    std::string_view Name;
+    std::optional<std::int32_t> PlanCells::*Field;
+};
+inline constexpr std::array<PlanNumberColumn, 5> PlanNumberColumns = {{
+    {"plan_per_sheet", &PlanCells::PerSheet},
+    {"plan_full_sheets", &PlanCells::FullSheets},
+    {"plan_on_full_sheets", &PlanCells::OnFullSheets},
+    {"plan_left_over", &PlanCells::LeftOver},
+    {"plan_gain", &PlanCells::Gain},
+}};
+
 // How the answer is written: CSV with the job list's separator and line ends, UTF-8 (after a
 // byte-order mark when asked for), or JSON Lines.
 struct AnswerFormat {
@@ -39,22 +66,22 @@ struct AnswerFormat {
 };
 
 // Writes answer rows: the job's texts (with the list's other columns among them), then the
-// NumberColumns, message and focus. A job with a message has empty numbers (JSON: null), a job
-// with results an empty message and focus. CSV comes under one header row, quoted as RFC 4180
-// says for its separator.
+// NumberColumns, message and focus, and for a planned list the plan's columns. A job with a
+// message has empty numbers (JSON: null), a job with results an empty message and focus. CSV
+// comes under one header row, quoted as RFC 4180 says for its separator.
 class BatchAnswer {
 public:
     BatchAnswer(const AnswerFormat& format, const ListColumns& columns);
 
     // The byte-order mark and the CSV header row; nothing for JSON Lines.
     void WriteHeader(BlockWriter& out) const;
-    // One job; cells is the list's row (for the other columns). False when the answer could
-    // not be written.
+    // One job; cells is the list's row (for the other columns), plan the plan's answer for a
+    // planned list (none: its columns are empty). False when the answer could not be written.
     bool WriteRow(BlockWriter& out, const JobTexts& job, const std::vector<std::string_view>& cells,
-                  const CalcNumbersOutcome& outcome) const;
+                  const CalcNumbersOutcome& outcome, const PlanCells* plan = nullptr) const;
 
 private:
-    enum class Kind { Job, Other, Number, Message, Focus };
+    enum class Kind { Job, Other, Number, Message, Focus, PlanNumber, PlanProved, PlanMessage };
     struct Slot {
         Kind What;
         std::size_t Index;   // of the job column, the list's cell or the number column

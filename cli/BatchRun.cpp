@@ -6,7 +6,10 @@
 #include "CsvReader.h"
 #include "ExitStatus.h"
 #include "JobListHeader.h"
+#include "PlanValues.h"
+#include "PlannedJob.h"
 #include "TerminalText.h"
+#include "Texts.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -39,21 +42,30 @@ public:
                      request.HorizField,
                      request.VertField,
                      request.Tiraj};
+        if (request.Plan) {
+            defaults_[GapColumn] = request.Plan->GapText;
+            defaults_[BleedColumn] = request.Plan->BleedText;
+            defaults_[GrainColumn] = request.Plan->GrainText;
+        }
     }
 
     Job Make(const std::vector<std::string_view>& cells) const {
         Job job;
         job.Texts = defaults_;
         job.Paper = request_.Paper;
-        for (std::size_t column = WidthColumn; column < columns_.size(); ++column)
+        for (std::size_t column = WidthColumn; column <= TirajColumn; ++column)
             if (columns_[column] != ListColumns::Absent)
                 job.Texts[column] = cells[columns_[column]];
 
         // An empty format or sheet cell gives none: the other one, or the request's, is used.
+        // So does an empty cell of the plan's options: the request's value stands.
         const auto cell = [&](std::size_t column) {
             return columns_[column] != ListColumns::Absent ? cells[columns_[column]]
                                                            : std::string_view{};
         };
+        for (const std::size_t column : {GapColumn, BleedColumn, GrainColumn})
+            if (!cell(column).empty())
+                job.Texts[column] = cell(column);
         const bool format = !cell(FormatColumn).empty();
         const bool sheet = !cell(SheetColumn).empty();
         if (format || sheet) {
@@ -82,6 +94,53 @@ private:
     JobTexts defaults_;
 };
 
+// The plan of a job whose window's answer had results, with the job's own gap, bleed and grain;
+// a cell of them that does not read is the plan's message.
+PlanCells PlanOfJob(const Job& job) {
+    PlanCells cells;
+    plan::PlanOptions options;
+    const auto gaps = ParseGaps(job.Texts[GapColumn]);
+    const auto bleed = ParseBleed(job.Texts[BleedColumn]);
+    const auto grain = ParseGrain(job.Texts[GrainColumn]);
+    if (!gaps) {
+        cells.Message = texts::BadGap;
+        return cells;
+    }
+    if (!bleed) {
+        cells.Message = texts::BadBleed;
+        return cells;
+    }
+    if (!grain) {
+        cells.Message = texts::BadGrain;
+        return cells;
+    }
+    options.GapAcross = gaps->Across;
+    options.GapDown = gaps->Down;
+    options.Bleed = *bleed;
+    options.Grain = *grain;
+    const PlanOutcome outcome =
+        PlanOn(job.Paper,
+               {job.Texts[WidthColumn], job.Texts[HeightColumn], job.Texts[HorizFieldColumn],
+                job.Texts[VertFieldColumn], job.Texts[TirajColumn]},
+               options);
+    if (const auto* none = std::get_if<plan::NoPlan>(&outcome)) {
+        cells.Message = none->Message;
+        return cells;
+    }
+    const plan::SheetPlan& planned = std::get<plan::SheetPlan>(outcome);
+    cells.PerSheet = planned.Layout.Count;
+    cells.Gain = planned.Layout.Gain;
+    cells.Proved = planned.Layout.Proved;
+    if (planned.Run) {
+        cells.FullSheets = planned.Run->FullSheets;
+        cells.OnFullSheets = planned.Run->OnFullSheets;
+        cells.LeftOver = planned.Run->LeftOver;
+    } else {
+        cells.Message = vendaro::texts::NoCopyPerSheet; // the run is not divided by 0
+    }
+    return cells;
+}
+
 bool AllEmpty(const std::vector<std::string_view>& cells) {
     return std::all_of(cells.begin(), cells.end(),
                        [](std::string_view cell) { return cell.empty(); });
@@ -92,8 +151,7 @@ bool AllEmpty(const std::vector<std::string_view>& cells) {
 void Open(std::ifstream& file, const std::string& path) {
 #ifdef _WIN32
     try {
-        file.open(std::filesystem::path(std::u8string(path.begin(), path.end())),
-                  std::ios::binary);
+        file.open(std::filesystem::path(std::u8string(path.begin(), path.end())), std::ios::binary);
     } catch (const std::exception&) {
         errno = EINVAL; // no name that Windows can take
     }
@@ -145,7 +203,8 @@ int RunBatch(const CalcRequest& request, std::istream& stdinStream, std::ostream
         return readerFault();
     if (status == CsvReader::Status::End)
         return malformed("no header row naming the columns", 0);
-    const auto header = ReadHeader(reader.Cells(), list.Strict, reader.Separator());
+    const auto header =
+        ReadHeader(reader.Cells(), list.Strict, reader.Separator(), request.Plan.has_value());
     if (const auto* fault = std::get_if<std::string>(&header))
         return malformed(*fault, reader.RowLine());
     const auto& columns = std::get<ListColumns>(header);
@@ -157,8 +216,7 @@ int RunBatch(const CalcRequest& request, std::istream& stdinStream, std::ostream
     format.Json = request.Json;
     format.Separator = reader.Separator();
     format.CrLf = reader.CrLf();
-    format.ByteOrderMark = reader.HadByteOrderMark() ||
-                           reader.Encoding() == TextEncoding::Utf16 ||
+    format.ByteOrderMark = reader.HadByteOrderMark() || reader.Encoding() == TextEncoding::Utf16 ||
                            reader.Encoding() == TextEncoding::Cp1251;
     const BatchAnswer answer(format, columns);
     const JobMaker jobs(request, columns);
@@ -180,14 +238,18 @@ int RunBatch(const CalcRequest& request, std::istream& stdinStream, std::ostream
         }
         const Job job = jobs.Make(cells);
         const CalcNumbersOutcome outcome =
-            job.PaperFault ? CalcNumbersOutcome{*job.PaperFault}
-                           : CalculateNumbers(job.Paper, {job.Texts[WidthColumn],
-                                                          job.Texts[HeightColumn],
-                                                          job.Texts[HorizFieldColumn],
-                                                          job.Texts[VertFieldColumn],
-                                                          job.Texts[TirajColumn]});
+            job.PaperFault
+                ? CalcNumbersOutcome{*job.PaperFault}
+                : CalculateNumbers(job.Paper, {job.Texts[WidthColumn], job.Texts[HeightColumn],
+                                               job.Texts[HorizFieldColumn],
+                                               job.Texts[VertFieldColumn], job.Texts[TirajColumn]});
         anyMessage = anyMessage || std::holds_alternative<CalcMessage>(outcome);
-        if (!answer.WriteRow(writer, job.Texts, cells, outcome))
+        PlanCells plan;
+        if (request.Plan && std::holds_alternative<LayoutResult>(outcome)) {
+            plan = PlanOfJob(job);
+            anyMessage = anyMessage || !plan.Message.empty();
+        }
+        if (!answer.WriteRow(writer, job.Texts, cells, outcome, request.Plan ? &plan : nullptr))
             return ExitWriteFailed;
     }
     if (!writer.Flush())

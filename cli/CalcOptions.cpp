@@ -2,12 +2,14 @@
 
 #include "BuildSettings.h"
 #include "LayoutState.h"
+#include "PlanValues.h"
 
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace vendaro::cli {
 
@@ -15,9 +17,10 @@ namespace {
 
 constexpr std::string_view ProgramName = "vendaro-calc";
 
-constexpr std::array<std::string_view, 10> ValueOptions = {
-    "--format", "--sheet",   "--width", "--height",   "--hmargin",
-    "--vmargin", "--run",    "--batch", "--delimiter", "--encoding"};
+constexpr std::array<std::string_view, 15> ValueOptions = {
+    "--format",  "--sheet", "--width", "--height",    "--hmargin",
+    "--vmargin", "--run",   "--batch", "--delimiter", "--encoding",
+    "--gap",     "--bleed", "--grain", "--sheets",    "--svg"};
 
 // "--width=" means an empty text, as "--width ''" does; the option parser reads the joined
 // form with nothing after "=" as a missing value, so it gets the split form instead.
@@ -56,6 +59,49 @@ std::optional<char> ParseSeparator(std::string_view text) {
     return std::nullopt;
 }
 
+// The sheets of --sheets: formats and WxH sizes, split at commas, each read as --format or
+// --sheet reads it. A usage error names the first that reads as neither.
+std::variant<std::vector<SheetEntry>, UsageError> ParseSheetList(std::string_view list) {
+    std::vector<SheetEntry> sheets;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = std::min(list.find(',', start), list.size());
+        const std::string text(list.substr(start, comma - start));
+        if (const auto index = ParseFormat(text))
+            sheets.push_back({FormatRow{*index}, text});
+        else if (const auto size = ParseSheet(text))
+            sheets.push_back({*size, text});
+        else
+            return UsageError{"--sheets: '" + text + "' is neither " + FormatNames() +
+                              ", a whole number nor WxH with a width and a height above 0 (mm)"};
+        if (comma == list.size())
+            return sheets;
+        start = comma + 1;
+    }
+}
+
+// The options of the plan, or the usage error of the first one given wrong.
+std::variant<PlanRequest, UsageError>
+ReadPlanOptions(const std::string& gap, const std::string& bleed, const std::string& grain) {
+    PlanRequest plan;
+    plan.GapText = gap;
+    plan.BleedText = bleed;
+    plan.GrainText = grain;
+    const auto gaps = ParseGaps(gap);
+    if (!gaps || gaps->Across < 0 || gaps->Down < 0)
+        return UsageError{"--gap: '" + gap + "' is neither G nor HxV with gaps of 0 or more (mm)"};
+    plan.Options.GapAcross = gaps->Across;
+    plan.Options.GapDown = gaps->Down;
+    const auto grown = ParseBleed(bleed);
+    if (!grown || *grown < 0)
+        return UsageError{"--bleed: '" + bleed + "' is no bleed of 0 or more (mm)"};
+    plan.Options.Bleed = *grown;
+    const auto rule = ParseGrain(grain);
+    if (!rule)
+        return UsageError{"--grain: '" + grain + "' is none of any, upright, turned"};
+    plan.Options.Grain = *rule;
+    return plan;
+}
+
 std::string HelpText(const CLI::App& app) {
     return app.help() +
            "\nEach TEXT, and each side of a sheet, is read as the main window's input box would "
@@ -66,8 +112,14 @@ std::string HelpText(const CLI::App& app) {
            "shows (or a first line sep=X); the\nlist is UTF-8, UTF-16 with a byte-order mark, "
            "or CP1251. Answers: one CSV row per job,\nwith the list's separator and line ends, "
            "or one JSON object a line with --json.\n"
+           "With --plan the answer also gives the plan: the most copies that a guillotine "
+           "layout\nputs on the sheet, upright and turned block by block, with --gap, --bleed "
+           "and --grain;\na job list gets the columns gap, bleed, grain and the plan's "
+           "results. Each of --gap,\n--bleed, --grain, --sheets and --svg asks for the plan "
+           "by itself.\n"
            "Exit status: 0 results, 1 a message (for a job list: any job had one), 2 a usage "
-           "error\nor a malformed job list, 3 writing the answer to standard output failed.\n";
+           "error\nor a malformed job list, 3 writing the answer to standard output failed (or the "
+           "picture\nof --svg).\n";
 }
 
 } // namespace
@@ -89,6 +141,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     std::string encoding;
     bool strict = false;
     bool version = false;
+    bool planned = false;
+    std::string gap = "0";
+    std::string bleed = "0";
+    std::string grain = "any";
+    std::string sheets;
+    std::string svg;
 
     CLI::App app{"Counts how many copies of a layout fit on a sheet, upright and turned,\nand how "
                  "many full sheets a print run takes.",
@@ -113,13 +171,31 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         app.add_option("--delimiter", delimiter,
                        "Split the job list's cells at this, whatever the list shows")
             ->type_name(",|;|tab");
-    CLI::Option* encodingOption =
-        app.add_option("--encoding", encoding, "Read the job list in this encoding, whatever "
-                                               "it looks like")
-            ->type_name("utf-8|utf-16|cp1251");
+    CLI::Option* encodingOption = app.add_option("--encoding", encoding,
+                                                 "Read the job list in this encoding, whatever "
+                                                 "it looks like")
+                                      ->type_name("utf-8|utf-16|cp1251");
     CLI::Option* strictOption =
         app.add_flag("--strict", strict, "Refuse a job list with a column of another name");
     app.add_flag("--json", request.Json, "Answer with JSON (one object a line for a job list)");
+    CLI::Option* planOption = app.add_flag(
+        "--plan", planned, "Plan the sheet too: the most copies that guillotine cuts give it");
+    CLI::Option* gapOption =
+        app.add_option("--gap", gap, "Gap between copies, mm: G both ways, or H across by V down")
+            ->type_name("G|HxV");
+    CLI::Option* bleedOption =
+        app.add_option("--bleed", bleed, "Bleed, mm: each copy grows by B on every side")
+            ->type_name("B");
+    CLI::Option* grainOption =
+        app.add_option("--grain", grain, "The way round copies may lie on paper with a grain")
+            ->type_name("any|upright|turned");
+    CLI::Option* sheetsOption =
+        app.add_option("--sheets", sheets,
+                       "Plan on each of these sheets (formats and WxH) and mark the best")
+            ->type_name("LIST");
+    CLI::Option* svgOption =
+        app.add_option("--svg", svg, "Write a picture of the planned sheet to FILE (SVG)")
+            ->type_name("FILE");
     // Stray arguments are collected, to be named in the order given.
     app.allow_extras();
 
@@ -159,10 +235,39 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         if (encodingOption->count() > 0) {
             const auto named = ParseEncoding(encoding);
             if (!named)
-                return UsageError{"--encoding: '" + encoding + "' is none of utf-8, utf-16, cp1251"};
+                return UsageError{"--encoding: '" + encoding +
+                                  "' is none of utf-8, utf-16, cp1251"};
             list.Encoding = *named;
         }
         request.JobList = list;
+    }
+
+    const bool planOptions = gapOption->count() > 0 || bleedOption->count() > 0 ||
+                             grainOption->count() > 0 || sheetsOption->count() > 0 ||
+                             svgOption->count() > 0;
+    if (planOption->count() > 0 || planOptions) {
+        auto plan = ReadPlanOptions(gap, bleed, grain);
+        if (const auto* error = std::get_if<UsageError>(&plan))
+            return *error;
+        request.Plan = std::move(std::get<PlanRequest>(plan));
+        if (svgOption->count() > 0) {
+            if (svg.empty() || svg == "-")
+                return UsageError{"--svg: '" + svg + "' is no file name for the picture"};
+            if (request.JobList)
+                return UsageError{"--svg draws one job: it does not go with --batch"};
+            request.Plan->SvgPath = svg;
+        }
+        if (sheetsOption->count() > 0) {
+            if (request.JobList)
+                return UsageError{"--sheets does not go with --batch: each job names its sheet"};
+            if (formatOption->count() > 0 || sheetOption->count() > 0)
+                return UsageError{
+                    "--sheets gives the sheets: give it without --format and --sheet"};
+            auto list = ParseSheetList(sheets);
+            if (const auto* error = std::get_if<UsageError>(&list))
+                return *error;
+            request.Plan->Sheets = std::move(std::get<std::vector<SheetEntry>>(list));
+        }
     }
     if (sheetOption->count() > 0) {
         const auto size = ParseSheet(sheet);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PaperChoice.h"
+#include "PlanInput.h"
 #include "TextEncoding.h"
 
 #include <optional>
@@ -18,6 +19,25 @@ struct JobListRequest {
     bool Strict = false; // --strict: a column of another name is a fault of the list
 };
 
+// One sheet of --sheets: the sheet and its text as given.
+struct SheetEntry {
+    PaperChoice Paper;
+    std::string Text;
+};
+
+// --plan and what goes with it. Any of --gap, --bleed, --grain, --sheets and --svg asks for
+// the plan too.
+struct PlanRequest {
+    plan::PlanOptions Options; // --gap, --bleed, --grain
+    // Their texts as given, or the defaults: what a job list's rows take where it has no
+    // such column or an empty cell in it.
+    std::string GapText = "0";
+    std::string BleedText = "0";
+    std::string GrainText = "any";
+    std::optional<std::string> SvgPath; // --svg: where the picture goes
+    std::vector<SheetEntry> Sheets;     // --sheets, in order; none: the request's one sheet
+};
+
 // One calculation, or the defaults of a job list, as asked for on the command line. Every
 // text starts at the main window's default and is later read exactly as that input box's
 // text would be.
@@ -32,6 +52,7 @@ struct CalcRequest {
     std::string Tiraj;
     bool Json = false;
     std::optional<JobListRequest> JobList; // --batch
+    std::optional<PlanRequest> Plan;       // --plan
 };
 
 // --help or --version: print Text and stop with status 0.

@@ -4,6 +4,7 @@
 #include "CalcOptions.h"
 #include "CalcReport.h"
 #include "ExitStatus.h"
+#include "PlanRun.h"
 #include "TerminalText.h"
 
 namespace vendaro::cli {
@@ -23,6 +24,8 @@ int RunCalc(const std::vector<std::string>& args, std::istream& in, std::ostream
     const auto& request = std::get<CalcRequest>(parsed);
     if (request.JobList)
         return RunBatch(request, in, out, err);
+    if (request.Plan)
+        return RunPlan(request, out, err);
     const CalcOutcome outcome =
         Calculate(request.Paper, {request.Width, request.Height, request.HorizField,
                                   request.VertField, request.Tiraj});

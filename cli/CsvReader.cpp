@@ -44,8 +44,8 @@ void CsvReader::Fill() {
         pos_ = 0;
     }
     std::size_t length = 0;
-    sourceStatus_ = source_.Read(buffer_.data() + end_,
-                                 std::min(chunkSize_, buffer_.size() - end_), length);
+    sourceStatus_ =
+        source_.Read(buffer_.data() + end_, std::min(chunkSize_, buffer_.size() - end_), length);
     end_ += length;
     sourceEnded_ = sourceStatus_ != Utf8Source::Status::Data;
 }
@@ -150,8 +150,8 @@ void CsvReader::DetectSeparator() {
         if (lineEnded || sourceEnded_ || end_ == buffer_.size()) {
             std::size_t best = 0;
             for (std::size_t i = 1; i < Separators.size(); ++i)
-                if (count[i] > count[best] || (count[i] == count[best] && count[i] > 0 &&
-                                               first[i] < first[best]))
+                if (count[i] > count[best] ||
+                    (count[i] == count[best] && count[i] > 0 && first[i] < first[best]))
                     best = i;
             separator_ = Separators[best];
             return;

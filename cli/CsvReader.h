@@ -103,7 +103,7 @@ struct CsvOptions {
     std::size_t ChunkSize = 64 * 1024;
     std::size_t MaxRowBytes = CsvReader::MaxRowBytes;
     std::optional<char> Separator = ','; // none: named by a sep= line, else found
-    bool SeparatorLine = false;           // a first line "sep=X" is no row and names X
+    bool SeparatorLine = false;          // a first line "sep=X" is no row and names X
     TextEncoding Encoding = TextEncoding::Utf8;
 };
 

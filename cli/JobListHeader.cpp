@@ -6,15 +6,15 @@ namespace vendaro::cli {
 
 namespace {
 
-std::string KnownColumns() {
+std::string KnownColumns(std::size_t named) {
     std::string names;
-    for (const std::string_view name : JobColumns)
-        names.append(names.empty() ? "" : ", ").append(name);
+    for (std::size_t column = 0; column < named; ++column)
+        names.append(names.empty() ? "" : ", ").append(JobColumns[column]);
     return names;
 }
 
-// The job column that a header cell names, or JobColumns.size().
-std::size_t JobColumnNamed(std::string_view cell) {
+// The job column among the first `named` that a header cell names, or JobColumns.size().
+std::size_t JobColumnNamed(std::string_view cell, std::size_t named) {
     const std::size_t first = cell.find_first_not_of(" \t");
     if (first == std::string_view::npos)
         return JobColumns.size();
@@ -25,7 +25,7 @@ std::size_t JobColumnNamed(std::string_view cell) {
         };
         return lower(a) == b;
     };
-    for (std::size_t column = 0; column < JobColumns.size(); ++column)
+    for (std::size_t column = 0; column < named; ++column)
         if (std::equal(cell.begin(), cell.end(), JobColumns[column].begin(),
                        JobColumns[column].end(), sameLetters))
             return column;
@@ -45,18 +45,19 @@ std::string SeparatorName(char separator) {
 }
 
 std::variant<ListColumns, std::string> ReadHeader(const std::vector<std::string_view>& cells,
-                                                  bool strict, char separator) {
+                                                  bool strict, char separator, bool planned) {
     ListColumns columns;
     columns.Job.fill(ListColumns::Absent);
+    columns.Named = planned ? JobColumns.size() : WindowColumns;
     std::size_t lastJob = OtherColumn::Front; // the job column seen last
     for (std::size_t cell = 0; cell < cells.size(); ++cell) {
-        const std::size_t column = JobColumnNamed(cells[cell]);
+        const std::size_t column = JobColumnNamed(cells[cell], columns.Named);
         if (column == JobColumns.size()) {
             if (strict)
                 return std::string("unknown column '")
                     .append(cells[cell])
                     .append("' (the columns are ")
-                    .append(KnownColumns())
+                    .append(KnownColumns(columns.Named))
                     .append(")");
             columns.Other.push_back({cell, std::string(cells[cell]), lastJob});
             continue;
@@ -68,7 +69,7 @@ std::variant<ListColumns, std::string> ReadHeader(const std::vector<std::string_
     }
     if (lastJob == OtherColumn::Front)
         return std::string("the header names none of the columns ")
-            .append(KnownColumns())
+            .append(KnownColumns(columns.Named))
             .append(" (its cells split at ")
             .append(SeparatorName(separator))
             .append(")");

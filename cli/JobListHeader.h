@@ -9,9 +9,12 @@
 
 namespace vendaro::cli {
 
-// The columns a job list may name, in the order in which an answer row repeats the job.
-inline constexpr std::array<std::string_view, 7> JobColumns = {
-    "format", "sheet", "width", "height", "hmargin", "vmargin", "run"};
+// The columns a job list may name, in the order in which an answer row repeats the job. The
+// last three are the plan's options: job columns only when the list is planned (--plan);
+// otherwise those names are other columns like any.
+inline constexpr std::array<std::string_view, 10> JobColumns = {
+    "format", "sheet", "width", "height", "hmargin", "vmargin", "run", "gap", "bleed", "grain"};
+inline constexpr std::size_t WindowColumns = 7; // the window's: format to run
 
 // Positions in JobColumns.
 enum JobColumn : std::size_t {
@@ -21,7 +24,10 @@ enum JobColumn : std::size_t {
     HeightColumn,
     HorizFieldColumn,
     VertFieldColumn,
-    TirajColumn
+    TirajColumn,
+    GapColumn,
+    BleedColumn,
+    GrainColumn
 };
 
 // A column of the list with another name (a customer, a job name): the answer repeats it.
@@ -41,13 +47,16 @@ struct ListColumns {
     static constexpr std::size_t Absent = static_cast<std::size_t>(-1);
     std::array<std::size_t, JobColumns.size()> Job; // the cell of each job column, or Absent
     std::vector<OtherColumn> Other;                 // in the order of the list
+    std::size_t Named = WindowColumns;              // JobColumns up to this one are job columns
 };
 
 // Reads a header row: a job column's name in any case and with spaces or tabs around it, each
 // job column once, at least one of them. strict refuses every other name. separator is the
-// one the cells were split at, for the message when no job column is named.
+// one the cells were split at, for the message when no job column is named. planned: the
+// plan's columns are job columns too.
 std::variant<ListColumns, std::string> ReadHeader(const std::vector<std::string_view>& cells,
-                                                  bool strict, char separator);
+                                                  bool strict, char separator,
+                                                  bool planned = false);
 
 // "','", "';'" or "tab".
 std::string SeparatorName(char separator);

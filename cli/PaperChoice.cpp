@@ -31,17 +31,23 @@ std::optional<std::int32_t> ParseFormat(std::string_view text) {
     return index;
 }
 
-std::optional<SheetSize> ParseSheet(std::string_view text) {
+std::optional<std::pair<std::int32_t, std::int32_t>> ReadSides(std::string_view text) {
     for (std::size_t x = 0; x < text.size(); ++x) {
         if (text[x] != 'x' && text[x] != 'X')
             continue;
-        const auto width = TextToInt(text.substr(0, x));
-        const auto height = TextToInt(text.substr(x + 1));
-        if (width && height)
-            return *width > 0 && *height > 0 ? std::optional(SheetSize{*width, *height})
-                                             : std::nullopt;
+        const auto first = TextToInt(text.substr(0, x));
+        const auto second = TextToInt(text.substr(x + 1));
+        if (first && second)
+            return std::pair(*first, *second);
     }
     return std::nullopt;
+}
+
+std::optional<SheetSize> ParseSheet(std::string_view text) {
+    const auto sides = ReadSides(text);
+    if (!sides || sides->first <= 0 || sides->second <= 0)
+        return std::nullopt;
+    return SheetSize{sides->first, sides->second};
 }
 
 CalcOutcome Calculate(const PaperChoice& paper, const CalcInputTexts& inputs) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 namespace vendaro::cli {
@@ -25,9 +26,12 @@ std::string_view FormatName(const PaperFormat& format);
 // A format name ("A3", "A4", from the format table, in any case) or any 32-bit decimal index.
 std::optional<std::int32_t> ParseFormat(std::string_view text);
 
-// "WxH" (or "WXH"): W the horizontal and H the vertical side in mm, each read as an input box
-// reads its text, both above 0. Hexadecimal sides may hold an x of their own ("$140x$1C2",
-// "0x140x0x1C2"): the text is split at the x where both sides read.
+// "AxB" (or "AXB"): two sides, each read as an input box reads its text. Hexadecimal sides may
+// hold an x of their own ("$140x$1C2", "0x140x0x1C2"): the text is split at the first x where
+// both sides read.
+std::optional<std::pair<std::int32_t, std::int32_t>> ReadSides(std::string_view text);
+
+// "WxH" as ReadSides reads it: W the horizontal and H the vertical side in mm, both above 0.
 std::optional<SheetSize> ParseSheet(std::string_view text);
 
 // The calculate command on the chosen sheet.

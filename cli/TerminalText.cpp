@@ -16,8 +16,10 @@ std::string EscapeControls(std::string_view text) {
             length = bad == 0 ? 0 : byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
         }
         if (length == 0 || byte < 0x20 || byte == 0x7F) {
-            const char* named = byte == '\t' ? "\\t" : byte == '\r' ? "\\r" : byte == '\n' ? "\\n"
-                                                                                          : nullptr;
+            const char* named = byte == '\t'   ? "\\t"
+                                : byte == '\r' ? "\\r"
+                                : byte == '\n' ? "\\n"
+                                               : nullptr;
             if (named != nullptr)
                 shown.append(named);
             else

@@ -147,8 +147,8 @@ void Utf8Source::Decide() {
     for (;;) {
         const std::string_view window = std::string_view(raw_).substr(rawPos_);
         const std::size_t bad = FindInvalidUtf8(window);
-        const bool cutShort = bad != std::string_view::npos && !streamEnded_ &&
-                              IsCutShortUtf8(window.substr(bad));
+        const bool cutShort =
+            bad != std::string_view::npos && !streamEnded_ && IsCutShortUtf8(window.substr(bad));
         if (cutShort && bad == 0) {
             ReadRaw(blockSize_); // too little to tell yet
             continue;

@@ -28,8 +28,9 @@ int main(int argc, char** argv) {
     const int status =
         vendaro::cli::RunCalc(vendaro::cli::Utf8Arguments(argc, argv), std::cin, out, err);
     // What is still buffered goes out now; a failed write is the answer lost, and says why.
+    // (A picture that could not be written has said so itself.)
     out.flush();
-    if (!out || status == vendaro::cli::ExitWriteFailed) {
+    if (!out) {
         const int error = out.WriteError();
         err << "vendaro-calc: write error"
             << (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) << "\n";

@@ -10,7 +10,7 @@ _vendaro_calc() {
     fi
     if [[ ${COMP_WORDS[COMP_CWORD]} != = && ${COMP_WORDS[COMP_CWORD-1]} != = ]] &&
         [[ $prev != --* || $prev == --json || $prev == --help || $prev == --version ||
-            $prev == --strict ]]; then
+            $prev == --strict || $prev == --plan ]]; then
         prev=
     fi
 
@@ -38,21 +38,46 @@ _vendaro_calc() {
         mapfile -t COMPREPLY < <(compgen -W 'utf-8 utf-16 cp1251' -- "$cur")
         return
         ;;
-    --width | --height | --hmargin | --vmargin | --run)
+    --grain)
+        mapfile -t COMPREPLY < <(compgen -W 'any upright turned' -- "$cur")
+        return
+        ;;
+    --sheets)
+        # A comma-separated list: the sheet after the last comma is completed.
+        local head=
+        [[ $cur == *,* ]] && head=${cur%,*},
+        mapfile -t COMPREPLY < <(compgen -P "$head" -W 'A3 A4 320x450 330x487' -- "${cur##*,}")
+        compopt -o nospace 2>/dev/null
+        return
+        ;;
+    --svg)
+        mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+        compopt -o filenames 2>/dev/null
+        return
+        ;;
+    --width | --height | --hmargin | --vmargin | --run | --gap | --bleed)
         COMPREPLY=() # any text
         return
         ;;
     esac
 
     if [[ $cur == -* || -z $cur ]]; then
-        # Each option once; --format and --sheet exclude each other.
-        local option word offered=()
+        # Each option once; --format, --sheet and --sheets exclude each other, and --batch
+        # excludes --sheets and --svg.
+        local option word given offered=()
         for option in --format --sheet --width --height --hmargin --vmargin --run --batch \
-            --delimiter --encoding --strict --json --help --version; do
+            --delimiter --encoding --strict --json --plan --gap --bleed --grain --sheets --svg \
+            --help --version; do
             for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
-                [[ $word == "$option" || $word == "$option="* ]] && continue 2
-                [[ $option == --format && $word == --sheet* ]] && continue 2
-                [[ $option == --sheet && $word == --format* ]] && continue 2
+                given=${word%%=*}
+                [[ $given == "$option" ]] && continue 2
+                case $option:$given in
+                --format:--sheet | --format:--sheets | --sheet:--format | --sheet:--sheets | \
+                    --sheets:--format | --sheets:--sheet | --sheets:--batch | --svg:--batch | \
+                    --batch:--sheets | --batch:--svg)
+                    continue 2
+                    ;;
+                esac
             done
             offered+=("$option")
         done

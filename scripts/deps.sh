@@ -21,13 +21,14 @@ picture_packages=(
 )
 # LibreOffice, openpyxl, pandas and csvkit open the calculator's answers as users' tools do;
 # mawk is what the job-list benchmark measures it against; rsvg-convert renders the planner's
-# picture, and xmllint checks it against the W3C's SVG 1.1 DTD (w3c-sgml-lib).
+# picture, and xmllint checks it against the W3C's SVG 1.1 DTD (w3c-sgml-lib); mandoc lints the
+# manual pages.
 test_packages=(
   clang-14 libclang-rt-14-dev
   xvfb xdotool x11-utils xclip dbus imagemagick procps valgrind
   desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev file lintian devscripts binutils
   openbox xfwm4 metacity weston xwayland qt6-wayland x11-xserver-utils
-  man-db groff-base
+  man-db groff-base mandoc
   libreoffice-calc-nogui python3-openpyxl python3-pandas csvkit mawk
   fonts-dosis
   librsvg2-bin libxml2-utils w3c-sgml-lib

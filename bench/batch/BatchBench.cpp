@@ -5,6 +5,9 @@
 // the same machine load). Prints the medians of the wall times, rows per second, how many
 // times mawk's time the calculator's is, the ratio against wc, and the peak memory of the
 // calculator, whose flatness across the sizes is the point of reading the list as a stream.
+// The same list is also answered with --plan (every job planned on its sheet), in the same
+// interleaved runs: its rows per second, its time against the batch without the plan, its peak
+// memory, and how many plans the search could not prove the best within its time limit.
 //
 //   build/release/bench/batch/vendaro_batch_bench [--runs N] [--max-rows N] [--json]
 
@@ -124,7 +127,8 @@ int main(int argc, char** argv) {
     std::string calc = VENDARO_CALC_PATH;
     std::string mawk = "/usr/bin/mawk";
     std::string script = VENDARO_REFERENCE_AWK;
-    CLI::App app{"Job-list throughput and peak memory of vendaro-calc against wc -l"};
+    CLI::App app{"Job-list throughput and peak memory of vendaro-calc against mawk and wc -l, "
+                 "without and with --plan"};
     app.add_option("--runs", runs, "Runs of each program per size (median reported)")
         ->check(CLI::PositiveNumber);
     app.add_option("--max-rows", maxRows, "Largest list; sizes go up from 10^3 by tens")
@@ -146,15 +150,18 @@ int main(int argc, char** argv) {
     try {
         if (access(mawk.c_str(), X_OK) != 0)
             throw std::runtime_error(mawk + " is missing (Debian package mawk)");
-        std::printf("%10s %10s %10s %10s %12s %10s %9s %9s %10s\n", "rows", "calc s", "mawk s",
-                    "wc -l s", "rows/s", "x mawk", "calc/wc", "peak KiB", "messages");
+        std::printf("%10s %10s %10s %10s %12s %10s %9s %9s %10s | %10s %12s %10s %9s %9s\n", "rows",
+                    "calc s", "mawk s", "wc -l s", "rows/s", "x mawk", "calc/wc", "peak KiB",
+                    "messages", "plan s", "plan rows/s", "plan/calc", "peak KiB", "unproved");
         for (std::uint64_t rows = 1000; rows <= maxRows; rows *= 10) {
             const std::filesystem::path list = folder / ("jobs-" + std::to_string(rows) + ".csv");
             WriteJobs(list, rows);
-            std::vector<double> calcSeconds, mawkSeconds, wcSeconds, peaks;
+            std::vector<double> calcSeconds, mawkSeconds, wcSeconds, peaks, planSeconds, planPeaks;
             std::vector<std::string> calcArgs = {calc, "--batch", list.string()};
             if (json)
                 calcArgs.push_back("--json");
+            std::vector<std::string> planArgs = calcArgs;
+            planArgs.push_back("--plan");
             const std::vector<std::string> mawkArgs = {mawk, "-f", script, list.string()};
 
             // The two answers first: the same bytes, or the comparison means nothing.
@@ -164,35 +171,50 @@ int main(int argc, char** argv) {
             Spawn(mawkArgs, mawkAnswer.string());
             // Compared and counted a block at a time: a child started from this process counts
             // the memory the process holds into its own peak.
-            if (!json && Spawn({"/usr/bin/cmp", "-s", calcAnswer.string(), mawkAnswer.string()})
-                                 .status != 0)
+            if (!json &&
+                Spawn({"/usr/bin/cmp", "-s", calcAnswer.string(), mawkAnswer.string()}).status != 0)
                 throw std::runtime_error("mawk's answer differs from vendaro-calc's: compare " +
                                          calcAnswer.string() + " with " + mawkAnswer.string());
             const std::size_t messages = CountIn(calcAnswer, "шт. на листе");
             std::filesystem::remove(calcAnswer);
             std::filesystem::remove(mawkAnswer);
+            // The plans the search left unproved, counted in the JSON answer.
+            const std::filesystem::path planAnswer = folder / "plan.jsonl";
+            Spawn({calc, "--batch", list.string(), "--plan", "--json"}, planAnswer.string());
+            const std::size_t unproved = CountIn(planAnswer, "\"plan_proved\":false");
+            std::filesystem::remove(planAnswer);
 
             for (int run = 0; run < runs; ++run) {
                 const ChildRun wc = Spawn({"/usr/bin/wc", "-l", list.string()});
                 const ChildRun calcRun = Spawn(calcArgs);
                 const ChildRun mawkRun = Spawn(mawkArgs);
-                if (wc.status != 0 || calcRun.status > 1 || mawkRun.status != 0)
+                const ChildRun planRun = Spawn(planArgs);
+                if (wc.status != 0 || calcRun.status > 1 || mawkRun.status != 0 ||
+                    planRun.status > 1)
                     throw std::runtime_error("a run failed: wc " + std::to_string(wc.status) +
                                              ", vendaro-calc " + std::to_string(calcRun.status) +
-                                             ", mawk " + std::to_string(mawkRun.status));
+                                             ", mawk " + std::to_string(mawkRun.status) +
+                                             ", vendaro-calc --plan " +
+                                             std::to_string(planRun.status));
                 wcSeconds.push_back(wc.seconds);
                 calcSeconds.push_back(calcRun.seconds);
                 mawkSeconds.push_back(mawkRun.seconds);
                 peaks.push_back(static_cast<double>(calcRun.peakKiB));
+                planSeconds.push_back(planRun.seconds);
+                planPeaks.push_back(static_cast<double>(planRun.peakKiB));
             }
             const double calcMedian = Median(calcSeconds);
             const double mawkMedian = Median(mawkSeconds);
             const double wcMedian = Median(wcSeconds);
-            std::printf("%10llu %10.4f %10.4f %10.4f %12.0f %10.1f %9.1f %9.0f %9.1f%%\n",
+            const double planMedian = Median(planSeconds);
+            std::printf("%10llu %10.4f %10.4f %10.4f %12.0f %10.1f %9.1f %9.0f %9.1f%% | %10.4f "
+                        "%12.0f %10.1f %9.0f %9zu\n",
                         static_cast<unsigned long long>(rows), calcMedian, mawkMedian, wcMedian,
                         static_cast<double>(rows) / calcMedian, mawkMedian / calcMedian,
                         calcMedian / wcMedian, Median(peaks),
-                        100.0 * static_cast<double>(messages) / static_cast<double>(rows));
+                        100.0 * static_cast<double>(messages) / static_cast<double>(rows),
+                        planMedian, static_cast<double>(rows) / planMedian, planMedian / calcMedian,
+                        Median(planPeaks), unproved);
             std::filesystem::remove(list);
         }
     } catch (const std::exception& error) {

@@ -1,9 +1,8 @@
 // Job lists (--batch) in process: a table of lists with their exact answers, every column left
 // out once, malformed lists, and a differential check of batch rows against single jobs.
 
-#include "CsvReader.h"
-#include "Encodings.h"
 #include "InProcessRun.h"
+#include "ListTesting.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -19,6 +18,7 @@ namespace {
 
 using vendaro::test::Calc;
 using vendaro::test::CalcRun;
+using vendaro::test::CsvCell;
 
 CalcRun Batch(const std::string& jobs, std::vector<std::string> args = {}) {
     args.insert(args.begin(), {"--batch", "-"});
@@ -36,7 +36,7 @@ struct BatchCase {
     int status;
     std::string out; // the rows after the header row
     std::string err;
-    bool answered = true; // false: a fault in the list's header, so no header row either
+    bool answered = true;      // false: a fault in the list's header, so no header row either
     std::string head = Header; // what the answer starts with: its header row
 };
 
@@ -316,15 +316,6 @@ TEST(Batch, MissingOrUnreadableFileIsAClearError) {
 
 // ---- Differential: a batch row answers as the single job with the same values -------------
 
-std::string CsvCell(const std::string& text, char sep = ',') {
-    if (text.find_first_of(std::string(1, sep) + "\"\r\n") == std::string::npos)
-        return text;
-    std::string quoted = "\"";
-    for (const char c : text)
-        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return quoted + "\"";
-}
-
 struct GeneratedJob {
     std::string format, sheet;
     std::vector<std::string> inputs; // width, height, hmargin, vmargin, run
@@ -378,11 +369,8 @@ private:
 };
 
 TEST(BatchDifferential, RowsEqualSingleJobsOnGeneratedLists) {
-    // VENDARO_BATCH_SEED replays the lists of one failed run.
-    const char* replay = std::getenv("VENDARO_BATCH_SEED");
-    const unsigned seed =
-        replay ? static_cast<unsigned>(std::stoul(replay)) : std::random_device{}();
-    SCOPED_TRACE("seed " + std::to_string(seed));
+    const unsigned seed = vendaro::test::ListSeed();
+    SCOPED_TRACE("seed " + std::to_string(seed)); // VENDARO_BATCH_SEED=seed replays it
     JobGenerator generator(seed);
     std::vector<GeneratedJob> jobs;
     for (int i = 0; i < 400; ++i)
@@ -448,44 +436,16 @@ TEST(BatchDifferential, RowsEqualSingleJobsOnGeneratedLists) {
     }
 
     // The same list as each spreadsheet saves it answers the same, cell for cell.
-    const std::string semicolons = listIn(';');
-    const std::string tabs = "sep=\t\r\n" + listIn('\t');
-    const struct {
-        const char* name;
-        std::string bytes;
-    } dialects[] = {
-        {"semicolons, UTF-8 with BOM", "\xEF\xBB\xBF" + semicolons},
-        {"semicolons, CP1251", vendaro::test::Cp1251(semicolons)},
-        {"sep= line and tabs, UTF-16 LE", "\xFF\xFE" + vendaro::test::Utf16(tabs, false)},
-        {"sep= line and tabs, UTF-16 BE", "\xFE\xFF" + vendaro::test::Utf16(tabs, true)},
-    };
-    for (const auto& dialect : dialects) {
-        const CalcRun again = Batch(dialect.bytes, {"--json"});
-        EXPECT_EQ(again.status, json.status) << dialect.name;
-        EXPECT_EQ(again.out, json.out) << dialect.name;
+    for (const auto& saved : vendaro::test::AsSpreadsheetsSaveIt(listIn(';'), listIn('\t'))) {
+        const CalcRun again = Batch(saved.Bytes, {"--json"});
+        EXPECT_EQ(again.status, json.status) << saved.Name;
+        EXPECT_EQ(again.out, json.out) << saved.Name;
     }
 
     // The CSV answer holds the same cells as the JSON one.
     const CalcRun csv = Batch(list);
     EXPECT_EQ(csv.status, json.status);
-    std::istringstream csvIn(csv.out);
-    vendaro::cli::CsvReader reader(csvIn);
-    ASSERT_EQ(reader.Next(), vendaro::cli::CsvReader::Status::Row);
-    const std::vector<std::string> header(reader.Cells().begin(), reader.Cells().end());
-    std::istringstream jsonLines(json.out);
-    std::string line;
-    while (std::getline(jsonLines, line)) {
-        ASSERT_EQ(reader.Next(), vendaro::cli::CsvReader::Status::Row) << reader.ErrorText();
-        const auto row = nlohmann::json::parse(line);
-        for (std::size_t i = 0; i < header.size(); ++i) {
-            const auto& value = row[header[i]];
-            const std::string expected = value.is_null()     ? ""
-                                         : value.is_string() ? value.get<std::string>()
-                                                             : value.dump();
-            EXPECT_EQ(std::string(reader.Cells()[i]), expected) << header[i];
-        }
-    }
-    EXPECT_EQ(reader.Next(), vendaro::cli::CsvReader::Status::End);
+    vendaro::test::ExpectSameCells(csv.out, json.out);
 }
 
 } // namespace

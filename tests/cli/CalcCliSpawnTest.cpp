@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -60,5 +62,39 @@ TEST(CalcCliProgram, AnswerLostOnAFullDeviceIsStatusThree) {
     EXPECT_EQ(help.Status, 3);
     EXPECT_EQ(help.Err, why);
 }
+
+#ifndef _WIN32
+// A picture that cannot be written whole (here: past the file-size limit of the process, with
+// the signal for it ignored, so that the write itself fails) leaves the old picture as it was
+// and no part of the new one, and says why.
+TEST(CalcCliProgram, PictureCutShortLeavesTheOldOne) {
+    const vendaro::test::TempFile marker;
+    const std::filesystem::path folder =
+        marker.Path().parent_path() / (marker.Path().filename().string() + ".d");
+    std::filesystem::create_directory(folder);
+    const std::filesystem::path picture = folder / "plan.svg";
+    {
+        std::ofstream old(picture, std::ios::binary);
+        old << "the picture of the last run";
+    }
+    // 10 x 10 mm copies on A3: over a thousand copies, a picture of a few hundred KiB.
+    const auto run =
+        RunProgram("/bin/sh", {"-c", "trap '' XFSZ; ulimit -f 16; exec \"$0\" \"$@\"", Calc,
+                               "--width=10", "--height=10", "--svg", picture.string()});
+    EXPECT_EQ(run.Status, 3);
+    EXPECT_EQ(run.Err,
+              "vendaro-calc: " + picture.string() + ": cannot be written: File too large\n");
+    EXPECT_NE(run.Out.find("По плану на листе: "), std::string::npos) << run.Out;
+    std::ifstream in(picture, std::ios::binary);
+    std::ostringstream kept;
+    kept << in.rdbuf();
+    EXPECT_EQ(kept.str(), "the picture of the last run");
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder))
+        ++files;
+    EXPECT_EQ(files, 1u);
+    std::filesystem::remove_all(folder);
+}
+#endif
 
 } // namespace

@@ -40,12 +40,32 @@ done
 [ "$(complete_line vendaro-calc --strict --ru)" = --run ] || fail "after --strict"
 [ "$(complete_line vendaro-calc --encoding c)" = cp1251 ] || fail "--encoding values"
 [ "$(complete_line vendaro-calc --delimiter t)" = tab ] || fail "--delimiter values"
+[ "$(complete_line vendaro-calc --grain u)" = upright ] || fail "--grain values"
+[ "$(complete_line vendaro-calc --grain = t)" = turned ] || fail "--grain=t values"
+[ -z "$(complete_line vendaro-calc --gap '')" ] || fail "--gap offers values"
+[ "$(complete_line vendaro-calc --plan --ble)" = --bleed ] || fail "after --plan"
+[ "$(complete_line vendaro-calc --sheets A)" = $'A3\nA4' ] || fail "--sheets values"
+[ "$(complete_line vendaro-calc --sheets A3,3)" = $'A3,320x450\nA3,330x487' ] ||
+    fail "--sheets values after a comma: $(complete_line vendaro-calc --sheets A3,3)"
 # An option already given is not offered again, nor --sheet once --format is given.
 given=$(complete_line vendaro-calc --width 90 --json --format=A4 --)
 for option in --width --json --format --sheet; do
     ! grep -qxF -- "$option" <<<"$given" || fail "'$option' offered again: $given"
 done
 grep -qxF -- --height <<<"$given" || fail "--height not offered after others: $given"
+# --sheets names the sheets, so neither --format nor --sheet goes with it; --batch takes
+# neither --sheets nor --svg.
+given=$(complete_line vendaro-calc --sheets=A3,A4 --)
+for option in --sheets --format --sheet --batch; do
+    ! grep -qxF -- "$option" <<<"$given" || fail "'$option' offered after --sheets: $given"
+done
+grep -qxF -- --svg <<<"$given" || fail "--svg not offered after --sheets: $given"
+given=$(complete_line vendaro-calc --batch jobs.csv --)
+for option in --sheets --svg; do
+    ! grep -qxF -- "$option" <<<"$given" || fail "'$option' offered after --batch: $given"
+done
+given=$(complete_line vendaro-calc --svg plan.svg --)
+! grep -qxF -- --batch <<<"$given" || fail "--batch offered after --svg: $given"
 
 folder=$(mktemp -d "${TMPDIR:-/tmp}/vendaro-completion-XXXXXX") || fail "mktemp failed"
 trap 'rm -rf "$folder"' EXIT
@@ -53,4 +73,7 @@ touch "$folder/jobs.csv"
 [ "$(complete_line vendaro-calc --batch "$folder/jo")" = "$folder/jobs.csv" ] ||
     fail "--batch does not complete file names"
 complete_line vendaro-calc --batch '' | grep -qx -- - || fail "--batch does not offer -"
+touch "$folder/plan.svg"
+[ "$(complete_line vendaro-calc --svg "$folder/pl")" = "$folder/plan.svg" ] ||
+    fail "--svg does not complete file names"
 echo "completion: OK"

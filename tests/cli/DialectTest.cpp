@@ -31,8 +31,8 @@ std::string Head(char sep, const std::string& end = "\n", const std::string& fro
         head.append(name).push_back(sep);
     if (!back.empty())
         head.append(back).push_back(sep);
-    for (const char* name : {"portrait", "landscape", "per_sheet", "full_sheets",
-                             "on_full_sheets", "left_over", "message"})
+    for (const char* name : {"portrait", "landscape", "per_sheet", "full_sheets", "on_full_sheets",
+                             "left_over", "message"})
         head.append(name).push_back(sep);
     return head + "focus" + end;
 }
@@ -72,89 +72,169 @@ const std::string BadWidthSemicolon = ";;;;;;;Неправильный ввод 
 // A list as Russian Excel saves it: semicolons, CR LF, a customer's name before the job.
 const std::string RussianList = "Заказчик;Формат;format;width\r\nООО «Ромашка»;A4 лист;A4;90\r\n"
                                 ";;;\r\n";
-const std::string RussianAnswer =
-    Bom + Head(';', "\r\n", "Заказчик;Формат") +
-    "ООО «Ромашка»;A4 лист;A4;;90;50;4;4;100;10;12;12;8;96;4;;\r\n";
+const std::string RussianAnswer = Bom + Head(';', "\r\n", "Заказчик;Формат") +
+                                  "ООО «Ромашка»;A4 лист;A4;;90;50;4;4;100;10;12;12;8;96;4;;\r\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SpreadsheetLists,
     ::testing::Values(
-        DialectCase{"SemicolonsAndCrLf", "format;width\r\nA4;90\r\nA3;90,5\r\n", {}, 1,
+        DialectCase{"SemicolonsAndCrLf",
+                    "format;width\r\nA4;90\r\nA3;90,5\r\n",
+                    {},
+                    1,
                     Head(';', "\r\n") + A4Row + "\r\nA3;;90,5;50;4;4;100" + BadWidthSemicolon +
                         "\r\n",
                     ""},
-        DialectCase{"SepLineNamesTheSeparator", "sep=;\nformat,x;width\nA4,x;90\n", {}, 0,
+        DialectCase{"SepLineNamesTheSeparator",
+                    "sep=;\nformat,x;width\nA4,x;90\n",
+                    {},
+                    0,
                     Head(';', "\n", "format,x") + "A4,x;A3;;90;50;4;4;100;24;20;24;4;96;4;;\n",
                     ""},
-        DialectCase{"SepLineOfTabs", "SEP=\t\r\nwidth\trun\r\n90\t100\r\n", {}, 0,
+        DialectCase{"SepLineOfTabs",
+                    "SEP=\t\r\nwidth\trun\r\n90\t100\r\n",
+                    {},
+                    0,
                     Head('\t', "\r\n") + "A3\t\t90\t50\t4\t4\t100\t24\t20\t24\t4\t96\t4\t\t\r\n",
                     ""},
-        DialectCase{"TabsFoundFromTheHeader", "width\trun\n\" 90\"\t100\n", {}, 0,
-                    Head('\t') + "A3\t\t 90\t50\t4\t4\t100\t24\t20\t24\t4\t96\t4\t\t\n", ""},
-        DialectCase{"MostFrequentSeparatorWins", "format;width;run,x\nA4;90;100,x\n", {}, 0,
+        DialectCase{"TabsFoundFromTheHeader",
+                    "width\trun\n\" 90\"\t100\n",
+                    {},
+                    0,
+                    Head('\t') + "A3\t\t 90\t50\t4\t4\t100\t24\t20\t24\t4\t96\t4\t\t\n",
+                    ""},
+        DialectCase{"MostFrequentSeparatorWins",
+                    "format;width;run,x\nA4;90;100,x\n",
+                    {},
+                    0,
                     Head(';', "\n", "", "run,x") + "A4;;90;50;4;4;100;100,x;10;12;12;8;96;4;;\n",
                     ""},
-        DialectCase{"DelimiterForced", "format;width\nA4;90\n", {"--delimiter=,"}, 2, "",
+        DialectCase{"DelimiterForced",
+                    "format;width\nA4;90\n",
+                    {"--delimiter=,"},
+                    2,
+                    "",
                     "vendaro-calc: standard input:1: the header names none of the columns format, "
                     "sheet, width, height, hmargin, vmargin, run (its cells split at ',')\n"},
-        DialectCase{"Utf8ByteOrderMark", Bom + "format;width\r\nA4;90\r\n", {}, 0,
-                    Bom + Head(';', "\r\n") + A4Row + "\r\n", ""},
+        DialectCase{"Utf8ByteOrderMark",
+                    Bom + "format;width\r\nA4;90\r\n",
+                    {},
+                    0,
+                    Bom + Head(';', "\r\n") + A4Row + "\r\n",
+                    ""},
         DialectCase{"Cp1251FromRussianExcel", Cp1251(RussianList), {}, 0, RussianAnswer, ""},
         DialectCase{"Utf8BomFromCsvUtf8", Bom + RussianList, {}, 0, RussianAnswer, ""},
         DialectCase{"PlainUtf8NoBom", RussianList, {}, 0, RussianAnswer.substr(Bom.size()), ""},
         DialectCase{"Utf16LeUnicodeText",
-                    "\xFF\xFE" + Utf16("Заказчик\twidth\r\nООО\t90\r\n", false), {}, 0,
+                    "\xFF\xFE" + Utf16("Заказчик\twidth\r\nООО\t90\r\n", false),
+                    {},
+                    0,
                     Bom + Head('\t', "\r\n", "Заказчик") +
                         "ООО\tA3\t\t90\t50\t4\t4\t100\t24\t20\t24\t4\t96\t4\t\t\r\n",
                     ""},
-        DialectCase{"Utf16Be", "\xFE\xFF" + Utf16("width\n90\n", true), {}, 0,
-                    Bom + Head(',') + "A3,,90,50,4,4,100,24,20,24,4,96,4,,\n", ""},
-        DialectCase{"HeaderInAnyCaseAndPadded", " Format ; WIDTH\t;Run \r\na4;90;100\r\n", {}, 0,
-                    Head(';', "\r\n") + "a4;;90;50;4;4;100;10;12;12;8;96;4;;\r\n", ""},
-        DialectCase{"TrailingEmptyHeaderCell", "format;width;\r\nA4;90;\r\n", {}, 0,
-                    EmptyBackColumn(Head(';', "\r\n")) +
-                        "A4;;90;50;4;4;100;;10;12;12;8;96;4;;\r\n",
+        DialectCase{"Utf16Be",
+                    "\xFE\xFF" + Utf16("width\n90\n", true),
+                    {},
+                    0,
+                    Bom + Head(',') + "A3,,90,50,4,4,100,24,20,24,4,96,4,,\n",
                     ""},
-        DialectCase{"OtherColumnBetweenJobColumns", "width,note,run\n90,\"a,b\",100\n", {}, 0,
+        DialectCase{"HeaderInAnyCaseAndPadded",
+                    " Format ; WIDTH\t;Run \r\na4;90;100\r\n",
+                    {},
+                    0,
+                    Head(';', "\r\n") + "a4;;90;50;4;4;100;10;12;12;8;96;4;;\r\n",
+                    ""},
+        DialectCase{"TrailingEmptyHeaderCell",
+                    "format;width;\r\nA4;90;\r\n",
+                    {},
+                    0,
+                    EmptyBackColumn(Head(';', "\r\n")) + "A4;;90;50;4;4;100;;10;12;12;8;96;4;;\r\n",
+                    ""},
+        DialectCase{"OtherColumnBetweenJobColumns",
+                    "width,note,run\n90,\"a,b\",100\n",
+                    {},
+                    0,
                     "format,sheet,width,note,height,hmargin,vmargin,run,portrait,landscape,"
                     "per_sheet,full_sheets,on_full_sheets,left_over,message,focus\n"
                     "A3,,90,\"a,b\",50,4,4,100,24,20,24,4,96,4,,\n",
                     ""},
-        DialectCase{"OtherColumnsRefusedWhenStrict", "job;width\n1;90\n", {"--strict"}, 2, "",
+        DialectCase{"OtherColumnsRefusedWhenStrict",
+                    "job;width\n1;90\n",
+                    {"--strict"},
+                    2,
+                    "",
                     "vendaro-calc: standard input:1: unknown column 'job' (the columns are format, "
                     "sheet, width, height, hmargin, vmargin, run)\n"},
-        DialectCase{"EmptyRowsAnywhere", ";;\r\nwidth;run;note\r\n;;\r\n90;100;\r\n\"\";;\r\n",
-                    {}, 0, Head(';', "\r\n", "", "note") + "A3;;90;50;4;4;100;;24;20;24;4;96;4;;\r\n",
+        DialectCase{"EmptyRowsAnywhere",
+                    ";;\r\nwidth;run;note\r\n;;\r\n90;100;\r\n\"\";;\r\n",
+                    {},
+                    0,
+                    Head(';', "\r\n", "", "note") + "A3;;90;50;4;4;100;;24;20;24;4;96;4;;\r\n",
                     ""},
-        DialectCase{"FormatInAnyCase", "format\na3\nA4\n", {"--format=a4"}, 0,
+        DialectCase{"FormatInAnyCase",
+                    "format\na3\nA4\n",
+                    {"--format=a4"},
+                    0,
                     Head(',') + "a3,,90,50,4,4,100,24,20,24,4,96,4,,\n"
                                 "A4,,90,50,4,4,100,10,12,12,8,96,4,,\n",
                     ""},
-        DialectCase{"NumbersStillAsTheWindowReadsThem", "width;height\n 90 ;50\n", {}, 1,
-                    Head(';') + "A3;; 90 ;50;4;4;100" + BadWidthSemicolon + "\n", ""},
-        DialectCase{"ForcedUtf8RefusesCp1251", "width\n90\n" + Cp1251("ширина") + "\n",
-                    {"--encoding=utf-8"}, 2, Head(',') + "A3,,90,50,4,4,100,24,20,24,4,96,4,,\n",
-                    "vendaro-calc: standard input:3: bytes that are not UTF-8\n"},
-        DialectCase{"ForcedCp1251ReadsUtf8AsCp1251", "note,width\n\xD0\xAF,90\n",
-                    {"--encoding=CP1251"}, 0,
-                    Bom + Head(',', "\n", "note") + "\xD0\xA0\xD0\x87,A3,,90,50,4,4,100,24,20,24,4,96,4,,\n",
+        DialectCase{"NumbersStillAsTheWindowReadsThem",
+                    "width;height\n 90 ;50\n",
+                    {},
+                    1,
+                    Head(';') + "A3;; 90 ;50;4;4;100" + BadWidthSemicolon + "\n",
                     ""},
-        DialectCase{"ByteCp1251LeavesUndefined", "width\n90\n9\x98\n", {}, 2,
+        DialectCase{"ForcedUtf8RefusesCp1251",
+                    "width\n90\n" + Cp1251("ширина") + "\n",
+                    {"--encoding=utf-8"},
+                    2,
+                    Head(',') + "A3,,90,50,4,4,100,24,20,24,4,96,4,,\n",
+                    "vendaro-calc: standard input:3: bytes that are not UTF-8\n"},
+        DialectCase{"ForcedCp1251ReadsUtf8AsCp1251",
+                    "note,width\n\xD0\xAF,90\n",
+                    {"--encoding=CP1251"},
+                    0,
+                    Bom + Head(',', "\n", "note") +
+                        "\xD0\xA0\xD0\x87,A3,,90,50,4,4,100,24,20,24,4,96,4,,\n",
+                    ""},
+        DialectCase{"ByteCp1251LeavesUndefined",
+                    "width\n90\n9\x98\n",
+                    {},
+                    2,
                     Bom + Head(',') + "A3,,90,50,4,4,100,24,20,24,4,96,4,,\n",
                     "vendaro-calc: standard input:3: bytes that are not CP1251\n"},
-        DialectCase{"NulInCp1251", std::string("width\n\xC0\n9\0\n", 10), {}, 2,
-                    Bom + Head(',') + "A3,,\xD0\x90,50,4,4,100,,,,,,,\"Неправильный ввод (ширина, мм).\",edInWidth\n",
-                    "vendaro-calc: standard input:3: a NUL byte\n"},
-        DialectCase{"Utf16CutShort", "\xFF\xFE" + Utf16("width\n90\n", false) + "9", {}, 2,
+        DialectCase{
+            "NulInCp1251",
+            std::string("width\n\xC0\n9\0\n", 10),
+            {},
+            2,
+            Bom + Head(',') +
+                "A3,,\xD0\x90,50,4,4,100,,,,,,,\"Неправильный ввод (ширина, мм).\",edInWidth\n",
+            "vendaro-calc: standard input:3: a NUL byte\n"},
+        DialectCase{"Utf16CutShort",
+                    "\xFF\xFE" + Utf16("width\n90\n", false) + "9",
+                    {},
+                    2,
                     Bom + Head(',') + "A3,,90,50,4,4,100,24,20,24,4,96,4,,\n",
                     "vendaro-calc: standard input:3: bytes that are not UTF-16\n"},
         DialectCase{"Utf16LoneSurrogate",
-                    "\xFF\xFE" + Utf16("width\n", false) + std::string("\x00\xDC\n\x00", 4), {},
-                    2, Bom + Head(','), "vendaro-calc: standard input:2: bytes that are not UTF-16\n"},
-        DialectCase{"SepLineOfAnotherSeparator", "sep=|\nwidth\n", {}, 2, "",
+                    "\xFF\xFE" + Utf16("width\n", false) + std::string("\x00\xDC\n\x00", 4),
+                    {},
+                    2,
+                    Bom + Head(','),
+                    "vendaro-calc: standard input:2: bytes that are not UTF-16\n"},
+        DialectCase{"SepLineOfAnotherSeparator",
+                    "sep=|\nwidth\n",
+                    {},
+                    2,
+                    "",
                     "vendaro-calc: standard input:1: the first line names '|' as the separator "
                     "(the separators are , ; and tab)\n"},
-        DialectCase{"ControlCharactersEscaped", "width,run\x1B[2J\r\n", {"--strict"}, 2, "",
+        DialectCase{"ControlCharactersEscaped",
+                    "width,run\x1B[2J\r\n",
+                    {"--strict"},
+                    2,
+                    "",
                     "vendaro-calc: standard input:1: unknown column 'run\\x1B[2J' (the columns "
                     "are format, sheet, width, height, hmargin, vmargin, run)\n"}),
     [](const auto& row) { return std::string(row.param.name); });
@@ -209,15 +289,14 @@ TEST(CsvReaderEncodings, ChunkSeamsChangeNothing) {
     const std::string text = "sep=;\r\nЗаказчик;\"a;\"\"б\"\"\r\nв\"\r\nЁлка;€\r\n\"\";x\r\n";
     const std::vector<std::vector<std::string>> expected = {
         {"Заказчик", "a;\"б\"\r\nв"}, {"Ёлка", "€"}, {"", "x"}};
-    const std::string cp1251 = Cp1251("sep=;\r\nЗаказчик;\"a;\"\"б\"\"\r\nв\"\r\nЁлка;") +
-                               "\x88" + "\r\n\"\";x\r\n"; // € is 0x88 in CP1251
+    const std::string cp1251 = Cp1251("sep=;\r\nЗаказчик;\"a;\"\"б\"\"\r\nв\"\r\nЁлка;") + "\x88" +
+                               "\r\n\"\";x\r\n"; // € is 0x88 in CP1251
     for (std::size_t chunk = 1; chunk <= 9; ++chunk) {
         SCOPED_TRACE(chunk);
         EXPECT_EQ(ReadRows(text, chunk, TextEncoding::Detect), expected);
         EXPECT_EQ(ReadRows(Bom + text, chunk, TextEncoding::Detect), expected);
         EXPECT_EQ(ReadRows(cp1251, chunk, TextEncoding::Detect), expected);
-        EXPECT_EQ(ReadRows("\xFF\xFE" + Utf16(text, false), chunk, TextEncoding::Detect),
-                  expected);
+        EXPECT_EQ(ReadRows("\xFF\xFE" + Utf16(text, false), chunk, TextEncoding::Detect), expected);
         EXPECT_EQ(ReadRows("\xFE\xFF" + Utf16(text, true), chunk, TextEncoding::Detect), expected);
         EXPECT_EQ(ReadRows(Utf16(text, false), chunk, TextEncoding::Utf16), expected);
         // A pair of surrogates split at any seam.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# A manual page renders without a warning, as lintian and mandoc check it, and names every
-# option that the program's --help names; with a program, its source and its rendering at 80
-# columns also have no line wider than that.
+# A manual page renders without a warning, as lintian and mandoc check it, and neither its
+# source nor its rendering at 80 columns has a line wider than that; with a program, it names
+# every option that the program's --help names and has -h in its synopsis.
 #   ManPageTest.sh PAGE [PROGRAM]
 # Exits 77 (skipped) where man is missing.
 set -euo pipefail
@@ -28,16 +28,16 @@ if [ -s "$work/warnings" ]; then
 fi
 grep -q '^NAME' "$work/page" || { echo "$page rendered without a NAME section" >&2; exit 1; }
 
+if command -v mandoc >/dev/null; then
+  lint=$(mandoc -Tlint -W warning "$page" 2>&1) || { echo "$lint" >&2; echo "mandoc -Tlint: $page" >&2; exit 1; }
+fi
+# Widths in characters, not bytes: the page is UTF-8.
+for text in "$page" "$work/page"; do
+  widest=$(LC_ALL=C.UTF-8 wc -L <"$text")
+  [ "$widest" -le 80 ] || { echo "$text: a line of $widest columns, over 80" >&2; exit 1; }
+done
 if [ -n "$program" ]; then
-  if command -v mandoc >/dev/null; then
-    lint=$(mandoc -Tlint -W warning "$page" 2>&1) || { echo "$lint" >&2; echo "mandoc -Tlint: $page" >&2; exit 1; }
-  fi
-  # Widths in characters, not bytes: the page is UTF-8.
-  for text in "$page" "$work/page"; do
-    widest=$(LC_ALL=C.UTF-8 wc -L <"$text")
-    [ "$widest" -le 80 ] || { echo "$text: a line of $widest columns, over 80" >&2; exit 1; }
-  done
-  grep -qE '^ +vendaro-calc .*-h' "$work/page" || { echo "$page: no -h in the synopsis" >&2; exit 1; }
+  grep -qE "^ +$(basename "$program") .*-h" "$work/page" || { echo "$page: no -h in the synopsis" >&2; exit 1; }
 fi
 
 if [ -n "$program" ]; then

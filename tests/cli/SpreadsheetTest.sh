@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Job lists as LibreOffice saves them in a Russian locale, answered by vendaro-calc, and the
-# answers opened in real clients: LibreOffice itself (headless, importing the answer with the
+# Job lists as LibreOffice saves them in a Russian locale, answered by vendaro-calc (jobs.csv as
+# it is, jobs-plan.csv with --plan and the plan's columns), and the answers opened in real
+# clients: LibreOffice itself (headless, importing the answer with the
 # settings a Russian-locale user gets: the list's separator, UTF-8 as the byte-order mark
 # shows, Russian number formats; then converting it to .xlsx, read back with openpyxl), pandas
 # (which guesses the separator) and csvkit. Every cell must come back right.
@@ -42,42 +43,49 @@ lists=(
   "utf8 59,34,76 59 csv"
   "utf16 9,34,65535 9 txt"
 )
-if [ "$mode" = libreoffice ]; then
-  for entry in "${lists[@]}"; do
-    read -r name options separator extension <<<"$entry"
-    mkdir -p "$work/$name"
-    soffice_convert "CSV:44,34,76,1" "$extension:Text - txt - csv (StarCalc):$options" \
-      "$work/$name" "$fixtures/jobs.csv" || { fail "$name: LibreOffice did not save the list"; continue; }
-    list=$work/$name/jobs.$extension
-    status=0
-    "$calc" --batch "$list" >"$work/$name/answer.csv" 2>"$work/$name/err" || status=$?
-    [ "$status" -eq 1 ] || { fail "$name: status $status: $(cat "$work/$name/err")"; continue; }
-    # The answer starts with a byte-order mark where the list was not plain UTF-8.
-    if [ "$name" != utf8 ] && [ "$(head -c 3 "$work/$name/answer.csv" | od -An -tx1 | tr -d ' ')" != efbbbf ]; then
-      fail "$name: the answer has no byte-order mark"
-    fi
-    mkdir -p "$work/$name/xlsx"
-    soffice_convert "CSV:$separator,34,76,1,,1049" xlsx "$work/$name/xlsx" "$work/$name/answer.csv" ||
-      { fail "$name: LibreOffice did not open the answer"; continue; }
-    "$python" "$here/spreadsheet_answer.py" xlsx "$work/$name/xlsx/answer.xlsx" ||
-      fail "$name: the cells LibreOffice read from the answer"
-  done
-else
-  # The clients read the answers to the lists in each dialect vendaro-calc writes.
-  for entry in "semicolons ;" "tabs tab" "commas ,"; do
-    read -r name separator <<<"$entry"
-    sep=$separator; [ "$sep" = tab ] && sep=$'\t'
-    tr ',' "$sep" <"$fixtures/jobs.csv" | sed "s/запятой$sep/запятой,/; s/\"//g" >"$work/$name.csv"
-    [ "$name" = commas ] && cp "$fixtures/jobs.csv" "$work/$name.csv"
-    status=0
-    "$calc" --batch "$work/$name.csv" >"$work/$name.answer" 2>"$work/$name.err" || status=$?
-    [ "$status" -eq 1 ] || { fail "$name: status $status: $(cat "$work/$name.err")"; continue; }
-    "$python" "$here/spreadsheet_answer.py" pandas "$work/$name.answer" ||
-      fail "$name: the cells pandas read from the answer"
-    csvclean -n -e utf-8 -d "$sep" "$work/$name.answer" >"$work/$name.clean" 2>&1 ||
-      fail "$name: csvclean failed: $(cat "$work/$name.clean")"
-    grep -qx 'No errors.' "$work/$name.clean" || fail "$name: csvclean: $(cat "$work/$name.clean")"
-  done
-fi
+# FIXTURE: "jobs" (answered as it is) or "jobs-plan" (with --plan).
+for fixture in jobs jobs-plan; do
+  planned=() checked=()
+  [ "$fixture" = jobs-plan ] && planned=(--plan) checked=(plan)
+  if [ "$mode" = libreoffice ]; then
+    for entry in "${lists[@]}"; do
+      read -r name options separator extension <<<"$entry"
+      dir=$work/$fixture/$name
+      mkdir -p "$dir"
+      soffice_convert "CSV:44,34,76,1" "$extension:Text - txt - csv (StarCalc):$options" \
+        "$dir" "$fixtures/$fixture.csv" || { fail "$fixture $name: LibreOffice did not save the list"; continue; }
+      list=$dir/$fixture.$extension
+      status=0
+      "$calc" "${planned[@]}" --batch "$list" >"$dir/answer.csv" 2>"$dir/err" || status=$?
+      [ "$status" -eq 1 ] || { fail "$fixture $name: status $status: $(cat "$dir/err")"; continue; }
+      # The answer starts with a byte-order mark where the list was not plain UTF-8.
+      if [ "$name" != utf8 ] && [ "$(head -c 3 "$dir/answer.csv" | od -An -tx1 | tr -d ' ')" != efbbbf ]; then
+        fail "$fixture $name: the answer has no byte-order mark"
+      fi
+      mkdir -p "$dir/xlsx"
+      soffice_convert "CSV:$separator,34,76,1,,1049" xlsx "$dir/xlsx" "$dir/answer.csv" ||
+        { fail "$fixture $name: LibreOffice did not open the answer"; continue; }
+      "$python" "$here/spreadsheet_answer.py" xlsx "$dir/xlsx/answer.xlsx" "${checked[@]}" ||
+        fail "$fixture $name: the cells LibreOffice read from the answer"
+    done
+  else
+    # The clients read the answers to the lists in each dialect vendaro-calc writes.
+    for entry in "semicolons ;" "tabs tab" "commas ,"; do
+      read -r name separator <<<"$entry"
+      sep=$separator; [ "$sep" = tab ] && sep=$'\t'
+      base=$work/$fixture-$name
+      tr ',' "$sep" <"$fixtures/$fixture.csv" | sed "s/запятой$sep/запятой,/; s/\"//g" >"$base.csv"
+      [ "$name" = commas ] && cp "$fixtures/$fixture.csv" "$base.csv"
+      status=0
+      "$calc" "${planned[@]}" --batch "$base.csv" >"$base.answer" 2>"$base.err" || status=$?
+      [ "$status" -eq 1 ] || { fail "$fixture $name: status $status: $(cat "$base.err")"; continue; }
+      "$python" "$here/spreadsheet_answer.py" pandas "$base.answer" "${checked[@]}" ||
+        fail "$fixture $name: the cells pandas read from the answer"
+      csvclean -n -e utf-8 -d "$sep" "$base.answer" >"$base.clean" 2>&1 ||
+        fail "$fixture $name: csvclean failed: $(cat "$base.clean")"
+      grep -qx 'No errors.' "$base.clean" || fail "$fixture $name: csvclean: $(cat "$base.clean")"
+    done
+  fi
+done
 [ "$failures" -eq 0 ] && echo "spreadsheets ($mode): every answer read back right"
 exit $((failures > 0))

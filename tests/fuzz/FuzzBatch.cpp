@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the job-list reader, read in chunks of a size the input picks and
 // with a small row limit, and checks every row and every fault against a reference reader
 // written here independently over the whole input at once. Then runs the whole job list
-// through the calculator and checks that it ends with a status of the list and that each
-// JSON answer line parses.
+// through the calculator, also planned, and checks that it ends with a status of the list, that
+// each JSON answer line parses, and that a planned row has a plan or the reason it has none.
 
 #include "CalcRun.h"
 #include "CsvReader.h"
@@ -176,22 +176,40 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (expected.errorLine)
         Check(reader.ErrorLine() == *expected.errorLine, "fault line");
 
-    // The whole calculator on the same list.
-    for (const bool json : {false, true}) {
+    // The whole calculator on the same list, and planned.
+    for (const int run : {0, 1, 2}) {
+        const bool json = run > 0;
+        const bool planned = run == 2;
         std::istringstream jobs(bytes);
         std::ostringstream out;
         std::ostringstream err;
         std::vector<std::string> args = {"--batch", "-"};
         if (json)
             args.emplace_back("--json");
+        if (planned)
+            args.emplace_back("--plan");
         const int exit = vendaro::cli::RunCalc(args, jobs, out, err);
         Check(exit >= 0 && exit <= 2, "exit status");
         Check((exit == 2) == !err.str().empty(), "an error line exactly for status 2");
         if (json) {
             std::istringstream lines(out.str());
             std::string line;
-            while (std::getline(lines, line))
-                Check(!nlohmann::json::parse(line, nullptr, false).is_discarded(), "JSON line");
+            while (std::getline(lines, line)) {
+                const auto answer = nlohmann::json::parse(line, nullptr, false);
+                Check(!answer.is_discarded(), "JSON line");
+                if (!planned)
+                    continue;
+                // A plan where the window had results, and none where it had a message.
+                Check(answer.contains("plan_per_sheet") && answer.contains("plan_message"),
+                      "the plan's columns");
+                if (!answer["message"].is_null())
+                    Check(answer["plan_per_sheet"].is_null() && answer["plan_message"].is_null(),
+                          "no plan for a job with a message");
+                else
+                    Check(answer["plan_per_sheet"].is_null() != answer["plan_message"].is_null() ||
+                              answer["plan_per_sheet"] == 0,
+                          "a plan or its message");
+            }
         }
     }
     return 0;

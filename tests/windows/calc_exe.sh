@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # vendaro-calc.exe under Wine: the worked examples, the JSON message and the exit statuses as
 # on Linux; the Windows line ends and UTF-8 when the output goes to a file; Russian text in a
-# console; a Russian argument read from the wide command line; job lists by non-ASCII names.
+# console; a Russian argument read from the wide command line; job lists by non-ASCII names;
+# the plan, and its picture written to a Cyrillic path.
 #   calc_exe.sh path/to/vendaro-calc.exe      (run through scripts/wine-env.sh run PREFIX)
 set -uo pipefail
 exe=$1
@@ -82,6 +83,27 @@ for name in "Мои документы/заказы.csv" "café.csv"; do
   grep -q '^A4;;90;50;4;4;100;10;12;12;8;96;4;;' "$work/out" ||
     fail "--batch $name: $(cat "$work/out" "$work/err")"
 done
+
+# The plan: its four lines after the window's, as on Linux.
+calc 0 --plan
+same_bytes "$work/out" 'Всего для портрета: 24 шт.\nВсего для ландшафта: 20 шт.\nПолных листов: 4 (96 шт.)\nОсталось: 4 шт.\nПо плану на листе: 26 шт.\nПолных листов по плану: 3 (78 шт.)\nОсталось по плану: 22 шт.\nВыигрыш плана: 2 шт.\n' \
+  "--plan: the window's lines and the plan's"
+calc 2 --gap 2x-1
+grep -q '^vendaro-calc: --gap: ' "$work/err" || fail "--gap 2x-1: $(cat "$work/err")"
+
+# The picture to a Cyrillic folder and file, by their wide names: written whole, replacing the
+# old one, with no other file left beside it.
+mkdir -p "$work/Мои документы/План"
+picture="$work/Мои документы/План/раскладка.svg"
+printf 'old' >"$picture"
+calc 0 --plan --svg "$(winepath -w "$picture" 2>/dev/null)"
+head -c 5 "$picture" | grep -q '^<?xml' || fail "--svg to a Cyrillic path: $(head -c 80 "$picture") $(cat "$work/err")"
+grep -q '<title>26 шт. на листе</title>' "$picture" || fail "--svg: no title of 26 copies"
+[ "$(find "$work/Мои документы/План" -type f | wc -l)" -eq 1 ] ||
+  fail "--svg left other files: $(ls "$work/Мои документы/План")"
+# A folder that is not there: status 3 and why, nothing written.
+calc 3 --plan --svg "$(winepath -w "$work/нет такой папки/план.svg" 2>/dev/null)"
+grep -q 'план.svg: cannot be written: ' "$work/err" || fail "--svg to no folder: $(cat "$work/err")"
 
 # A console: Wine gives a program started on a terminal a console of its own, which shows the
 # text that the program writes with the wide console API. Without it the UTF-8 bytes would be

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # vendaro-calc.exe under Wine against vendaro-calc built for Linux from the same sources: for
 # every command line of the table, the same standard output, the same standard error (each
-# with CR LF read as LF) and the same exit status.
+# with CR LF read as LF) and the same exit status; and the same picture from --svg.
 #   calc_same_as_linux.sh path/to/vendaro-calc.exe path/to/linux/vendaro-calc
 set -uo pipefail
 exe=$1
@@ -47,6 +47,28 @@ table=$(cat <<'TABLE'
 --help
 --version
 -h
+--plan
+--plan|--json
+--plan|--format|A4|--json
+--gap|2x3|--bleed|1|--grain|upright
+--gap=0x3|--json
+--grain|TURNED|--width|60|--height|40
+--plan|--width|500
+--plan|--json|--width|abc
+--bleed=150|--json
+--plan|--hmargin|400
+--sheets=A3,a4,330x487|--run|130
+--sheets=A3,a4,330x487|--run|130|--json
+--sheets|A4,$140x$1C2|--width=300|--bleed=2
+--sheets=A3,A4|--json|--width|500
+--gap|abc
+--gap|-1
+--bleed|1.5
+--grain|sideways
+--sheets|A5
+--sheets|A3|--format|A4
+--svg|-
+--svg
 TABLE
 )
 
@@ -72,6 +94,21 @@ while IFS= read -r line; do
     fi
   done
 done <<<"$table"
+
+# The picture, to a Cyrillic path on Windows: the same bytes as the Linux build writes.
+mkdir -p "$work/Мои документы"
+for line in "--plan" "--sheets=A4,330x487,A3 --gap=2 --bleed=1" "--width=10 --height=10"; do
+  read -r -a args <<<"$line"
+  cases=$((cases + 1))
+  rm -f "$work/Мои документы/план.svg" "$work/linux.svg"
+  wine "$exe" "${args[@]}" --svg "$(winepath -w "$work/Мои документы/план.svg" 2>/dev/null)" \
+    >/dev/null 2>"$work/win.err" </dev/null
+  "$linux" "${args[@]}" --svg "$work/linux.svg" >/dev/null 2>&1 </dev/null
+  if ! cmp -s "$work/Мои документы/план.svg" "$work/linux.svg"; then
+    echo "FAIL: vendaro-calc ${args[*]} --svg: the pictures differ ($(cat "$work/win.err"))" >&2
+    failures=$((failures + 1))
+  fi
+done
 
 echo "vendaro-calc.exe against Linux: $cases command lines, $failures differences"
 exit $((failures > 0))

@@ -1,0 +1,185 @@
+#include "PlanReport.h"
+
+#include "CliTexts.h"
+#include "PlanTexts.h"
+#include "Texts.h"
+
+namespace vendaro::cli {
+
+namespace {
+
+namespace window = vendaro::texts;
+namespace planner = vendaro::plan::texts;
+namespace calculator = vendaro::cli::texts;
+
+std::string Count(std::int64_t count) {
+    return std::to_string(count).append(window::Pieces);
+}
+
+// The sheet as a text answer names it: the format list's text, or its sides.
+std::string SheetName(const SheetEntry& entry) {
+    if (const auto* row = std::get_if<FormatRow>(&entry.Paper)) {
+        const std::string_view listText = FormatListText(row->Index);
+        return listText.empty() ? entry.Text : std::string(listText);
+    }
+    const SheetSize& sheet = std::get<SheetSize>(entry.Paper);
+    return std::to_string(sheet.ShortSide) + "x" + std::to_string(sheet.LongSide);
+}
+
+// The copies a sheet of a plan, where it has any.
+std::optional<std::int32_t> PerSheet(const PlannedJob& job) {
+    if (!job.Plan)
+        return std::nullopt;
+    const auto* planned = std::get_if<plan::SheetPlan>(&*job.Plan);
+    if (planned == nullptr || planned->Layout.Count <= 0)
+        return std::nullopt;
+    return planned->Layout.Count;
+}
+
+} // namespace
+
+PlanText PlanLines(const PlanOutcome& outcome) {
+    if (const auto* none = std::get_if<plan::NoPlan>(&outcome))
+        return {{}, none->Message};
+    const plan::SheetPlan& planned = std::get<plan::SheetPlan>(outcome);
+    const plan::Plan& layout = planned.Layout;
+    PlanText text;
+    const auto line = [&text](std::string_view caption, const std::string& value) {
+        text.Lines.append(caption).append(" ").append(value).append("\n");
+    };
+    line(planner::CaptionPlanPerSheet, Count(layout.Count));
+    if (planned.Run) {
+        line(planner::CaptionPlanFullSheets, std::to_string(planned.Run->FullSheets)
+                                                 .append(window::PiecesOpen)
+                                                 .append(std::to_string(planned.Run->OnFullSheets))
+                                                 .append(window::PiecesClose));
+        line(planner::CaptionPlanLeftOver, Count(planned.Run->LeftOver));
+    } else {
+        text.Message = window::NoCopyPerSheet; // the run is not divided by 0
+    }
+    line(planner::CaptionPlanGain, Count(layout.Gain));
+    if (!layout.Proved)
+        text.Lines.append(planner::NotProved).append("\n");
+    return text;
+}
+
+nlohmann::ordered_json PlanJson(const PlanOutcome& outcome) {
+    nlohmann::ordered_json object;
+    if (const auto* none = std::get_if<plan::NoPlan>(&outcome)) {
+        object["message"] = std::string(none->Message);
+        return object;
+    }
+    const plan::SheetPlan& planned = std::get<plan::SheetPlan>(outcome);
+    const plan::Plan& layout = planned.Layout;
+    object["per_sheet"] = layout.Count;
+    if (planned.Run) {
+        object["full_sheets"] = planned.Run->FullSheets;
+        object["on_full_sheets"] = planned.Run->OnFullSheets;
+        object["left_over"] = planned.Run->LeftOver;
+    } else {
+        object["full_sheets"] = nullptr;
+        object["on_full_sheets"] = nullptr;
+        object["left_over"] = nullptr;
+    }
+    object["gain"] = layout.Gain;
+    object["one_way"] = layout.OneWayBest;
+    object["proved"] = layout.Proved;
+    nlohmann::ordered_json blocks = nlohmann::ordered_json::array();
+    for (const plan::Block& block : layout.Blocks)
+        blocks.push_back({{"x", block.X},
+                          {"y", block.Y},
+                          {"columns", block.Columns},
+                          {"rows", block.Rows},
+                          {"turned", block.Turned}});
+    object["blocks"] = std::move(blocks);
+    if (!planned.Run)
+        object["message"] = std::string(window::NoCopyPerSheet);
+    return object;
+}
+
+Report MakePlannedReport(const PaperChoice& paper, const PlannedJob& job, bool json) {
+    if (const auto* message = std::get_if<CalcMessage>(&job.Window)) {
+        if (!json)
+            return {{}, std::string(message->Text) + "\n", 1};
+        nlohmann::ordered_json object = MessageJson(*message);
+        object["plan"] = nullptr;
+        return {object.dump() + "\n", {}, 1};
+    }
+    const CalcResults& results = std::get<CalcResults>(job.Window);
+    const PlanOutcome& outcome = *job.Plan;
+    const PlanText text = PlanLines(outcome);
+    const int status = text.Message.empty() ? 0 : 1;
+    if (json) {
+        nlohmann::ordered_json object = ResultsJson(paper, results);
+        object["plan"] = PlanJson(outcome);
+        return {object.dump() + "\n", {}, status};
+    }
+    return {ResultLines(results.Texts) + text.Lines,
+            text.Message.empty() ? std::string() : std::string(text.Message) + "\n", status};
+}
+
+Report MakeSheetsReport(const std::vector<SheetEntry>& sheets, const std::vector<PlannedJob>& jobs,
+                        const plan::SheetChoice& choice, std::int32_t run, bool json) {
+    const int status = choice.LeastPaper ? 0 : 1;
+    const auto index = [](const std::optional<std::size_t>& chosen) {
+        return chosen ? nlohmann::ordered_json(*chosen) : nlohmann::ordered_json(nullptr);
+    };
+    if (json) {
+        nlohmann::ordered_json list = nlohmann::ordered_json::array();
+        for (std::size_t i = 0; i < sheets.size(); ++i) {
+            const PlannedJob& job = jobs[i];
+            nlohmann::ordered_json entry;
+            if (const auto* message = std::get_if<CalcMessage>(&job.Window)) {
+                AddPaper(entry, sheets[i].Paper);
+                const nlohmann::ordered_json said = MessageJson(*message);
+                for (const auto& [key, value] : said.items())
+                    entry[key] = value;
+                entry["plan"] = nullptr;
+            } else {
+                entry = ResultsJson(sheets[i].Paper, std::get<CalcResults>(job.Window));
+                entry["plan"] = PlanJson(*job.Plan);
+            }
+            const auto perSheet = PerSheet(job);
+            entry["sheets_for_run"] =
+                perSheet ? nlohmann::ordered_json(plan::SheetsForRun(*perSheet, run))
+                         : nlohmann::ordered_json(nullptr);
+            list.push_back(std::move(entry));
+        }
+        nlohmann::ordered_json object;
+        object["sheets"] = std::move(list);
+        object["least_paper"] = index(choice.LeastPaper);
+        object["fewest_sheets"] = index(choice.FewestSheets);
+        return {object.dump() + "\n", {}, status};
+    }
+
+    std::string out;
+    const auto line = [&out](std::string_view caption, const std::string& value) {
+        out.append(caption).append(" ").append(value).append("\n");
+    };
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        const PlannedJob& job = jobs[i];
+        if (i > 0)
+            out.append("\n");
+        line(calculator::CaptionSheet, SheetName(sheets[i]));
+        if (const auto* message = std::get_if<CalcMessage>(&job.Window)) {
+            out.append(message->Text).append("\n");
+            continue;
+        }
+        out.append(ResultLines(std::get<CalcResults>(job.Window).Texts));
+        const PlanText text = PlanLines(*job.Plan);
+        out.append(text.Lines);
+        if (!text.Message.empty())
+            out.append(text.Message).append("\n");
+        if (const auto perSheet = PerSheet(job))
+            line(calculator::CaptionSheetsForRun,
+                 std::to_string(plan::SheetsForRun(*perSheet, run)));
+    }
+    if (choice.LeastPaper) {
+        out.append("\n");
+        line(calculator::CaptionLeastPaper, SheetName(sheets[*choice.LeastPaper]));
+        line(calculator::CaptionFewestSheets, SheetName(sheets[*choice.FewestSheets]));
+    }
+    return {out, {}, status};
+}
+
+} // namespace vendaro::cli
