@@ -203,6 +203,26 @@ QImage IconFromGlyph() {
     return image;
 }
 
+// Qt's own conversion from premultiplied alpha picks its code by the processor's vector
+// instructions, and the variants round differently; this one gives the same bytes everywhere,
+// so the committed icons can be compared with a fresh drawing on any machine.
+QImage Unpremultiplied(const QImage& premultiplied) {
+    QImage image(premultiplied.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(premultiplied.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int alpha = qAlpha(from[x]);
+            const auto channel = [alpha](int c) {
+                return alpha == 0 ? 0 : std::min(255, (c * 255 + alpha / 2) / alpha);
+            };
+            to[x] = qRgba(channel(qRed(from[x])), channel(qGreen(from[x])), channel(qBlue(from[x])),
+                          alpha);
+        }
+    }
+    return image;
+}
+
 QImage DrawScaledIcon(int size) {
     const double scale = size / double(GlyphSize);
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
@@ -228,7 +248,7 @@ QImage DrawScaledIcon(int size) {
     painter.setBrush(QColor(Ink));
     painter.drawPath(CalculatorPath(scale));
     painter.end();
-    return image.convertToFormat(QImage::Format_ARGB32);
+    return Unpremultiplied(image);
 }
 
 } // namespace
