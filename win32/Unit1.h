@@ -54,8 +54,6 @@ protected:
     void OnClose() override;
 
 private:
-    void DrawGlyphButton(const DRAWITEMSTRUCT& item, const Glyph& glyph);
-    void DrawPicture(const DRAWITEMSTRUCT& item, HBITMAP picture);
     void SetEditText(std::string_view name, const std::string& text);
     void SetLabelText(std::string_view name, const std::string& text);
 
