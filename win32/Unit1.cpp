@@ -9,6 +9,7 @@
 #include "Utf.h"
 #include "WindowHelpers.h"
 
+#include <stdexcept>
 #include <utility>
 
 namespace vendaro::win32 {
@@ -27,6 +28,23 @@ constexpr std::array<GlyphButton, 4> GlyphButtons = {{{"bbCalc", L"GLYPH_CALC"},
                                                       {"bbExit", L"GLYPH_EXIT"}}};
 constexpr int GlyphGap = 4; // layout pixels between the glyph and the caption
 
+// The pictures, in the order of the pictures array, with their resource names at the
+// layout's resolution and at twice it.
+struct PictureControl {
+    std::string_view Control;
+    const wchar_t* OneX;
+    const wchar_t* TwoX;
+};
+constexpr std::array<PictureControl, 2> PictureControls = {
+    {{"Image1", L"IMAGE1", L"IMAGE1_2X"}, {"Image2", L"IMAGE2", L"IMAGE2_2X"}}};
+
+std::size_t PictureIndex(std::string_view control) {
+    for (std::size_t i = 0; i < PictureControls.size(); ++i)
+        if (PictureControls[i].Control == control)
+            return i;
+    throw std::logic_error("no such picture");
+}
+
 constexpr std::array<Command<TfmMain>, 5> Commands = {{
     // Comes for every pick by the user; the program's own CB_SETCURSEL raises none.
     {"cbInFormat", CBN_SELCHANGE, &TfmMain::cbInFormatChange},
@@ -41,10 +59,9 @@ TfmMain::TfmMain() : TForm(app::TfmMainLayout) {}
 
 TfmMain::~TfmMain() {
     DestroyHandle();
-    if (image1_)
-        DeleteObject(image1_);
-    if (image2_)
-        DeleteObject(image2_);
+    for (const ShownPicture& picture : pictures_)
+        if (picture.bitmap)
+            DeleteObject(picture.bitmap);
     for (Glyph& glyph : glyphs_)
         FreeGlyph(glyph);
 }
@@ -81,19 +98,20 @@ void TfmMain::FirstFrameShown() {
 void TfmMain::BeforeFirstShow() {
     // The pictures, at the size of their controls in the layout, unless one was set already.
     const int dpi = App().Fonts().DotsPerInch();
-    const auto load = [&](std::string_view name, const wchar_t* oneX, const wchar_t* twoX) {
-        const app::Rect& stored = app::FindControl(Layout(), name)->Bounds;
-        SetPicture(name, LoadPictureFor(dpi, oneX, twoX, stored.Width, stored.Height));
-    };
-    if (!image1Set_)
-        load("Image1", L"IMAGE1", L"IMAGE1_2X");
-    if (!image2Set_)
-        load("Image2", L"IMAGE2", L"IMAGE2_2X");
+    for (std::size_t i = 0; i < PictureControls.size(); ++i) {
+        if (pictures_[i].set)
+            continue;
+        const PictureControl& picture = PictureControls[i];
+        const app::Rect& stored = app::FindControl(Layout(), picture.Control)->Bounds;
+        SetPicture(picture.Control,
+                   LoadPictureFor(dpi, picture.OneX, picture.TwoX, stored.Width, stored.Height));
+    }
 }
 
 void TfmMain::SetPicture(std::string_view name, HBITMAP picture) {
-    HBITMAP& slot = name == "Image1" ? image1_ : image2_;
-    (name == "Image1" ? image1Set_ : image2Set_) = true;
+    ShownPicture& shownPicture = pictures_[PictureIndex(name)];
+    shownPicture.set = true;
+    HBITMAP& slot = shownPicture.bitmap;
     if (slot)
         DeleteObject(slot);
     // Shown at its natural size in a control of exactly that size at the layout's
@@ -111,7 +129,7 @@ void TfmMain::SetPicture(std::string_view name, HBITMAP picture) {
 }
 
 HBITMAP TfmMain::Picture(std::string_view name) const {
-    return name == "Image1" ? image1_ : image2_;
+    return pictures_[PictureIndex(name)].bitmap;
 }
 
 void TfmMain::FormCreate() {

@@ -34,38 +34,42 @@ inline HFONT FontOf(HWND control) {
     return reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
 }
 
-// The screen's device context.
-class ScreenDC {
+namespace detail {
+inline void DeleteMemoryDC(HDC dc) {
+    DeleteDC(dc);
+}
+inline void ReleaseScreenDC(HDC dc) {
+    ReleaseDC(nullptr, dc);
+}
+
+// A device context that a scope holds, given back by Release at its end.
+template <void (*Release)(HDC)> class HeldDC {
 public:
-    ScreenDC() : dc_(GetDC(nullptr)) {}
-    ~ScreenDC() {
+    explicit HeldDC(HDC dc) : dc_(dc) {}
+    ~HeldDC() {
         if (dc_)
-            ReleaseDC(nullptr, dc_);
+            Release(dc_);
     }
-    ScreenDC(const ScreenDC&) = delete;
-    ScreenDC& operator=(const ScreenDC&) = delete;
+    HeldDC(const HeldDC&) = delete;
+    HeldDC& operator=(const HeldDC&) = delete;
 
     operator HDC() const { return dc_; }
 
 private:
     HDC dc_;
 };
+} // namespace detail
 
 // A memory device context, compatible with another one (the screen's for none).
-class MemoryDC {
+class MemoryDC : public detail::HeldDC<detail::DeleteMemoryDC> {
 public:
-    explicit MemoryDC(HDC compatibleWith = nullptr) : dc_(CreateCompatibleDC(compatibleWith)) {}
-    ~MemoryDC() {
-        if (dc_)
-            DeleteDC(dc_);
-    }
-    MemoryDC(const MemoryDC&) = delete;
-    MemoryDC& operator=(const MemoryDC&) = delete;
+    explicit MemoryDC(HDC compatibleWith = nullptr) : HeldDC(CreateCompatibleDC(compatibleWith)) {}
+};
 
-    operator HDC() const { return dc_; }
-
-private:
-    HDC dc_;
+// The screen's device context.
+class ScreenDC : public detail::HeldDC<detail::ReleaseScreenDC> {
+public:
+    ScreenDC() : HeldDC(GetDC(nullptr)) {}
 };
 
 // A font, bitmap or other object selected into a device context for a scope; the one it
