@@ -9,6 +9,7 @@
 #include "Fonts.h"
 #include "LayoutState.h"
 #include "PaperFormat.h"
+#include "Pictures.h"
 #include "Texts.h"
 #include "UiTexts.h"
 #include "Utf.h"
@@ -304,17 +305,10 @@ public:
     static std::vector<std::uint32_t> Read(int left, int top, int width, int height) {
         std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) *
                                           static_cast<std::size_t>(height));
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
         void* bits = nullptr;
         const win32::ScreenDC screen;
         const win32::MemoryDC dc(screen);
-        HBITMAP canvas = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        HBITMAP canvas = win32::CreateCanvas(width, height, &bits);
         if (canvas && width > 0 && height > 0) {
             const win32::SelectedObject onCanvas(dc, canvas);
             BitBlt(dc, 0, 0, width, height, screen, left, top, SRCCOPY);
@@ -382,16 +376,9 @@ InkColumns DrawnInk(win32::WindowFonts& fonts, const app::ControlSpec& stored,
     const SIZE extent = fonts.Extent(stored.PointSize, stored.Bold, text);
     const int width = static_cast<int>(extent.cx) + 2 * static_cast<int>(extent.cy);
     const int height = static_cast<int>(extent.cy);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
     const win32::MemoryDC dc;
-    HBITMAP canvas = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP canvas = win32::CreateCanvas(width, height, &bits);
     InkColumns ink;
     if (canvas) {
         {
