@@ -2,11 +2,13 @@
 
 #include "LayoutGeometry.h"
 #include "Pictures.h"
+#include "WindowHelpers.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -40,24 +42,20 @@ struct Selected {
 };
 
 Selected WhatTheSystemGives(HFONT font) {
-    HDC dc = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, font);
+    const ScreenDC dc;
+    const SelectedObject selected(dc, font);
     wchar_t face[LF_FACESIZE] = {};
     GetTextFaceW(dc, LF_FACESIZE, face);
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     const UINT charSet = static_cast<UINT>(GetTextCharset(dc));
-    SelectObject(dc, old);
-    ReleaseDC(nullptr, dc);
     return {face, charSet, static_cast<int>(metrics.tmHeight),
             static_cast<int>(metrics.tmHeight - metrics.tmInternalLeading)};
 }
 } // namespace
 
 int ScreenDotsPerInch() {
-    HDC dc = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
-    ReleaseDC(nullptr, dc);
+    const int dpi = GetDeviceCaps(ScreenDC(), LOGPIXELSY);
     return dpi > 0 ? dpi : app::DesignDotsPerInch;
 }
 
@@ -70,13 +68,12 @@ public:
         canvas_ = CreateCanvas(width, height, &bits);
         pixels_ = static_cast<const std::uint32_t*>(bits);
         if (canvas_)
-            old_ = SelectObject(dc_, canvas_);
+            selected_.emplace(dc_, canvas_);
     }
     ~TextCanvas() {
-        if (canvas_) {
-            SelectObject(dc_, old_);
+        selected_.reset(); // before the canvas goes
+        if (canvas_)
             DeleteObject(canvas_);
-        }
     }
     TextCanvas(const TextCanvas&) = delete;
     TextCanvas& operator=(const TextCanvas&) = delete;
@@ -126,7 +123,7 @@ private:
     int width_;
     int height_;
     HBITMAP canvas_ = nullptr;
-    HGDIOBJ old_ = nullptr;
+    std::optional<SelectedObject> selected_;
     const std::uint32_t* pixels_ = nullptr;
 };
 
@@ -138,10 +135,10 @@ private:
 bool BoldLooksBold(const std::wstring& face, BYTE charSet, int dpi) {
     HFONT regular = MakeFont(face, charSet, 8, false, dpi);
     HFONT bold = MakeFont(face, charSet, 8, true, dpi);
-    HDC dc = CreateCompatibleDC(nullptr);
-    const HGDIOBJ old = SelectObject(dc, regular);
     bool heavier = true;
     {
+        const MemoryDC dc;
+        const SelectedObject selected(dc, regular);
         TextCanvas canvas(dc, 160, 48); // room for the samples at 8 pt up to 200 dpi
         const auto ink = [&](HFONT font, const wchar_t* sample) {
             SelectObject(dc, font);
@@ -152,8 +149,6 @@ bool BoldLooksBold(const std::wstring& face, BYTE charSet, int dpi) {
             heavier =
                 heavier && canvas.Ready() && ink(bold, sample) * 10 >= ink(regular, sample) * 12;
     }
-    SelectObject(dc, old);
-    DeleteDC(dc);
     DeleteObject(regular);
     DeleteObject(bold);
     return heavier;
@@ -210,8 +205,8 @@ HFONT WindowFonts::Get(int points, bool bold) {
 }
 
 SIZE WindowFonts::Extent(HFONT font, const std::wstring& text, int overstrike) {
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, font);
+    const MemoryDC dc;
+    const SelectedObject selected(dc, font);
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     SIZE reported{};
@@ -242,8 +237,6 @@ SIZE WindowFonts::Extent(HFONT font, const std::wstring& text, int overstrike) {
         // A bold struck again reaches that many pixels further.
         size.cx = drawnWidth + overstrike;
     }
-    SelectObject(dc, old);
-    DeleteDC(dc);
     return size;
 }
 

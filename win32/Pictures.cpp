@@ -1,6 +1,7 @@
 #include "Pictures.h"
 
 #include "RgbDecoder.h"
+#include "WindowHelpers.h"
 
 #include <cstdint>
 #include <cstring>
@@ -77,21 +78,19 @@ app::Pixels PixelsOf(HBITMAP bitmap) {
     HBITMAP canvas = size.cx > 0 ? CreateCanvas(size.cx, size.cy, &bits) : nullptr;
     if (!canvas)
         return {};
-    HDC source = CreateCompatibleDC(nullptr);
-    HDC target = CreateCompatibleDC(nullptr);
-    HGDIOBJ oldSource = SelectObject(source, bitmap);
-    HGDIOBJ oldTarget = SelectObject(target, canvas);
-    BitBlt(target, 0, 0, size.cx, size.cy, source, 0, 0, SRCCOPY);
-    GdiFlush();
-    const auto* words = static_cast<const std::uint32_t*>(bits);
-    pixels.Argb.assign(words, words + size.cx * size.cy);
-    for (std::uint32_t& pixel : pixels.Argb)
-        pixel |= 0xFF000000u; // a bitmap without alpha is opaque
-    SelectObject(source, oldSource);
-    SelectObject(target, oldTarget);
-    DeleteDC(source);
-    DeleteDC(target);
-    DeleteObject(canvas);
+    {
+        const MemoryDC source;
+        const MemoryDC target;
+        const SelectedObject from(source, bitmap);
+        const SelectedObject into(target, canvas);
+        BitBlt(target, 0, 0, size.cx, size.cy, source, 0, 0, SRCCOPY);
+        GdiFlush();
+        const auto* words = static_cast<const std::uint32_t*>(bits);
+        pixels.Argb.assign(words, words + size.cx * size.cy);
+        for (std::uint32_t& pixel : pixels.Argb)
+            pixel |= 0xFF000000u; // a bitmap without alpha is opaque
+    }
+    DeleteObject(canvas); // once no longer selected
     return pixels;
 }
 

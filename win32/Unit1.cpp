@@ -1,11 +1,15 @@
 #include "Unit1.h"
 
 #include "Application.h"
+#include "CommandTable.h"
 #include "MainWindowHandlers.h"
+#include "OwnerDraw.h"
 #include "PaperFormat.h"
 #include "Unit2.h"
 #include "Utf.h"
+#include "WindowHelpers.h"
 
+#include <stdexcept>
 #include <utility>
 
 namespace vendaro::win32 {
@@ -14,27 +18,50 @@ TfmMain* fmMain = nullptr;
 
 namespace {
 // The glyph buttons, in the order of the glyphs array, with their resource names.
-constexpr std::array<std::string_view, 4> GlyphButtons = {"bbCalc", "bbReset", "bbAbout", "bbExit"};
-constexpr std::array<const wchar_t*, 4> GlyphResources = {L"GLYPH_CALC", L"GLYPH_RESET",
-                                                          L"GLYPH_ABOUT", L"GLYPH_EXIT"};
+struct GlyphButton {
+    std::string_view Control;
+    const wchar_t* Resource;
+};
+constexpr std::array<GlyphButton, 4> GlyphButtons = {{{"bbCalc", L"GLYPH_CALC"},
+                                                      {"bbReset", L"GLYPH_RESET"},
+                                                      {"bbAbout", L"GLYPH_ABOUT"},
+                                                      {"bbExit", L"GLYPH_EXIT"}}};
 constexpr int GlyphGap = 4; // layout pixels between the glyph and the caption
 
-std::wstring WindowText(HWND window) {
-    const int length = GetWindowTextLengthW(window);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), length + 1)));
-    return text;
+// The pictures, in the order of the pictures array, with their resource names at the
+// layout's resolution and at twice it.
+struct PictureControl {
+    std::string_view Control;
+    const wchar_t* OneX;
+    const wchar_t* TwoX;
+};
+constexpr std::array<PictureControl, 2> PictureControls = {
+    {{"Image1", L"IMAGE1", L"IMAGE1_2X"}, {"Image2", L"IMAGE2", L"IMAGE2_2X"}}};
+
+std::size_t PictureIndex(std::string_view control) {
+    for (std::size_t i = 0; i < PictureControls.size(); ++i)
+        if (PictureControls[i].Control == control)
+            return i;
+    throw std::logic_error("no such picture");
 }
+
+constexpr std::array<Command<TfmMain>, 5> Commands = {{
+    // Comes for every pick by the user; the program's own CB_SETCURSEL raises none.
+    {"cbInFormat", CBN_SELCHANGE, &TfmMain::cbInFormatChange},
+    {"bbCalc", BN_CLICKED, &TfmMain::bbCalcClick},
+    {"bbReset", BN_CLICKED, &TfmMain::bbResetClick},
+    {"bbAbout", BN_CLICKED, &TfmMain::bbAboutClick},
+    {"bbExit", BN_CLICKED, &TfmMain::bbExitClick},
+}};
 } // namespace
 
 TfmMain::TfmMain() : TForm(app::TfmMainLayout) {}
 
 TfmMain::~TfmMain() {
     DestroyHandle();
-    if (image1_)
-        DeleteObject(image1_);
-    if (image2_)
-        DeleteObject(image2_);
+    for (const ShownPicture& picture : pictures_)
+        if (picture.bitmap)
+            DeleteObject(picture.bitmap);
     for (Glyph& glyph : glyphs_)
         FreeGlyph(glyph);
 }
@@ -55,7 +82,7 @@ void TfmMain::ControlsCreated() {
     SendMessageW(formats, CB_SETCURSEL, 0, 0);
     const int side = app::GlyphSide(App().Fonts().DotsPerInch());
     for (std::size_t i = 0; i < glyphs_.size(); ++i)
-        glyphs_[i] = LoadGlyph(GlyphResources[i], side);
+        glyphs_[i] = LoadGlyph(GlyphButtons[i].Resource, side);
 }
 
 void TfmMain::FirstFrameShown() {
@@ -71,19 +98,20 @@ void TfmMain::FirstFrameShown() {
 void TfmMain::BeforeFirstShow() {
     // The pictures, at the size of their controls in the layout, unless one was set already.
     const int dpi = App().Fonts().DotsPerInch();
-    const auto load = [&](std::string_view name, const wchar_t* oneX, const wchar_t* twoX) {
-        const app::Rect& stored = app::FindControl(Layout(), name)->Bounds;
-        SetPicture(name, LoadPictureFor(dpi, oneX, twoX, stored.Width, stored.Height));
-    };
-    if (!image1Set_)
-        load("Image1", L"IMAGE1", L"IMAGE1_2X");
-    if (!image2Set_)
-        load("Image2", L"IMAGE2", L"IMAGE2_2X");
+    for (std::size_t i = 0; i < PictureControls.size(); ++i) {
+        if (pictures_[i].set)
+            continue;
+        const PictureControl& picture = PictureControls[i];
+        const app::Rect& stored = app::FindControl(Layout(), picture.Control)->Bounds;
+        SetPicture(picture.Control,
+                   LoadPictureFor(dpi, picture.OneX, picture.TwoX, stored.Width, stored.Height));
+    }
 }
 
 void TfmMain::SetPicture(std::string_view name, HBITMAP picture) {
-    HBITMAP& slot = name == "Image1" ? image1_ : image2_;
-    (name == "Image1" ? image1Set_ : image2Set_) = true;
+    ShownPicture& shownPicture = pictures_[PictureIndex(name)];
+    shownPicture.set = true;
+    HBITMAP& slot = shownPicture.bitmap;
     if (slot)
         DeleteObject(slot);
     // Shown at its natural size in a control of exactly that size at the layout's
@@ -101,7 +129,7 @@ void TfmMain::SetPicture(std::string_view name, HBITMAP picture) {
 }
 
 HBITMAP TfmMain::Picture(std::string_view name) const {
-    return name == "Image1" ? image1_ : image2_;
+    return pictures_[PictureIndex(name)].bitmap;
 }
 
 void TfmMain::FormCreate() {
@@ -134,25 +162,7 @@ void TfmMain::bbExitClick() {
 }
 
 void TfmMain::OnCommand(int id, int code) {
-    const app::ControlSpec* control = SpecOf(id);
-    if (!control)
-        return;
-    if (control->Name == "cbInFormat") {
-        // Comes for every pick by the user; the program's own CB_SETCURSEL raises none.
-        if (code == CBN_SELCHANGE)
-            cbInFormatChange();
-        return;
-    }
-    if (code != BN_CLICKED)
-        return;
-    if (control->Name == "bbCalc")
-        bbCalcClick();
-    else if (control->Name == "bbReset")
-        bbResetClick();
-    else if (control->Name == "bbAbout")
-        bbAboutClick();
-    else if (control->Name == "bbExit")
-        bbExitClick();
+    RunCommand(*this, Commands, id, code);
 }
 
 void TfmMain::OnClose() {
@@ -176,9 +186,9 @@ LayoutState TfmMain::State() const {
     return state;
 }
 
-// Compared in UTF-16, the form the control holds: a text that does not survive the trip to
-// UTF-8 unchanged (half a surrogate pair) is still the user's and stays as typed, and an
-// unchanged text keeps its selection.
+// Compared in UTF-8, the form of the state, which holds the control's text as read through
+// UTF-8: a text that does not survive that trip unchanged (half a surrogate pair) equals its
+// own reading, so it stays as the user typed it, and an unchanged text keeps its selection.
 void TfmMain::SetEditText(std::string_view name, const std::string& text) {
     HWND edit = ControlHandle(name);
     const std::wstring wanted = Widen(text);
@@ -243,67 +253,14 @@ void TfmMain::OnDrawItem(const DRAWITEMSTRUCT& item) {
         DrawPicture(item, Picture(control->Name));
         return;
     }
-    for (std::size_t i = 0; i < GlyphButtons.size(); ++i)
-        if (control->Name == GlyphButtons[i])
-            DrawGlyphButton(item, glyphs_[i]);
-}
-
-void TfmMain::DrawPicture(const DRAWITEMSTRUCT& item, HBITMAP picture) {
-    // At its natural size from the top-left corner, on the parent's colour (which the window
-    // gives, as to any label): the control has the picture's size at the layout's resolution.
-    FillRect(item.hDC, &item.rcItem,
-             reinterpret_cast<HBRUSH>(SendMessageW(GetParent(item.hwndItem), WM_CTLCOLORSTATIC,
-                                                   reinterpret_cast<WPARAM>(item.hDC),
-                                                   reinterpret_cast<LPARAM>(item.hwndItem))));
-    if (!picture)
-        return;
-    // SetPicture brought it to the control's size, so that each size input sits at its arrow.
-    const SIZE size = BitmapSize(picture);
-    HDC source = CreateCompatibleDC(item.hDC);
-    HGDIOBJ old = SelectObject(source, picture);
-    BitBlt(item.hDC, item.rcItem.left, item.rcItem.top, size.cx, size.cy, source, 0, 0, SRCCOPY);
-    SelectObject(source, old);
-    DeleteDC(source);
-}
-
-void TfmMain::DrawGlyphButton(const DRAWITEMSTRUCT& item, const Glyph& glyph) {
-    RECT face = item.rcItem;
-    const bool pushed = (item.itemState & ODS_SELECTED) != 0;
-    DrawFrameControl(item.hDC, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED : 0));
-
-    const std::wstring caption = WindowText(item.hwndItem);
-    const auto font = reinterpret_cast<HFONT>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0));
-    HGDIOBJ oldFont = SelectObject(item.hDC, font);
-    const app::ControlSpec* spec = SpecOf(static_cast<int>(item.CtlID));
-    const SIZE text = spec ? App().Fonts().Extent(spec->PointSize, spec->Bold, caption)
-                           : WindowFonts::Extent(font, caption);
-    // Glyph and caption together, centred in the button, 4 pixels apart.
-    const int width = static_cast<int>(item.rcItem.right - item.rcItem.left);
-    const int height = static_cast<int>(item.rcItem.bottom - item.rcItem.top);
-    const int glyphWidth = glyph.onFace ? glyph.width : 0;
-    const int gap =
-        glyph.onFace ? app::ScaledToTextHeight(GlyphGap, App().Fonts().TextHeight()) : 0;
-    const int shift = pushed ? 1 : 0;
-    const int left = static_cast<int>(item.rcItem.left) +
-                     (width - glyphWidth - gap - static_cast<int>(text.cx)) / 2 + shift;
-    const int top = static_cast<int>(item.rcItem.top) + shift;
-    if (glyph.onFace) {
-        HDC source = CreateCompatibleDC(item.hDC);
-        HGDIOBJ oldBitmap = SelectObject(source, glyph.onFace);
-        BitBlt(item.hDC, left, top + (height - glyph.height) / 2, glyph.width, glyph.height, source,
-               0, 0, SRCCOPY);
-        SelectObject(source, oldBitmap);
-        DeleteDC(source);
-    }
-    SetBkMode(item.hDC, TRANSPARENT);
-    SetTextColor(item.hDC, GetSysColor(COLOR_BTNTEXT));
-    TextOutW(item.hDC, left + glyphWidth + gap, top + (height - static_cast<int>(text.cy)) / 2,
-             caption.c_str(), static_cast<int>(caption.size()));
-    SelectObject(item.hDC, oldFont);
-    if (item.itemState & ODS_FOCUS) {
-        RECT focus = item.rcItem;
-        InflateRect(&focus, -4, -4);
-        DrawFocusRect(item.hDC, &focus);
+    for (std::size_t i = 0; i < GlyphButtons.size(); ++i) {
+        if (app::ControlId(Layout(), GlyphButtons[i].Control) != static_cast<int>(item.CtlID))
+            continue;
+        WindowFonts& fonts = App().Fonts();
+        const std::wstring caption = WindowText(item.hwndItem);
+        DrawGlyphButton(item, glyphs_[i], caption,
+                        fonts.Extent(control->PointSize, control->Bold, caption),
+                        app::ScaledToTextHeight(GlyphGap, fonts.TextHeight()));
     }
 }
 

@@ -54,16 +54,15 @@ protected:
     void OnClose() override;
 
 private:
-    void DrawGlyphButton(const DRAWITEMSTRUCT& item, const Glyph& glyph);
-    void DrawPicture(const DRAWITEMSTRUCT& item, HBITMAP picture);
     void SetEditText(std::string_view name, const std::string& text);
     void SetLabelText(std::string_view name, const std::string& text);
 
-    HBITMAP image1_ = nullptr;
-    HBITMAP image2_ = nullptr;
-    bool image1Set_ = false;
-    bool image2Set_ = false;
-    std::array<Glyph, 4> glyphs_{}; // bbCalc, bbReset, bbAbout, bbExit
+    struct ShownPicture {
+        HBITMAP bitmap = nullptr;
+        bool set = false; // by SetPicture, so not loaded before the first showing
+    };
+    std::array<ShownPicture, 2> pictures_{}; // Image1, Image2
+    std::array<Glyph, 4> glyphs_{};          // bbCalc, bbReset, bbAbout, bbExit
 };
 
 // The one main window, filled by the start-up before its creation step runs.

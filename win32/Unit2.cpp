@@ -2,11 +2,20 @@
 
 #include "AboutBoxHandlers.h"
 #include "Application.h"
+#include "CommandTable.h"
 #include "Unit1.h"
+
+#include <array>
 
 namespace vendaro::win32 {
 
 TAboutBox* AboutBox = nullptr;
+
+namespace {
+constexpr std::array<Command<TAboutBox>, 1> Commands = {{
+    {"Button1", BN_CLICKED, &TAboutBox::Button1Click},
+}};
+} // namespace
 
 TAboutBox::TAboutBox() : TForm(app::TAboutBoxLayout) {}
 
@@ -44,8 +53,7 @@ void TAboutBox::Hide() {
 }
 
 void TAboutBox::OnCommand(int id, int code) {
-    if (code == BN_CLICKED && id == app::ControlId(Layout(), "Button1"))
-        Button1Click();
+    RunCommand(*this, Commands, id, code);
 }
 
 void TAboutBox::OnClose() {

@@ -4,6 +4,7 @@
 
 #include "Application.h"
 #include "CalcCommand.h"
+#include "ControlFactory.h"
 #include "ControlTable.h"
 #include "Fonts.h"
 #include "LayoutState.h"
@@ -13,6 +14,7 @@
 #include "Unit2.h"
 #include "Utf.h"
 #include "Vendaro.h"
+#include "WindowHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +22,10 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -48,13 +52,11 @@ std::vector<unsigned char> ResourceBytes(const wchar_t* name) {
 
 TEST(WindowFont, ReadsCyrillicUnderThisLocale) {
     WindowFonts fonts(96);
-    HDC dc = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, fonts.Regular());
+    const ScreenDC dc;
+    const SelectedObject font(dc, fonts.Regular());
     wchar_t face[LF_FACESIZE] = {};
     GetTextFaceW(dc, LF_FACESIZE, face);
     EXPECT_EQ(GetTextCharset(dc), RUSSIAN_CHARSET);
-    SelectObject(dc, old);
-    ReleaseDC(nullptr, dc);
     EXPECT_EQ(std::wstring(face), fonts.Face());
     EXPECT_EQ(fonts.TextHeight(), 13);
 
@@ -142,18 +144,57 @@ TEST(Pictures, GlyphsAre32By32WithTheirBottomLeftColourTransparent) {
         EXPECT_EQ(glyph.transparent, RGB(255, 255, 255)); // white outside the disc
         // Drawn on the button face: the face shows around the disc, the disc stays.
         ASSERT_NE(glyph.onFace, nullptr);
-        HDC dc = CreateCompatibleDC(nullptr);
-        HGDIOBJ old = SelectObject(dc, glyph.onFace);
-        EXPECT_EQ(GetPixel(dc, 0, 31), GetSysColor(COLOR_BTNFACE));
-        EXPECT_EQ(GetPixel(dc, 31, 0), GetSysColor(COLOR_BTNFACE));
-        EXPECT_NE(GetPixel(dc, 16, 4), GetSysColor(COLOR_BTNFACE));
-        SelectObject(dc, old);
-        DeleteDC(dc);
+        {
+            const MemoryDC dc;
+            const SelectedObject onFace(dc, glyph.onFace);
+            EXPECT_EQ(GetPixel(dc, 0, 31), GetSysColor(COLOR_BTNFACE));
+            EXPECT_EQ(GetPixel(dc, 31, 0), GetSysColor(COLOR_BTNFACE));
+            EXPECT_NE(GetPixel(dc, 16, 4), GetSysColor(COLOR_BTNFACE));
+        }
         FreeGlyph(glyph);
     }
 }
 
 // Asked in process: Wine answers WM_GETICON from another process with no icon at all.
+// The kind each control is made as: a label that sizes itself is a label, one that does not
+// is a picture the window draws; an input box without a frame in the layout is a flat one.
+TEST(ControlFactory, EveryControlOfBothWindowsHasTheKindItsLayoutGives) {
+    struct Case {
+        const app::WindowSpec* window;
+        std::string_view control;
+        ControlKind kind;
+    };
+    const Case cases[] = {
+        {&app::TfmMainLayout, "Panel1", ControlKind::Panel},
+        {&app::TfmMainLayout, "Image1", ControlKind::Picture},
+        {&app::TfmMainLayout, "Image2", ControlKind::Picture},
+        {&app::TfmMainLayout, "Label1", ControlKind::Label},
+        {&app::TfmMainLayout, "lbOutFormat", ControlKind::Label},
+        {&app::TfmMainLayout, "cbInFormat", ControlKind::List},
+        {&app::TfmMainLayout, "edInWidth", ControlKind::FlatInputBox},
+        {&app::TfmMainLayout, "edInTiraj", ControlKind::InputBox},
+        {&app::TfmMainLayout, "GroupBox1", ControlKind::GroupBox},
+        {&app::TfmMainLayout, "bbCalc", ControlKind::Button},
+        {&app::TAboutBoxLayout, "lbPrgContact", ControlKind::Label},
+        {&app::TAboutBoxLayout, "GroupBox1", ControlKind::GroupBox},
+        {&app::TAboutBoxLayout, "Button1", ControlKind::Button},
+    };
+    for (const Case& c : cases) {
+        const app::ControlSpec* stored = app::FindControl(*c.window, c.control);
+        ASSERT_NE(stored, nullptr) << c.control;
+        EXPECT_EQ(KindOf(*stored), c.kind) << c.control;
+    }
+    for (const app::WindowSpec* window : {&app::TfmMainLayout, &app::TAboutBoxLayout})
+        for (const app::ControlSpec& stored : window->Controls) {
+            const std::optional<ControlKind> kind = KindOf(stored);
+            ASSERT_TRUE(kind.has_value()) << stored.Name;
+            EXPECT_NE(ControlClassOf(*kind).WindowClass, nullptr) << stored.Name;
+        }
+    app::ControlSpec slider;
+    slider.Class = "QSlider";
+    EXPECT_FALSE(KindOf(slider).has_value());
+}
+
 TEST(MainWindow, CarriesItsOwnBigAndSmallIcon) {
     TApplication app;
     StartUp(app);
@@ -267,10 +308,8 @@ TEST(ErrorReport, AnErrorInAHandlerIsReportedAndTheProgramGoesOn) {
     EXPECT_EQ(form.ControlText("lbPrgName"), "Vendaro");
 }
 
-app::Rect RectInParent(HWND control) {
-    RECT rect;
-    GetWindowRect(control, &rect);
-    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
+app::Rect BoundsInParent(HWND control) {
+    const RECT rect = RectInParent(control);
     return {static_cast<int>(rect.left), static_cast<int>(rect.top),
             static_cast<int>(rect.right - rect.left), static_cast<int>(rect.bottom - rect.top)};
 }
@@ -288,23 +327,25 @@ int InkIn(HDC dc, int width, int height) {
 // A label as it paints itself, and the same text in the regular face, black on white.
 std::pair<int, int> BoldAndRegularInk(const TForm& form, std::string_view name, HFONT regular) {
     HWND label = form.ControlHandle(name);
-    const app::Rect r = RectInParent(label);
+    const app::Rect r = BoundsInParent(label);
     void* bits = nullptr;
     HBITMAP canvas = CreateCanvas(r.Width + 8, r.Height, &bits);
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, canvas);
-    PatBlt(dc, 0, 0, r.Width + 8, r.Height, WHITENESS);
-    SendMessageW(label, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
-    const int bold = InkIn(dc, r.Width + 8, r.Height);
-    PatBlt(dc, 0, 0, r.Width + 8, r.Height, WHITENESS);
-    HGDIOBJ oldFont = SelectObject(dc, regular);
-    SetBkMode(dc, TRANSPARENT);
-    const std::wstring text = Widen(form.ControlText(name));
-    TextOutW(dc, 0, 0, text.c_str(), static_cast<int>(text.size()));
-    const int plain = InkIn(dc, r.Width + 8, r.Height);
-    SelectObject(dc, oldFont);
-    SelectObject(dc, old);
-    DeleteDC(dc);
+    int bold = 0;
+    int plain = 0;
+    {
+        const MemoryDC dc;
+        const SelectedObject onCanvas(dc, canvas);
+        PatBlt(dc, 0, 0, r.Width + 8, r.Height, WHITENESS);
+        SendMessageW(label, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(static_cast<HDC>(dc)),
+                     PRF_CLIENT);
+        bold = InkIn(dc, r.Width + 8, r.Height);
+        PatBlt(dc, 0, 0, r.Width + 8, r.Height, WHITENESS);
+        const SelectedObject font(dc, regular);
+        SetBkMode(dc, TRANSPARENT);
+        const std::wstring text = Widen(form.ControlText(name));
+        TextOutW(dc, 0, 0, text.c_str(), static_cast<int>(text.size()));
+        plain = InkIn(dc, r.Width + 8, r.Height);
+    }
     DeleteObject(canvas);
     return {bold, plain};
 }
@@ -341,7 +382,7 @@ TEST_P(Resolution, TheFaceAndTheLayoutOfTheScalingRule) {
         for (const app::ControlSpec& stored : layout.Controls) {
             SCOPED_TRACE(std::string(stored.Name));
             HWND control = form->ControlHandle(stored.Name);
-            const app::Rect shown = RectInParent(control);
+            const app::Rect shown = BoundsInParent(control);
             const app::Rect& laid = form->Bounds(stored.Name);
             EXPECT_EQ(shown.Left, laid.Left);
             EXPECT_EQ(shown.Top, laid.Top);
@@ -387,20 +428,20 @@ TEST(Pictures, GlyphsAtEachScaleFromTheNearestLargerImage) {
         EXPECT_EQ(glyph.width, side);
         EXPECT_EQ(glyph.height, side);
         EXPECT_EQ(glyph.transparent, RGB(255, 255, 255));
-        HDC dc = CreateCompatibleDC(nullptr);
-        HGDIOBJ old = SelectObject(dc, glyph.onFace);
-        const COLORREF face = GetSysColor(COLOR_BTNFACE);
-        EXPECT_EQ(GetPixel(dc, 0, side - 1), face);
-        EXPECT_EQ(GetPixel(dc, side - 1, 0), face);
-        // No white blended into the disc's edge: nothing outside it is lighter than the face.
-        for (int x = 0; x < side / 8; ++x) { // up to the rim
-            const COLORREF pixel = GetPixel(dc, x, side - 1 - x);
-            EXPECT_LE(GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel),
-                      GetRValue(face) + GetGValue(face) + GetBValue(face))
-                << dpi << " dpi, " << x;
+        {
+            const MemoryDC dc;
+            const SelectedObject onFace(dc, glyph.onFace);
+            const COLORREF face = GetSysColor(COLOR_BTNFACE);
+            EXPECT_EQ(GetPixel(dc, 0, side - 1), face);
+            EXPECT_EQ(GetPixel(dc, side - 1, 0), face);
+            // No white blended into the disc's edge: nothing outside it is lighter than the face.
+            for (int x = 0; x < side / 8; ++x) { // up to the rim
+                const COLORREF pixel = GetPixel(dc, x, side - 1 - x);
+                EXPECT_LE(GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel),
+                          GetRValue(face) + GetGValue(face) + GetBValue(face))
+                    << dpi << " dpi, " << x;
+            }
         }
-        SelectObject(dc, old);
-        DeleteDC(dc);
         FreeGlyph(glyph);
     }
 }

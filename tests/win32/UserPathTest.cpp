@@ -9,9 +9,11 @@
 #include "Fonts.h"
 #include "LayoutState.h"
 #include "PaperFormat.h"
+#include "Pictures.h"
 #include "Texts.h"
 #include "UiTexts.h"
 #include "Utf.h"
+#include "WindowHelpers.h"
 #include "WindowScaling.h"
 
 #include <gtest/gtest.h>
@@ -268,17 +270,11 @@ TEST(Keys, TheTabCycleEnterAndEscape) {
 
 // The resolution the program lays its windows out for: that of the screen.
 int ScreenDpi() {
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return dpi;
+    return GetDeviceCaps(win32::ScreenDC(), LOGPIXELSY);
 }
 
 RECT InParent(HWND control) {
-    RECT rect;
-    GetWindowRect(control, &rect);
-    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
+    return win32::RectInParent(control);
 }
 
 // What the screen shows of a window's client area, read at once.
@@ -309,30 +305,20 @@ public:
     static std::vector<std::uint32_t> Read(int left, int top, int width, int height) {
         std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) *
                                           static_cast<std::size_t>(height));
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
         void* bits = nullptr;
-        HDC screen = GetDC(nullptr);
-        HDC dc = CreateCompatibleDC(screen);
-        HBITMAP canvas = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        const win32::ScreenDC screen;
+        const win32::MemoryDC dc(screen);
+        HBITMAP canvas = win32::CreateCanvas(width, height, &bits);
         if (canvas && width > 0 && height > 0) {
-            HGDIOBJ old = SelectObject(dc, canvas);
+            const win32::SelectedObject onCanvas(dc, canvas);
             BitBlt(dc, 0, 0, width, height, screen, left, top, SRCCOPY);
             GdiFlush();
             const auto* words = static_cast<const std::uint32_t*>(bits);
             for (std::size_t i = 0; i < pixels.size(); ++i)
                 pixels[i] = words[i] & 0xFFFFFFu;
-            SelectObject(dc, old);
         }
         if (canvas)
             DeleteObject(canvas);
-        DeleteDC(dc);
-        ReleaseDC(nullptr, screen);
         return pixels;
     }
 
@@ -390,40 +376,32 @@ InkColumns DrawnInk(win32::WindowFonts& fonts, const app::ControlSpec& stored,
     const SIZE extent = fonts.Extent(stored.PointSize, stored.Bold, text);
     const int width = static_cast<int>(extent.cx) + 2 * static_cast<int>(extent.cy);
     const int height = static_cast<int>(extent.cy);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    HDC dc = CreateCompatibleDC(nullptr);
-    HBITMAP canvas = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const win32::MemoryDC dc;
+    HBITMAP canvas = win32::CreateCanvas(width, height, &bits);
     InkColumns ink;
     if (canvas) {
-        HGDIOBJ oldBitmap = SelectObject(dc, canvas);
-        HGDIOBJ oldFont = SelectObject(dc, fonts.Get(stored.PointSize, stored.Bold));
-        PatBlt(dc, 0, 0, width, height, WHITENESS);
-        SetBkMode(dc, TRANSPARENT);
-        const int strikes = stored.Bold ? fonts.SyntheticBold() : 0;
-        for (int k = 0; k <= strikes; ++k)
-            TextOutW(dc, k, 0, text.c_str(), static_cast<int>(text.size()));
-        GdiFlush();
-        const auto* words = static_cast<const std::uint32_t*>(bits);
-        for (int x = 0; x < width; ++x)
-            for (int y = 0; y < height; ++y)
-                if ((words[static_cast<std::size_t>(y * width + x)] & 0xFF) < 0x80) {
-                    if (ink.First < 0)
-                        ink.First = x;
-                    ink.Last = x;
-                    break;
-                }
-        SelectObject(dc, oldFont);
-        SelectObject(dc, oldBitmap);
-        DeleteObject(canvas);
+        {
+            const win32::SelectedObject onCanvas(dc, canvas);
+            const win32::SelectedObject font(dc, fonts.Get(stored.PointSize, stored.Bold));
+            PatBlt(dc, 0, 0, width, height, WHITENESS);
+            SetBkMode(dc, TRANSPARENT);
+            const int strikes = stored.Bold ? fonts.SyntheticBold() : 0;
+            for (int k = 0; k <= strikes; ++k)
+                TextOutW(dc, k, 0, text.c_str(), static_cast<int>(text.size()));
+            GdiFlush();
+            const auto* words = static_cast<const std::uint32_t*>(bits);
+            for (int x = 0; x < width; ++x)
+                for (int y = 0; y < height; ++y)
+                    if ((words[static_cast<std::size_t>(y * width + x)] & 0xFF) < 0x80) {
+                        if (ink.First < 0)
+                            ink.First = x;
+                        ink.Last = x;
+                        break;
+                    }
+        }
+        DeleteObject(canvas); // once no longer selected
     }
-    DeleteDC(dc);
     return ink;
 }
 

@@ -1,0 +1,207 @@
+#include "ControlProcs.h"
+
+#include "Application.h"
+#include "ErrorGuard.h"
+#include "Fonts.h"
+#include "WindowHelpers.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace vendaro::win32 {
+
+namespace {
+bool ForwardsToWindow(UINT message) {
+    switch (message) {
+    case WM_COMMAND:
+    case WM_DRAWITEM:
+    case WM_MEASUREITEM:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+        return true;
+    default:
+        return false;
+    }
+}
+
+LRESULT Forward(HWND from, UINT message, WPARAM wParam, LPARAM lParam) {
+    return SendMessageW(GetAncestor(from, GA_ROOT), message, wParam, lParam);
+}
+
+// The panel of the sheet diagram, in its layout's colour: a sunken 3-D border (the window
+// edge) with a one-pixel lowered bevel inside it.
+LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    LRESULT result = 0;
+    const bool done = app::RunGuarded(App(), [&] {
+        if (ForwardsToWindow(message)) {
+            result = Forward(panel, message, wParam, lParam);
+            return;
+        }
+        switch (message) {
+        case WM_ERASEBKGND: {
+            // In the colour the window gives it, as every control asks its colour.
+            RECT client;
+            GetClientRect(panel, &client);
+            FillRect(reinterpret_cast<HDC>(wParam), &client,
+                     reinterpret_cast<HBRUSH>(Forward(panel, WM_CTLCOLORSTATIC, wParam,
+                                                      reinterpret_cast<LPARAM>(panel))));
+            result = 1;
+            return;
+        }
+        case WM_PAINT: {
+            PAINTSTRUCT paint;
+            HDC dc = BeginPaint(panel, &paint);
+            RECT client;
+            GetClientRect(panel, &client);
+            DrawEdge(dc, &client, BDR_SUNKENOUTER, BF_RECT);
+            EndPaint(panel, &paint);
+            return;
+        }
+        default:
+            result = DefWindowProcW(panel, message, wParam, lParam);
+        }
+    });
+    return done ? result : 0;
+}
+
+// Text in a bold whose face draws it no heavier than regular: struck `overstrike` more
+// times, a pixel further right each time.
+void DrawBoldText(HDC dc, int x, int y, const std::wstring& text, int overstrike) {
+    for (int k = 0; k <= overstrike; ++k)
+        TextOutW(dc, x + k, y, text.c_str(), static_cast<int>(text.size()));
+}
+
+// A control of a system class that the program partly handles itself (a bold it strikes, a
+// frame's inside) has its window procedure replaced, the classic way; the class's own, the
+// same for every control of the class, takes the rest. The window's user data holds how many
+// pixels its bold is struck again. (comctl32's SetWindowSubclass would do the same, but
+// importing comctl32 costs Wine's loader milliseconds before the program even starts.)
+WNDPROC systemLabelProc = nullptr;
+WNDPROC systemFrameProc = nullptr;
+
+void Subclass(HWND control, WNDPROC replacement, WNDPROC& system, int overstrike) {
+    system = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(control, GWLP_WNDPROC));
+    SetWindowLongPtrW(control, GWLP_USERDATA, overstrike);
+    SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(replacement));
+}
+
+int OverstrikeOf(HWND control) {
+    return static_cast<int>(GetWindowLongPtrW(control, GWLP_USERDATA));
+}
+
+// A bold label drawn by the program (see WindowFonts::SyntheticBold): on the colour its
+// parent gives it, as the system's label would be.
+void PaintBoldLabel(HWND label, HDC dc, int overstrike) {
+    RECT client;
+    GetClientRect(label, &client);
+    auto brush = reinterpret_cast<HBRUSH>(SendMessageW(GetParent(label), WM_CTLCOLORSTATIC,
+                                                       reinterpret_cast<WPARAM>(dc),
+                                                       reinterpret_cast<LPARAM>(label)));
+    FillRect(dc, &client, brush ? brush : GetSysColorBrush(COLOR_BTNFACE));
+    const SelectedObject font(dc, FontOf(label));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    DrawBoldText(dc, 0, 0, WindowText(label), overstrike);
+}
+
+LRESULT CALLBACK BoldLabelProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    LRESULT result = 0;
+    const int overstrike = OverstrikeOf(label);
+    const bool done = app::RunGuarded(App(), [&] {
+        switch (message) {
+        case WM_ERASEBKGND:
+            result = 1; // painted whole below
+            return;
+        case WM_PAINT: {
+            PAINTSTRUCT paint;
+            HDC dc = BeginPaint(label, &paint);
+            PaintBoldLabel(label, dc, overstrike);
+            EndPaint(label, &paint);
+            return;
+        }
+        case WM_PRINTCLIENT:
+            PaintBoldLabel(label, reinterpret_cast<HDC>(wParam), overstrike);
+            return;
+        default:
+            result = CallWindowProcW(systemLabelProc, label, message, wParam, lParam);
+        }
+    });
+    return done ? result : 0;
+}
+
+// The group frame with a bold caption, drawn as the system's classic frame is (an etched
+// edge from the middle of the caption's height down, the caption 8 pixels in on the face
+// colour), for a bold that the program strikes itself.
+void PaintGroupBox(HWND box, HDC dc, int overstrike) {
+    RECT client;
+    GetClientRect(box, &client);
+    HBRUSH face = GetSysColorBrush(COLOR_BTNFACE);
+    FillRect(dc, &client, face);
+    const SelectedObject font(dc, FontOf(box));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    RECT frame = client;
+    frame.top += metrics.tmHeight / 2 - 1;
+    DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
+    const std::wstring caption = WindowText(box);
+    const SIZE extent = WindowFonts::Extent(FontOf(box), caption, overstrike);
+    RECT behind{7, 0, 8 + extent.cx + 1, metrics.tmHeight};
+    FillRect(dc, &behind, face);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    DrawBoldText(dc, 8, 0, caption, overstrike);
+}
+
+// A bold caption struck again by the program, or none (0: the system draws the caption).
+LRESULT CALLBACK GroupBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    LRESULT result = 0;
+    const int overstrike = OverstrikeOf(box);
+    const bool done = app::RunGuarded(App(), [&] {
+        if (overstrike > 0 && (message == WM_PAINT || message == WM_PRINTCLIENT)) {
+            PAINTSTRUCT paint{};
+            HDC dc = message == WM_PAINT ? BeginPaint(box, &paint) : reinterpret_cast<HDC>(wParam);
+            PaintGroupBox(box, dc, overstrike);
+            if (message == WM_PAINT)
+                EndPaint(box, &paint);
+            return;
+        }
+        if (message == WM_ERASEBKGND) {
+            // The frame paints no inside of its own; the window's button face shows there.
+            RECT client;
+            GetClientRect(box, &client);
+            FillRect(reinterpret_cast<HDC>(wParam), &client, GetSysColorBrush(COLOR_BTNFACE));
+            result = 1;
+            return;
+        }
+        result = ForwardsToWindow(message)
+                     ? Forward(box, message, wParam, lParam)
+                     : CallWindowProcW(systemFrameProc, box, message, wParam, lParam);
+    });
+    return done ? result : 0;
+}
+} // namespace
+
+void RegisterPanelClass(HINSTANCE instance) {
+    WNDCLASSEXW panel{};
+    if (GetClassInfoExW(instance, PanelClass, &panel))
+        return;
+    panel.cbSize = sizeof(panel);
+    panel.lpfnWndProc = PanelProc;
+    panel.hInstance = instance;
+    panel.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    panel.lpszClassName = PanelClass;
+    if (!RegisterClassExW(&panel))
+        throw std::runtime_error("the panel class cannot be registered");
+}
+
+void TakeOverGroupBox(HWND box, int overstrike) {
+    Subclass(box, GroupBoxProc, systemFrameProc, overstrike);
+}
+
+void TakeOverBoldLabel(HWND label, int overstrike) {
+    Subclass(label, BoldLabelProc, systemLabelProc, overstrike);
+}
+
+} // namespace vendaro::win32
