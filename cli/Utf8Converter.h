@@ -7,8 +7,8 @@
 
 namespace vendaro::cli {
 
-// Converts text in CP1251 or UTF-16 to UTF-8, a piece at a time, with the system's own
-// converter: iconv on Linux (glibc), MultiByteToWideChar and WideCharToMultiByte on Windows.
+// Converts text in CP1251 or UTF-16 to UTF-8, a piece at a time: with iconv on Linux (glibc);
+// on Windows with MultiByteToWideChar for CP1251 and the program's own UTF-16 conversion.
 class Utf8Converter {
 public:
     enum class From { Cp1251, Utf16Le, Utf16Be };

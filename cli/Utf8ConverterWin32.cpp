@@ -1,5 +1,6 @@
-// The converter on Windows: the system's code page 1251 and its UTF-8 conversion.
+// The converter on Windows: the system's code page 1251, and UTF-16 read here.
 
+#include "Utf16.h"
 #include "Utf8Converter.h"
 
 #include <windows.h>
@@ -18,28 +19,6 @@ Utf8Converter::Utf8Converter(From from) : state_(std::make_unique<State>(State{f
 
 Utf8Converter::~Utf8Converter() = default;
 
-namespace {
-
-bool IsHighSurrogate(wchar_t unit) {
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
-bool IsLowSurrogate(wchar_t unit) {
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
-void AppendUtf8(const wchar_t* wide, std::size_t length, std::string& out) {
-    if (length == 0)
-        return;
-    const int size = static_cast<int>(length);
-    const int bytes = WideCharToMultiByte(CP_UTF8, 0, wide, size, nullptr, 0, nullptr, nullptr);
-    const std::size_t start = out.size();
-    out.resize(start + static_cast<std::size_t>(bytes));
-    WideCharToMultiByte(CP_UTF8, 0, wide, size, out.data() + start, bytes, nullptr, nullptr);
-}
-
-} // namespace
-
 Utf8Converter::Step Utf8Converter::Convert(std::string_view bytes, std::string& out) {
     // Pieces stay far below INT_MAX: the reader asks for a block at a time.
     bytes = bytes.substr(0, static_cast<std::size_t>(std::numeric_limits<int>::max() / 4));
@@ -56,7 +35,7 @@ Utf8Converter::Step Utf8Converter::Convert(std::string_view bytes, std::string& 
         const int size = static_cast<int>(step.Taken);
         wide.resize(step.Taken);
         const int length = MultiByteToWideChar(1251, 0, bytes.data(), size, wide.data(), size);
-        AppendUtf8(wide.data(), static_cast<std::size_t>(length), out);
+        out += utf16::Narrow({wide.data(), static_cast<std::size_t>(length)});
         return step;
     }
 
@@ -72,22 +51,22 @@ Utf8Converter::Step Utf8Converter::Convert(std::string_view bytes, std::string& 
     std::size_t whole = 0;
     while (whole < units) {
         const wchar_t unit = wide[whole];
-        if (IsHighSurrogate(unit)) {
+        if (utf16::IsHighSurrogate(unit)) {
             if (whole + 1 == units)
                 break; // its partner comes with the next piece
-            if (!IsLowSurrogate(wide[whole + 1])) {
+            if (!utf16::IsLowSurrogate(wide[whole + 1])) {
                 step.Invalid = true;
                 break;
             }
             whole += 2;
-        } else if (IsLowSurrogate(unit)) {
+        } else if (utf16::IsLowSurrogate(unit)) {
             step.Invalid = true;
             break;
         } else {
             ++whole;
         }
     }
-    AppendUtf8(wide.data(), whole, out);
+    out += utf16::Narrow({wide.data(), whole});
     step.Taken = whole * 2;
     return step;
 }
