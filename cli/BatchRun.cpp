@@ -8,6 +8,7 @@
 #include "JobListHeader.h"
 #include "PlanValues.h"
 #include "PlannedJob.h"
+#include "ProgramName.h"
 #include "TerminalText.h"
 #include "Texts.h"
 
@@ -35,8 +36,9 @@ class JobMaker {
 public:
     JobMaker(const CalcRequest& request, const ListColumns& columns)
         : request_(request), columns_(columns.Job) {
-        defaults_ = {request.SheetGiven ? std::string_view{} : std::string_view(request.PaperText),
-                     request.SheetGiven ? std::string_view(request.PaperText) : std::string_view{},
+        const bool sheetGiven = std::holds_alternative<SheetSize>(request.Paper);
+        defaults_ = {sheetGiven ? std::string_view{} : std::string_view(request.PaperText),
+                     sheetGiven ? std::string_view(request.PaperText) : std::string_view{},
                      request.Width,
                      request.Height,
                      request.HorizField,
@@ -173,7 +175,7 @@ int RunBatch(const CalcRequest& request, std::istream& stdinStream, std::ostream
         Open(file, list.Path);
         if (!file.is_open()) {
             const int error = errno;
-            err << "vendaro-calc: " << name << ": cannot be opened"
+            err << MessagePrefix << name << ": cannot be opened"
                 << (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) << "\n";
             return ExitUsage;
         }
@@ -185,7 +187,7 @@ int RunBatch(const CalcRequest& request, std::istream& stdinStream, std::ostream
     options.Encoding = list.Encoding;
     CsvReader reader(fromStdin ? stdinStream : file, options);
     const auto malformed = [&](std::string_view what, std::size_t line) {
-        err << "vendaro-calc: " << name;
+        err << MessagePrefix << name;
         if (line != 0)
             err << ":" << line;
         err << ": " << EscapeControls(what) << "\n";
