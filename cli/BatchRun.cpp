@@ -11,6 +11,7 @@
 #include "ProgramName.h"
 #include "TerminalText.h"
 #include "Texts.h"
+#include "WideFileName.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -152,11 +153,10 @@ bool AllEmpty(const std::vector<std::string_view>& cells) {
 // opens whatever the system's ANSI code page is.
 void Open(std::ifstream& file, const std::string& path) {
 #ifdef _WIN32
-    try {
-        file.open(std::filesystem::path(std::u8string(path.begin(), path.end())), std::ios::binary);
-    } catch (const std::exception&) {
+    if (const auto name = WideFileName(path))
+        file.open(std::filesystem::path(*name), std::ios::binary);
+    else
         errno = EINVAL; // no name that Windows can take
-    }
 #else
     file.open(path, std::ios::binary);
 #endif

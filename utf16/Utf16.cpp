@@ -7,61 +7,32 @@ namespace vendaro::utf16 {
 
 namespace {
 
-struct Decoded {
-    char32_t Point;     // the code point, or U+FFFD
-    std::size_t Length; // the bytes it took
-};
-
-// The code point at the front of text, which is not empty. An ill-formed sequence gives
-// U+FFFD for its longest start that some well-formed sequence begins with, or for its first
-// byte when none does.
-Decoded DecodeUtf8(std::string_view text) {
-    const auto byte = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80)
-        return {lead, 1};
-    std::size_t length = 0;
-    // The range of the second byte narrows for the leads where a wider one would give an
-    // overlong form, a surrogate or a value past U+10FFFF.
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : low;
-        high = lead == 0xED ? 0x9F : high;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : low;
-        high = lead == 0xF4 ? 0x8F : high;
-    } else {
-        return {ReplacementCharacter, 1};
-    }
-    char32_t point = lead & (0x7Fu >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if (i == text.size() || byte(i) < low || byte(i) > high)
-            return {ReplacementCharacter, i};
-        point = point << 6 | (byte(i) & 0x3Fu);
-        low = 0x80;
-        high = 0xBF;
-    }
-    return {point, length};
+// The code point that a sequence of FrontUtf8Sequence stands for, or U+FFFD.
+char32_t CodePoint(std::string_view text, Utf8Sequence sequence) {
+    if (!sequence.WellFormed)
+        return ReplacementCharacter;
+    const auto lead = static_cast<unsigned char>(text[0]);
+    if (sequence.Length == 1)
+        return lead;
+    char32_t point = lead & (0x7Fu >> sequence.Length);
+    for (std::size_t i = 1; i < sequence.Length; ++i)
+        point = point << 6 | (static_cast<unsigned char>(text[i]) & 0x3Fu);
+    return point;
 }
 
 template <class Unit> std::basic_string<Unit> Utf8ToUtf16(std::string_view utf8) {
     std::basic_string<Unit> utf16;
     utf16.reserve(utf8.size());
     while (!utf8.empty()) {
-        const Decoded decoded = DecodeUtf8(utf8);
-        const char32_t point = decoded.Point;
+        const Utf8Sequence sequence = FrontUtf8Sequence(utf8);
+        const char32_t point = CodePoint(utf8, sequence);
         if (point < 0x10000) {
             utf16.push_back(static_cast<Unit>(point));
         } else {
             utf16.push_back(static_cast<Unit>(0xD800 + ((point - 0x10000) >> 10)));
             utf16.push_back(static_cast<Unit>(0xDC00 + ((point - 0x10000) & 0x3FF)));
         }
-        utf8.remove_prefix(decoded.Length);
+        utf8.remove_prefix(sequence.Length);
     }
     return utf16;
 }
