@@ -11,14 +11,20 @@ constexpr std::string_view MessageName = "message";
 constexpr std::string_view FocusName = "focus";
 constexpr std::string_view PlanProvedName = "plan_proved";
 constexpr std::string_view PlanMessageName = "plan_message";
-constexpr std::size_t NumberBytes = 11; // "-2147483648"
+constexpr std::size_t NumberBytes = 11;     // "-2147483648"
+constexpr std::size_t EscapedByteBytes = 6; // a byte of a JSON string at its longest: "\u001f"
 
 char* Copy(char* to, std::string_view text) {
     std::memcpy(to, text.data(), text.size());
     return to + text.size();
 }
 
-// A JSON string of UTF-8 text, quoted and escaped: at most 6 bytes a byte, and the quotes.
+// A JSON string of UTF-8 text, quoted and escaped: at most EscapedByteBytes a byte, and the
+// quotes. The rows of a job list are written by hand, straight into the output block, and not
+// with the JSON library that builds the single answers (CalcReport, PlanReport): a list of a
+// million jobs is answered at the speed of its CSV, with no object made and freed a row. Each
+// writer keeps its escapes: a row gives every control character as \u00XX, the library's
+// dump gives \n, \t and their kind in short.
 char* JsonString(char* to, std::string_view text) {
     constexpr char Hex[] = "0123456789abcdef";
     *to++ = '"';
@@ -40,7 +46,7 @@ char* JsonString(char* to, std::string_view text) {
 }
 
 std::string JsonKey(std::string_view name) {
-    std::string key(name.size() * 6 + 3, '\0');
+    std::string key(name.size() * EscapedByteBytes + 3, '\0');
     char* end = JsonString(key.data(), name);
     *end++ = ':';
     key.resize(static_cast<std::size_t>(end - key.data()));
@@ -128,14 +134,14 @@ bool BatchAnswer::WriteRow(BlockWriter& out, const JobTexts& job,
     const auto* result = std::get_if<LayoutResult>(&outcome);
     const auto* message = std::get_if<CalcMessage>(&outcome);
 
-    // Room for the row at its longest: every text escaped six times over (JSON), the keys,
-    // the numbers and the message.
+    // Room for the row at its longest: every byte of the texts escaped (JSON), the keys, the
+    // numbers and the message.
     std::size_t texts = (message ? message->Text.size() : 0) + (plan ? plan->Message.size() : 0);
     for (const std::string_view text : job)
         texts += text.size();
     for (const std::string_view cell : cells)
         texts += cell.size();
-    char* to = out.Reserve(fixedRoom_ + texts * 6);
+    char* to = out.Reserve(fixedRoom_ + texts * EscapedByteBytes);
 
     const bool json = format_.Json;
     if (json)

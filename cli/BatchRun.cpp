@@ -8,8 +8,10 @@
 #include "JobListHeader.h"
 #include "PlanValues.h"
 #include "PlannedJob.h"
+#include "ProgramName.h"
 #include "TerminalText.h"
 #include "Texts.h"
+#include "WideFileName.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -35,8 +37,9 @@ class JobMaker {
 public:
     JobMaker(const CalcRequest& request, const ListColumns& columns)
         : request_(request), columns_(columns.Job) {
-        defaults_ = {request.SheetGiven ? std::string_view{} : std::string_view(request.PaperText),
-                     request.SheetGiven ? std::string_view(request.PaperText) : std::string_view{},
+        const bool sheetGiven = std::holds_alternative<SheetSize>(request.Paper);
+        defaults_ = {sheetGiven ? std::string_view{} : std::string_view(request.PaperText),
+                     sheetGiven ? std::string_view(request.PaperText) : std::string_view{},
                      request.Width,
                      request.Height,
                      request.HorizField,
@@ -150,11 +153,10 @@ bool AllEmpty(const std::vector<std::string_view>& cells) {
 // opens whatever the system's ANSI code page is.
 void Open(std::ifstream& file, const std::string& path) {
 #ifdef _WIN32
-    try {
-        file.open(std::filesystem::path(std::u8string(path.begin(), path.end())), std::ios::binary);
-    } catch (const std::exception&) {
+    if (const auto name = WideFileName(path))
+        file.open(std::filesystem::path(*name), std::ios::binary);
+    else
         errno = EINVAL; // no name that Windows can take
-    }
 #else
     file.open(path, std::ios::binary);
 #endif
@@ -173,7 +175,7 @@ int RunBatch(const CalcRequest& request, std::istream& stdinStream, std::ostream
         Open(file, list.Path);
         if (!file.is_open()) {
             const int error = errno;
-            err << "vendaro-calc: " << name << ": cannot be opened"
+            err << MessagePrefix << name << ": cannot be opened"
                 << (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) << "\n";
             return ExitUsage;
         }
@@ -185,7 +187,7 @@ int RunBatch(const CalcRequest& request, std::istream& stdinStream, std::ostream
     options.Encoding = list.Encoding;
     CsvReader reader(fromStdin ? stdinStream : file, options);
     const auto malformed = [&](std::string_view what, std::size_t line) {
-        err << "vendaro-calc: " << name;
+        err << MessagePrefix << name;
         if (line != 0)
             err << ":" << line;
         err << ": " << EscapeControls(what) << "\n";

@@ -2,7 +2,9 @@
 
 #include "BuildSettings.h"
 #include "LayoutState.h"
+#include "NameList.h"
 #include "PlanValues.h"
+#include "ProgramName.h"
 
 #include <CLI/CLI.hpp>
 
@@ -14,8 +16,6 @@
 namespace vendaro::cli {
 
 namespace {
-
-constexpr std::string_view ProgramName = "vendaro-calc";
 
 constexpr std::array<std::string_view, 15> ValueOptions = {
     "--format",  "--sheet", "--width", "--height",    "--hmargin",
@@ -44,10 +44,12 @@ std::vector<std::string> SplitEmptyValues(const std::vector<std::string>& args) 
 
 // "A3, A4", from the format table.
 std::string FormatNames() {
-    std::string names;
-    for (const PaperFormat& format : PaperFormats)
-        names.append(names.empty() ? "" : ", ").append(FormatName(format));
-    return names;
+    return NameList(PaperFormats, FormatName);
+}
+
+// "--option: 'text' why": the value of an option that does not read.
+UsageError BadValue(std::string_view option, const std::string& text, std::string_view why) {
+    return UsageError{std::string(option).append(": '").append(text).append("' ").append(why)};
 }
 
 // The separator --delimiter names: a comma, a semicolon, or a tab ("tab" or the character).
@@ -71,8 +73,9 @@ std::variant<std::vector<SheetEntry>, UsageError> ParseSheetList(std::string_vie
         else if (const auto size = ParseSheet(text))
             sheets.push_back({*size, text});
         else
-            return UsageError{"--sheets: '" + text + "' is neither " + FormatNames() +
-                              ", a whole number nor WxH with a width and a height above 0 (mm)"};
+            return BadValue("--sheets", text,
+                            "is neither " + FormatNames() +
+                                ", a whole number nor WxH with a width and a height above 0 (mm)");
         if (comma == list.size())
             return sheets;
         start = comma + 1;
@@ -88,16 +91,16 @@ ReadPlanOptions(const std::string& gap, const std::string& bleed, const std::str
     plan.GrainText = grain;
     const auto gaps = ParseGaps(gap);
     if (!gaps || gaps->Across < 0 || gaps->Down < 0)
-        return UsageError{"--gap: '" + gap + "' is neither G nor HxV with gaps of 0 or more (mm)"};
+        return BadValue("--gap", gap, "is neither G nor HxV with gaps of 0 or more (mm)");
     plan.Options.GapAcross = gaps->Across;
     plan.Options.GapDown = gaps->Down;
     const auto grown = ParseBleed(bleed);
     if (!grown || *grown < 0)
-        return UsageError{"--bleed: '" + bleed + "' is no bleed of 0 or more (mm)"};
+        return BadValue("--bleed", bleed, "is no bleed of 0 or more (mm)");
     plan.Options.Bleed = *grown;
     const auto rule = ParseGrain(grain);
     if (!rule)
-        return UsageError{"--grain: '" + grain + "' is none of any, upright, turned"};
+        return BadValue("--grain", grain, "is none of any, upright, turned");
     plan.Options.Grain = *rule;
     return plan;
 }
@@ -230,13 +233,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         if (delimiterOption->count() > 0) {
             list.Separator = ParseSeparator(delimiter);
             if (!list.Separator)
-                return UsageError{"--delimiter: '" + delimiter + "' is none of , ; tab"};
+                return BadValue("--delimiter", delimiter, "is none of , ; tab");
         }
         if (encodingOption->count() > 0) {
             const auto named = ParseEncoding(encoding);
             if (!named)
-                return UsageError{"--encoding: '" + encoding +
-                                  "' is none of utf-8, utf-16, cp1251"};
+                return BadValue("--encoding", encoding, "is none of utf-8, utf-16, cp1251");
             list.Encoding = *named;
         }
         request.JobList = list;
@@ -252,7 +254,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         request.Plan = std::move(std::get<PlanRequest>(plan));
         if (svgOption->count() > 0) {
             if (svg.empty() || svg == "-")
-                return UsageError{"--svg: '" + svg + "' is no file name for the picture"};
+                return BadValue("--svg", svg, "is no file name for the picture");
             if (request.JobList)
                 return UsageError{"--svg draws one job: it does not go with --batch"};
             request.Plan->SvgPath = svg;
@@ -272,17 +274,14 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     if (sheetOption->count() > 0) {
         const auto size = ParseSheet(sheet);
         if (!size)
-            return UsageError{"--sheet: '" + sheet +
-                              "' is not WxH with a width and a height above 0 (mm)"};
+            return BadValue("--sheet", sheet, "is not WxH with a width and a height above 0 (mm)");
         request.Paper = *size;
         request.PaperText = sheet;
-        request.SheetGiven = true;
         return request;
     }
     const auto index = ParseFormat(format);
     if (!index)
-        return UsageError{"--format: '" + format + "' is neither " + FormatNames() +
-                          " nor a whole number"};
+        return BadValue("--format", format, "is neither " + FormatNames() + " nor a whole number");
     request.Paper = FormatRow{*index};
     request.PaperText = format;
     return request;

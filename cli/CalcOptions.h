@@ -42,9 +42,8 @@ struct PlanRequest {
 // text starts at the main window's default and is later read exactly as that input box's
 // text would be.
 struct CalcRequest {
-    PaperChoice Paper;       // A3 unless --format or --sheet says otherwise
-    std::string PaperText;   // the --format or --sheet text, or the default format's name
-    bool SheetGiven = false; // PaperText is a --sheet text
+    PaperChoice Paper;     // A3 unless --format or --sheet says otherwise (a SheetSize: --sheet)
+    std::string PaperText; // the --format or --sheet text, or the default format's name
     std::string Width;
     std::string Height;
     std::string HorizField;

@@ -21,7 +21,8 @@ struct Report {
 // sides is named in it as "sheet": {"width": W, "height": H}, beside an empty "format".
 Report MakeReport(const PaperChoice& paper, const CalcOutcome& outcome, bool json);
 
-// The pieces of those answers, for the answers that add to them.
+// The pieces of those answers, for the answers that add to them. (The rows of a job list
+// have a JSON writer of their own, for speed: BatchAnswer.cpp.)
 std::string ResultLines(const ResultLabelTexts& labels);                 // the four caption lines
 void AddPaper(nlohmann::ordered_json& object, const PaperChoice& paper); // "format" (, "sheet")
 nlohmann::ordered_json ResultsJson(const PaperChoice& paper, const CalcResults& results);

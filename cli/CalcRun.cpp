@@ -5,6 +5,7 @@
 #include "CalcReport.h"
 #include "ExitStatus.h"
 #include "PlanRun.h"
+#include "ProgramName.h"
 #include "TerminalText.h"
 
 namespace vendaro::cli {
@@ -17,7 +18,8 @@ int RunCalc(const std::vector<std::string>& args, std::istream& in, std::ostream
         return out ? ExitResults : ExitWriteFailed;
     }
     if (const auto* error = std::get_if<UsageError>(&parsed)) {
-        err << "vendaro-calc: " << EscapeControls(error->Text) << " (see vendaro-calc --help)\n";
+        err << MessagePrefix << EscapeControls(error->Text) << " (see " << ProgramName
+            << " --help)\n";
         return ExitUsage;
     }
 

@@ -1,41 +1,18 @@
 #include "Console.h"
 
 #ifdef _WIN32
+#include "Utf16.h"
+
 #include <io.h>
 #include <windows.h>
 #endif
 
 #include <cerrno>
 #include <cstring>
-#include <limits>
 
 namespace vendaro::cli {
 
 #ifdef _WIN32
-
-namespace {
-
-std::wstring Widen(std::string_view text) {
-    if (text.empty() || text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
-        return {};
-    const int size = static_cast<int>(text.size());
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), length);
-    return wide;
-}
-
-std::string Narrow(const wchar_t* text) {
-    const int length = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    if (length <= 1)
-        return {};
-    std::string narrow(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, -1, narrow.data(), length, nullptr, nullptr);
-    narrow.pop_back(); // the terminating NUL
-    return narrow;
-}
-
-} // namespace
 
 std::vector<std::string> Utf8Arguments(int argc, char** argv) {
     int count = 0;
@@ -48,7 +25,7 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv) {
     }
     std::vector<std::string> args;
     for (int i = 1; i < count; ++i)
-        args.push_back(Narrow(wide[i]));
+        args.push_back(utf16::Narrow(wide[i]));
     LocalFree(wide);
     return args;
 }
@@ -58,7 +35,7 @@ bool WriteText(std::FILE* stream, std::string_view text) {
     DWORD mode = 0;
     if (handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != 0) {
         std::fflush(stream);
-        const std::wstring wide = Widen(text);
+        const std::wstring wide = utf16::Widen(text);
         DWORD written = 0;
         return wide.empty() || (WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()),
                                               &written, nullptr) != 0 &&

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <filesystem>
+#include <optional>
 #include <random>
 
 #ifdef _WIN32
+#include "WideFileName.h"
+
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
@@ -22,8 +24,8 @@ namespace {
 #ifdef _WIN32
 using NativeName = std::wstring;
 
-NativeName Native(const std::string& path) {
-    return std::filesystem::path(std::u8string(path.begin(), path.end())).wstring();
+std::optional<NativeName> Native(const std::string& path) {
+    return WideFileName(path);
 }
 
 int OpenNew(const NativeName& name) {
@@ -70,7 +72,7 @@ int Rename(const NativeName& from, const NativeName& to) {
 #else
 using NativeName = std::string;
 
-NativeName Native(const std::string& path) {
+std::optional<NativeName> Native(const std::string& path) {
     return path;
 }
 
@@ -100,6 +102,7 @@ int Rename(const NativeName& from, const NativeName& to) {
 #endif
 
 // A name beside path that no file has yet, opened for writing; -1 with errno when none can be.
+// path is one that the system can take.
 int OpenBeside(const std::string& path, NativeName& name) {
     std::random_device entropy;
     constexpr char Digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
@@ -107,7 +110,7 @@ int OpenBeside(const std::string& path, NativeName& name) {
         std::string suffix = ".";
         for (unsigned bits = entropy(), i = 0; i < 6; ++i, bits /= 36)
             suffix.push_back(Digits[bits % 36]);
-        name = Native(path + suffix + ".tmp");
+        name = *Native(path + suffix + ".tmp");
         const int file = OpenNew(name);
         if (file >= 0 || errno != EEXIST)
             return file;
@@ -118,13 +121,10 @@ int OpenBeside(const std::string& path, NativeName& name) {
 } // namespace
 
 int WriteFileReplacing(const std::string& path, std::string_view bytes) {
-    NativeName target;
-    NativeName temporary;
-    try {
-        target = Native(path);
-    } catch (const std::exception&) {
+    const std::optional<NativeName> target = Native(path);
+    if (!target)
         return EINVAL; // no name that the system can take
-    }
+    NativeName temporary;
     errno = 0;
     const int file = OpenBeside(path, temporary);
     if (file < 0)
@@ -150,7 +150,7 @@ int WriteFileReplacing(const std::string& path, std::string_view bytes) {
         return fail(true);
     if (Close(file) != 0)
         return fail(false);
-    if (Rename(temporary, target) != 0)
+    if (Rename(temporary, *target) != 0)
         return fail(false);
     return 0;
 }

@@ -1,16 +1,16 @@
 #include "JobListHeader.h"
 
+#include "NameList.h"
+
 #include <algorithm>
+#include <span>
 
 namespace vendaro::cli {
 
 namespace {
 
 std::string KnownColumns(std::size_t named) {
-    std::string names;
-    for (std::size_t column = 0; column < named; ++column)
-        names.append(names.empty() ? "" : ", ").append(JobColumns[column]);
-    return names;
+    return NameList(std::span(JobColumns).first(named));
 }
 
 // The job column among the first `named` that a header cell names, or JobColumns.size().

@@ -4,6 +4,7 @@
 #include "FileReplace.h"
 #include "PlanReport.h"
 #include "PlanSvg.h"
+#include "ProgramName.h"
 #include "TerminalText.h"
 #include "TextToInt.h"
 #include "Texts.h"
@@ -66,11 +67,16 @@ int RunPlan(const CalcRequest& request, std::ostream& out, std::ostream& err) {
     if (planRequest.SvgPath) {
         const std::string name = EscapeControls(*planRequest.SvgPath);
         if (drawn == nullptr) {
-            pictureFault = "vendaro-calc: " + name + ": not written: there is no plan to draw\n";
+            pictureFault = std::string(MessagePrefix)
+                               .append(name)
+                               .append(": not written: there is no plan to draw\n");
         } else if (const int error =
                        WriteFileReplacing(*planRequest.SvgPath, plan::PlanSvg(*drawn))) {
-            pictureFault =
-                "vendaro-calc: " + name + ": cannot be written: " + std::strerror(error) + "\n";
+            pictureFault = std::string(MessagePrefix)
+                               .append(name)
+                               .append(": cannot be written: ")
+                               .append(std::strerror(error))
+                               .append("\n");
             status = ExitWriteFailed;
         }
     }

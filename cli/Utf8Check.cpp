@@ -1,5 +1,7 @@
 #include "Utf8Check.h"
 
+#include "Utf16.h"
+
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -7,41 +9,15 @@
 namespace vendaro::cli {
 
 std::size_t FindInvalidUtf8(std::string_view text) {
-    const auto byte = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    std::size_t i = FindNonAscii(text);
-    while (i < text.size()) {
-        const unsigned char lead = byte(i);
-        if (lead < 0x80) {
+    for (std::size_t i = FindNonAscii(text); i < text.size();) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
             ++i;
             continue;
         }
-        // The length of the sequence and the range of its second byte (RFC 3629).
-        std::size_t length = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0)
-                low = 0xA0; // no overlong form
-            if (lead == 0xED)
-                high = 0x9F; // no surrogate
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0)
-                low = 0x90;
-            if (lead == 0xF4)
-                high = 0x8F; // nothing past U+10FFFF
-        } else {
+        const utf16::Utf8Sequence sequence = utf16::FrontUtf8Sequence(text.substr(i));
+        if (!sequence.WellFormed)
             return i;
-        }
-        if (text.size() - i < length || byte(i + 1) < low || byte(i + 1) > high)
-            return i;
-        for (std::size_t k = 2; k < length; ++k)
-            if ((byte(i + k) & 0xC0) != 0x80)
-                return i;
-        i += length;
+        i += sequence.Length;
     }
     return std::string_view::npos;
 }

@@ -7,8 +7,9 @@
 
 namespace vendaro::cli {
 
-// Converts text in CP1251 or UTF-16 to UTF-8, a piece at a time, with the system's own
-// converter: iconv on Linux (glibc), MultiByteToWideChar and WideCharToMultiByte on Windows.
+// Converts text in CP1251 or UTF-16 to UTF-8, a piece at a time. UTF-16 is read here, the
+// same on every system; CP1251 goes through the system's own converter: iconv on Linux
+// (glibc), MultiByteToWideChar on Windows.
 class Utf8Converter {
 public:
     enum class From { Cp1251, Utf16Le, Utf16Be };
@@ -29,8 +30,13 @@ public:
     Step Convert(std::string_view bytes, std::string& out);
 
 private:
-    struct State; // the system converter's, with what it converts from
-    std::unique_ptr<State> state_;
+    Step ConvertUtf16(std::string_view bytes, std::string& out);
+    Step ConvertCp1251(std::string_view bytes, std::string& out);
+
+    struct Cp1251Converter; // the system's, made for CP1251 alone
+    From from_;
+    std::unique_ptr<Cp1251Converter> cp1251_;
+    std::u16string units_; // the code units of a UTF-16 piece
 };
 
 } // namespace vendaro::cli

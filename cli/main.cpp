@@ -3,6 +3,7 @@
 #include "CalcRun.h"
 #include "Console.h"
 #include "ExitStatus.h"
+#include "ProgramName.h"
 
 #include <cstdio>
 #include <cstring>
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
     out.flush();
     if (!out) {
         const int error = out.WriteError();
-        err << "vendaro-calc: write error"
+        err << vendaro::cli::MessagePrefix << "write error"
             << (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) << "\n";
         err.flush();
         return vendaro::cli::ExitWriteFailed;

@@ -14,32 +14,20 @@ _vendaro_calc() {
         prev=
     fi
 
+    # The values an option takes: a few words to choose from, or file names.
+    local words=
     case $prev in
-    --format)
-        mapfile -t COMPREPLY < <(compgen -W 'A3 A4' -- "$cur")
-        return
-        ;;
-    --sheet)
-        # Sheets of the digital presses, then the two formats standing upright.
-        mapfile -t COMPREPLY < <(compgen -W '320x450 330x487 297x420 210x297' -- "$cur")
-        return
-        ;;
-    --batch)
+    --format) words='A3 A4' ;;
+    # Sheets of the digital presses, then the two formats standing upright.
+    --sheet) words='320x450 330x487 297x420 210x297' ;;
+    --delimiter) words=', ; tab' ;;
+    --encoding) words='utf-8 utf-16 cp1251' ;;
+    --grain) words='any upright turned' ;;
+    --batch | --svg)
         mapfile -t COMPREPLY < <(compgen -f -- "$cur")
-        [[ -z $cur || $cur == - ]] && COMPREPLY+=(-)
+        # A job list may come on standard input.
+        [[ $prev == --batch && (-z $cur || $cur == -) ]] && COMPREPLY+=(-)
         compopt -o filenames 2>/dev/null
-        return
-        ;;
-    --delimiter)
-        mapfile -t COMPREPLY < <(compgen -W ', ; tab' -- "$cur")
-        return
-        ;;
-    --encoding)
-        mapfile -t COMPREPLY < <(compgen -W 'utf-8 utf-16 cp1251' -- "$cur")
-        return
-        ;;
-    --grain)
-        mapfile -t COMPREPLY < <(compgen -W 'any upright turned' -- "$cur")
         return
         ;;
     --sheets)
@@ -50,16 +38,15 @@ _vendaro_calc() {
         compopt -o nospace 2>/dev/null
         return
         ;;
-    --svg)
-        mapfile -t COMPREPLY < <(compgen -f -- "$cur")
-        compopt -o filenames 2>/dev/null
-        return
-        ;;
     --width | --height | --hmargin | --vmargin | --run | --gap | --bleed)
         COMPREPLY=() # any text
         return
         ;;
     esac
+    if [[ -n $words ]]; then
+        mapfile -t COMPREPLY < <(compgen -W "$words" -- "$cur")
+        return
+    fi
 
     if [[ $cur == -* || -z $cur ]]; then
         # Each option once; --format, --sheet and --sheets exclude each other, and --batch

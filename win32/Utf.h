@@ -1,14 +1,13 @@
 #pragma once
 
-// UTF-8, the form of every text in the core and the window layer, to and from the UTF-16 of
-// the Win32 W functions.
+// The front end's names for the conversion of its texts, UTF-8 everywhere else, to and from
+// the UTF-16 of the W functions (utf16/Utf16.h).
 
-#include <string>
-#include <string_view>
+#include "Utf16.h"
 
 namespace vendaro::win32 {
 
-std::wstring Widen(std::string_view utf8);
-std::string Narrow(std::wstring_view utf16);
+using utf16::Narrow;
+using utf16::Widen;
 
 } // namespace vendaro::win32

@@ -4,7 +4,7 @@
 // of their colours), no window layer, no glyphs.
 
 #include "ControlTable.h"
-#include "Utf.h"
+#include "Utf16.h"
 
 #include <windows.h>
 
@@ -12,7 +12,7 @@
 
 namespace {
 
-using vendaro::win32::Widen;
+using vendaro::utf16::Widen;
 
 constexpr COLORREF Cream = RGB(255, 252, 199);
 constexpr COLORREF Banner = RGB(255, 245, 0);

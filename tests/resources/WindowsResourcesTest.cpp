@@ -9,8 +9,8 @@
 // All numbers are little-endian.
 
 #include "BuildSettings.h"
+#include "Utf16.h"
 
-#include <QString>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ constexpr std::uint16_t LangRussian = 1049;
 constexpr std::uint16_t LangNeutral = 0;
 
 std::string Utf8(const std::u16string& text) {
-    return QString::fromStdU16String(text).toStdString();
+    return vendaro::utf16::ToUtf8(text);
 }
 
 // Bounds-checked little-endian reading of a byte range.
