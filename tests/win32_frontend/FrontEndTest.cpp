@@ -83,7 +83,7 @@ TEST(Pictures, TheCommittedPicturesDecodeAtTheirNaturalSize) {
 }
 
 // The bitmap holds exactly the decoder's rows (which the Linux program shows too, see
-// tests/windows/pictures_same_as_linux.sh): blue, green, red, opaque, top down.
+// tests/windows_build/pictures_same_as_linux.sh): blue, green, red, opaque, top down.
 TEST(Pictures, TheBitmapHoldsTheDecodedRows) {
     const auto file = [](const char* name) {
         std::ifstream in(std::string(VENDARO_PICTURES_DIR) + "/" + name, std::ios::binary);
