@@ -25,8 +25,10 @@
 #include <thread>
 #include <vector>
 
-namespace vendaro::win32 {
 namespace {
+
+using namespace vendaro;
+using namespace vendaro::win32;
 
 void PumpMessages() {
     MSG message;
@@ -406,4 +408,3 @@ TEST(Pictures, GlyphsAtEachScaleFromTheNearestLargerImage) {
 }
 
 } // namespace
-} // namespace vendaro::win32
