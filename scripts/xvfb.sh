@@ -13,7 +13,9 @@
 # The options go to Xvfb as they are (for example -noreset -screen 0 1280x1024x24 -dpi 96);
 # without any it gets one screen of 1280x1024 at 24 bits. The caller stops it when it ends
 # (an EXIT trap, a destructor). VENDARO_XVFB names another X server program (Xvfb by default);
-# VENDARO_XVFB_WAIT is how many seconds it may take to start (20 by default).
+# VENDARO_XVFB_WAIT is how many seconds it may take to start (20 by default). With
+# VENDARO_XVFB_OWNER=PID the server also ends when that process ends, however it ends (killed
+# outright, it stops nothing itself).
 set -euo pipefail
 
 usage() {
@@ -62,7 +64,19 @@ start() {
   done
   number=$(head -n 1 "$display_file")
   echo ":$number" >"$display_file"
+  if [ -n "${VENDARO_XVFB_OWNER:-}" ]; then
+    # Away from the caller's streams, so that nobody waits on this watcher.
+    watch_owner "$VENDARO_XVFB_OWNER" "$pid" </dev/null >/dev/null 2>&1 &
+  fi
   echo ":$number"
+}
+
+# watch_owner OWNER SERVER: ends SERVER once OWNER has ended.
+watch_owner() {
+  while alive "$1" && alive "$2"; do
+    sleep 0.5
+  done
+  alive "$2" && kill "$2"
 }
 
 stop() {

@@ -1,5 +1,6 @@
 #include "XServer.h"
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,6 +35,8 @@ XServer::XServer(const std::string& xvfb, const std::string& screen, const std::
     // The launcher that the tests and the Wine environment use too (scripts/xvfb.sh).
     Environment env;
     env.Apply("VENDARO_XVFB=" + xvfb);
+    // Gone with the benchmark even when a signal it cannot catch ends it.
+    env.Apply("VENDARO_XVFB_OWNER=" + std::to_string(getpid()));
     const std::string startLog = dir + "/xvfb-start.log";
     const pid_t launcher =
         Spawn({"bash", VENDARO_XVFB_SCRIPT, "start", dir, "-noreset", "-screen", "0", screen},
@@ -48,9 +51,12 @@ XServer::XServer(const std::string& xvfb, const std::string& screen, const std::
 }
 
 XServer::~XServer() {
-    const pid_t stopper =
-        Spawn({"bash", VENDARO_XVFB_SCRIPT, "stop", dir_}, Environment().Entries(), Output{});
-    WaitFor(stopper);
+    try {
+        WaitFor(
+            Spawn({"bash", VENDARO_XVFB_SCRIPT, "stop", dir_}, Environment().Entries(), Output{}));
+    } catch (const std::exception&) {
+        kill(pid_, SIGKILL); // the launcher could not be run: no server outlives the benchmark
+    }
     TrackChild(Child::XServer, 0);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-// The start-up benchmark's own X server: a private Xvfb (scripts/xvfb.sh), a private folder for its
-// log and the programs' runtime files, and the environment every program under it gets.
+// The start-up benchmark's own X server: a private Xvfb (scripts/xvfb.sh), a private folder
+// for its log and the programs' runtime files, and the environment every program under it
+// gets.
 
 #include "Process.h"
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The private X server's launcher (scripts/xvfb.sh), as the end-to-end tests, the Wine
 # environment and the start-up benchmark use it: servers started side by side get displays of
-# their own that take clients at once, and stop ends them and leaves no file behind; a server
-# that dies at start, or never reports a display, fails the start within its wait, says why
-# and leaves nothing running.
+# their own that take clients at once, and stop ends them and leaves no file behind; one with
+# an owner ends with it; a server that dies at start, or never reports a display, fails the
+# start within its wait, says why and leaves nothing running.
 #   xvfb_launcher.sh SCRIPTS_DIR
 set -euo pipefail
 export LC_ALL=C.UTF-8
@@ -65,6 +65,24 @@ runs_on() { alive "$pid_b" && DISPLAY=$b xdpyinfo >/dev/null 2>&1; }
 check "the other server runs on" runs_on
 "$launcher" stop "$work/b"
 check "stop twice is harmless" "$launcher" stop "$work/b"
+
+# A server with an owner ends when its owner is killed outright, and not before; a server
+# without one outlives the launcher (as a and b did above).
+sleep 60 &
+owner=$!
+VENDARO_XVFB_OWNER=$owner "$launcher" start "$work/owned" >/dev/null
+owned=$(cat "$work/owned/xvfb.pid")
+sleep 1
+check "an owned server runs while its owner does" alive "$owned"
+kill -KILL "$owner"
+wait "$owner" 2>/dev/null || true
+for ((i = 0; i < 50; i++)); do
+    alive "$owned" || break
+    sleep 0.1
+done
+ended() { ! alive "$1"; }
+check "an owned server ends within 5 s of its owner" ended "$owned"
+"$launcher" stop "$work/owned"
 
 # Servers that do not come up: the start fails within its wait and leaves nothing behind.
 cat >"$work/silent-server" <<'EOF'
