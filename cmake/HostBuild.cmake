@@ -6,7 +6,7 @@
 #
 # Gives the executable target vendaro-controltable, as the Linux build has it, and
 # VENDARO_HOST_BINARY_DIR, the folder of that build, for the references
-# (tests/windows/CMakeLists.txt).
+# (tests/windows_build/CMakeLists.txt).
 
 include(ExternalProject)
 

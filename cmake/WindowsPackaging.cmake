@@ -90,11 +90,11 @@ include(CPack)
 if(VENDARO_BUILD_TESTS)
   add_test(NAME installer
     COMMAND ${VENDARO_WINE_ENV} fresh ${PROJECT_BINARY_DIR}/wine-installer
-            bash ${PROJECT_SOURCE_DIR}/tests/windows/installer.sh
+            bash ${PROJECT_SOURCE_DIR}/tests/windows_build/installer.sh
             ${PROJECT_BINARY_DIR}/${VENDARO_PACKAGE_FILE_NAME}.exe "${VENDARO_COMPANY}")
   set_tests_properties(installer PROPERTIES LABELS installer TIMEOUT 300)
   add_test(NAME portable_zip
     COMMAND ${CMAKE_COMMAND} -DZIP=${PROJECT_BINARY_DIR}/${VENDARO_PACKAGE_FILE_NAME}.zip
-            -P ${PROJECT_SOURCE_DIR}/tests/windows/PortableZip.cmake)
+            -P ${PROJECT_SOURCE_DIR}/tests/windows_build/PortableZip.cmake)
   set_tests_properties(portable_zip PROPERTIES LABELS installer TIMEOUT 60)
 endif()

@@ -43,13 +43,14 @@ export WINEDEBUG=${VENDARO_WINEDEBUG:--all,err+module}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}
 timeout_seconds=${VENDARO_WINE_TIMEOUT:-120}
 
-# The files that tell later calls about this prefix's Xvfb and server.
+# The files that tell later calls about this prefix's Xvfb (scripts/xvfb.sh keeps its display
+# and process there) and server.
 set_state_paths() {
-  display_file=$WINEPREFIX/.vendaro-display
-  xvfb_pid_file=$WINEPREFIX/.vendaro-xvfb.pid
+  xvfb_dir=$WINEPREFIX/.vendaro-xvfb
   server_file=$WINEPREFIX/.vendaro-server
 }
 set_state_paths
+xvfb=$(dirname "$(realpath "$0")")/xvfb.sh
 
 quiet() { "$@" </dev/null >/dev/null 2>&1; }
 
@@ -78,8 +79,8 @@ ensure_prefix() {
 }
 
 use_private_display() {
-  if [ -s "$display_file" ] && [ -s "$xvfb_pid_file" ] && kill -0 "$(cat "$xvfb_pid_file")" 2>/dev/null; then
-    DISPLAY=$(cat "$display_file")
+  if [ -s "$xvfb_dir/display" ] && [ -s "$xvfb_dir/xvfb.pid" ] && kill -0 "$(cat "$xvfb_dir/xvfb.pid")" 2>/dev/null; then
+    DISPLAY=$(cat "$xvfb_dir/display")
     export DISPLAY
   else
     unset DISPLAY
@@ -87,28 +88,13 @@ use_private_display() {
 }
 
 start_xvfb() {
-  local fifo display pid
-  fifo=$(mktemp -u "$WINEPREFIX/.xvfb-fd.XXXXXX")
-  mkfifo "$fifo"
-  Xvfb -displayfd 7 -screen 0 1280x1024x24 -nolisten tcp 7>"$fifo" </dev/null >/dev/null 2>&1 &
-  pid=$!
-  read -r -t 20 display <"$fifo" || true
-  rm -f "$fifo"
-  if [ -z "${display:-}" ]; then
-    kill "$pid" 2>/dev/null || true
+  "$xvfb" start "$xvfb_dir" -screen 0 1280x1024x24 >/dev/null || {
     echo "wine-env: Xvfb did not start" >&2
     return 1
-  fi
-  echo "$pid" >"$xvfb_pid_file"
-  echo ":$display" >"$display_file"
+  }
 }
 
-stop_xvfb() {
-  if [ -s "$xvfb_pid_file" ]; then
-    kill "$(cat "$xvfb_pid_file")" 2>/dev/null || true
-  fi
-  rm -f "$xvfb_pid_file" "$display_file"
-}
+stop_xvfb() { "$xvfb" stop "$xvfb_dir"; }
 
 start() {
   ensure_prefix

@@ -11,15 +11,13 @@
 //
 //   build/release/bench/batch/vendaro_batch_bench [--runs N] [--max-rows N] [--json]
 
+#include "Process.h"
+#include "Statistics.h"
+
 #include <CLI/CLI.hpp>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -31,9 +29,9 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
+
+using bench::Median;
 
 struct ChildRun {
     double seconds = 0;
@@ -44,42 +42,16 @@ struct ChildRun {
 // Starts argv[0] with standard output on /dev/null (or the file output) and waits for it; the
 // child's own peak resident set comes from wait4.
 ChildRun Spawn(const std::vector<std::string>& args, const std::string& output = "/dev/null") {
-    std::vector<char*> argv;
-    std::vector<std::string> copies = args;
-    for (std::string& arg : copies)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    if (posix_spawn_file_actions_init(&actions) != 0)
-        throw std::runtime_error("posix_spawn_file_actions_init failed");
-    struct ActionsGuard {
-        posix_spawn_file_actions_t* actions;
-        ~ActionsGuard() { posix_spawn_file_actions_destroy(actions); }
-    } guard{&actions};
-    if (posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0600) != 0)
-        throw std::runtime_error("posix_spawn_file_actions_addopen failed");
-
+    static const std::vector<std::string> environment = bench::OwnEnvironment();
     const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    if (const int error = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ))
-        throw std::runtime_error("cannot start " + args[0] + ": " + std::strerror(error));
-    int wstatus = 0;
-    rusage usage{};
-    if (wait4(pid, &wstatus, 0, &usage) != pid)
-        throw std::runtime_error("wait4 failed: " + std::string(std::strerror(errno)));
+    const pid_t pid = bench::Spawn(
+        args, environment, bench::Output{output, /*append=*/false, /*errorsAndInput=*/false});
+    const bench::Ended ended = bench::WaitFor(pid);
     ChildRun run;
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.peakKiB = usage.ru_maxrss; // KiB on Linux
-    run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+    run.peakKiB = ended.peakKiB;
+    run.status = ended.status;
     return run;
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 // How often text stands in the file, read a block at a time.

@@ -1,6 +1,9 @@
 // The yardstick for the start-up benchmark: a bare Qt Widgets window of the main window's
 // size with the same kinds and number of controls, in the same places, and nothing else
-// (default style, default font, no resources, no image decoding).
+// (default style, default font, no resources, no image decoding). The controls come from the
+// main window's control table, which the build generates from its layout.
+
+#include "ControlTable.h"
 
 #include <QApplication>
 #include <QColor>
@@ -10,42 +13,66 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
 
+#include <array>
+#include <cstddef>
+
 namespace {
 
-struct Place {
-    int x, y, w, h;
-};
+using vendaro::app::ControlSpec;
+using vendaro::app::TfmMainLayout;
 
-QLabel* Label(QWidget* parent, const char* text, Place at) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
-    label->setGeometry(at.x, at.y, at.w, at.h);
-    return label;
+QString Utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QLabel* Picture(QWidget* parent, QColor colour, Place at) {
-    QPixmap pixmap(at.w, at.h);
+void Place(QWidget* widget, const ControlSpec& stored) {
+    widget->setGeometry(stored.Bounds.Left, stored.Bounds.Top, stored.Bounds.Width,
+                        stored.Bounds.Height);
+}
+
+// A picture: a plain fill of a colour of its own.
+QWidget* Picture(QWidget* parent, const ControlSpec& stored, QColor colour) {
+    QPixmap pixmap(stored.Bounds.Width, stored.Bounds.Height);
     pixmap.fill(colour);
     auto* label = new QLabel(parent);
     label->setPixmap(pixmap);
-    label->setGeometry(at.x, at.y, at.w, at.h);
+    Place(label, stored);
     return label;
 }
 
-void Edit(QWidget* parent, const char* text, Place at) {
-    auto* edit = new QLineEdit(QString::fromUtf8(text), parent);
-    edit->setGeometry(at.x, at.y, at.w, at.h);
+// A label; one that sizes itself to its text, which the program sets at run time, gets a
+// stand-in text and its size from it.
+QWidget* Label(QWidget* parent, const ControlSpec& stored) {
+    const bool setAtRunTime = stored.Text.empty();
+    auto* label =
+        new QLabel(setAtRunTime ? QStringLiteral("не рассчитано") : Utf8(stored.Text), parent);
+    Place(label, stored);
+    if (stored.Bounds.Width == 0)
+        label->adjustSize();
+    return label;
 }
 
-void Button(QWidget* parent, const char* text, QColor colour, Place at) {
+QWidget* Button(QWidget* parent, const ControlSpec& stored, QColor glyphColour) {
     QPixmap glyph(32, 32);
-    glyph.fill(colour);
-    auto* button = new QPushButton(QIcon(glyph), QString::fromUtf8(text), parent);
+    glyph.fill(glyphColour);
+    auto* button = new QPushButton(QIcon(glyph), Utf8(stored.Text), parent);
     button->setIconSize(QSize(32, 32));
-    button->setGeometry(at.x, at.y, at.w, at.h);
+    Place(button, stored);
+    return button;
+}
+
+QWidget* List(QWidget* parent, const ControlSpec& stored) {
+    auto* combo = new QComboBox(parent);
+    for (const std::string_view item : stored.Items)
+        combo->addItem(Utf8(item));
+    combo->setCurrentIndex(stored.CurrentIndex);
+    Place(combo, stored);
+    return combo;
 }
 
 } // namespace
@@ -55,43 +82,44 @@ int main(int argc, char** argv) {
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("Baseline"));
-    window.setFixedSize(639, 279);
+    window.setFixedSize(TfmMainLayout.ClientWidth, TfmMainLayout.ClientHeight);
 
-    auto* panel = new QFrame(&window);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setLineWidth(2);
-    panel->setGeometry(5, 5, 356, 268);
-    Picture(panel, QColor(200, 220, 240), {37, 38, 290, 210});
-    Label(panel, "Формат бумаги:", {112, 16, 99, 13});
-    auto* combo = new QComboBox(panel);
-    combo->addItems({QStringLiteral("A3 (420, 297)"), QStringLiteral("A4 (210, 297)")});
-    combo->setGeometry(216, 12, 121, 21);
-    Edit(panel, "4", {66, 12, 31, 19});
-    Edit(panel, "4", {9, 68, 32, 19});
-    Edit(panel, "90", {138, 193, 41, 19});
-    Edit(panel, "50", {251, 121, 41, 19});
-
-    Picture(&window, QColor(240, 220, 200), {367, 5, 265, 43});
-
-    auto* group = new QGroupBox(QStringLiteral(" Макет "), &window);
-    group->setGeometry(368, 48, 265, 129);
-    Label(group, "Тираж, шт", {76, 16, 52, 13});
-    Edit(group, "100", {136, 12, 121, 21});
-    Label(group, "Макет:", {96, 40, 35, 13});
-    Label(group, "A3 (420, 297)", {136, 40, 80, 13});
-    Label(group, "Всего для портрета:", {28, 56, 103, 13});
-    Label(group, "не рассчитано", {136, 56, 80, 13});
-    Label(group, "Всего для ландшафта:", {17, 72, 114, 13});
-    Label(group, "не рассчитано", {136, 72, 80, 13});
-    Label(group, "Полных листов:", {51, 88, 80, 13});
-    Label(group, "не рассчитано", {136, 88, 80, 13});
-    Label(group, "Осталось:", {79, 104, 52, 13});
-    Label(group, "не рассчитано", {136, 104, 80, 13});
-
-    Button(&window, "Считать макет", Qt::darkGreen, {368, 184, 129, 41});
-    Button(&window, "Сброс", Qt::darkYellow, {504, 184, 129, 41});
-    Button(&window, "О программе ", Qt::darkBlue, {368, 232, 129, 41});
-    Button(&window, "Выход", Qt::darkRed, {504, 232, 129, 41});
+    // The two pictures and the four buttons' glyphs, in the order of the table.
+    const std::array pictureColours{QColor(200, 220, 240), QColor(240, 220, 200)};
+    const std::array glyphColours{QColor(Qt::darkGreen), QColor(Qt::darkYellow),
+                                  QColor(Qt::darkBlue), QColor(Qt::darkRed)};
+    std::size_t pictures = 0;
+    std::size_t buttons = 0;
+    // The table lists parents before their children.
+    QMap<QString, QWidget*> made{{Utf8(TfmMainLayout.Name), &window}};
+    for (const ControlSpec& stored : TfmMainLayout.Controls) {
+        QWidget* parent = made.value(Utf8(stored.Parent), &window);
+        QWidget* control = nullptr;
+        if (stored.Class == "QFrame") {
+            auto* panel = new QFrame(parent);
+            panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            panel->setLineWidth(2);
+            Place(panel, stored);
+            control = panel;
+        } else if (stored.Class == "QGroupBox") {
+            control = new QGroupBox(Utf8(stored.Text), parent);
+            Place(control, stored);
+        } else if (stored.Class == "QLabel" &&
+                   stored.Anchor == vendaro::app::AutoSizeAnchor::None) {
+            control = Picture(parent, stored, pictureColours[pictures++ % pictureColours.size()]);
+        } else if (stored.Class == "QLabel") {
+            control = Label(parent, stored);
+        } else if (stored.Class == "QComboBox") {
+            control = List(parent, stored);
+        } else if (stored.Class == "QLineEdit") {
+            control = new QLineEdit(QStringLiteral("100"), parent);
+            Place(control, stored);
+        } else if (stored.Class == "QPushButton") {
+            control = Button(parent, stored, glyphColours[buttons++ % glyphColours.size()]);
+        }
+        if (control)
+            made.insert(Utf8(stored.Name), control);
+    }
 
     window.show();
     return app.exec();

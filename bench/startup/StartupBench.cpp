@@ -29,9 +29,7 @@
 #include <string>
 #include <vector>
 
-using namespace startup;
-using bench::Summarise;
-using bench::Summary;
+using namespace bench;
 
 namespace {
 
@@ -114,7 +112,7 @@ template <class Get> std::vector<double> Column(const std::vector<Sample>& sampl
 
 int RunWithX(const Options& o) {
     const RuntimeDir runtime;
-    XServer x(o.xvfb, o.screen, runtime.Path() + "/xvfb.log");
+    XServer x(o.xvfb, o.screen, runtime.Path());
     const Environment env = BaseEnvironment(x, runtime.Path(), o.env);
     const pid_t pid = Spawn(o.command, env.Entries(), std::nullopt);
     TrackChild(Child::Program, pid);
@@ -133,7 +131,7 @@ void PrintRow(const char* what, const char* unit, const Summary& s, double scale
 int Compare(const Options& o) {
     const RuntimeDir runtime;
     const std::string& runtimeDir = runtime.Path();
-    XServer x(o.xvfb, o.screen, runtimeDir + "/xvfb.log");
+    XServer x(o.xvfb, o.screen, runtimeDir);
     DamageWatcher watcher(x.Display());
     const Environment common = BaseEnvironment(x, runtimeDir, o.env);
 

@@ -1,20 +1,17 @@
 #include "XServer.h"
 
-#include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 
-namespace startup {
+namespace bench {
 
 RuntimeDir::RuntimeDir() {
     const char* tmp = std::getenv("TMPDIR");
@@ -33,55 +30,34 @@ RuntimeDir::~RuntimeDir() {
     }
 }
 
-XServer::XServer(const std::string& xvfb, const std::string& screen, const std::string& logFile) {
-    int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0)
-        Fail("pipe2 failed");
-    pid_ = fork();
-    if (pid_ < 0)
-        Fail("fork failed");
-    if (pid_ == 0) {
-        // The write end must reach Xvfb; everything else stays closed on exec.
-        fcntl(fds[1], F_SETFD, 0);
-        const int log = open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (log >= 0) {
-            dup2(log, 1);
-            dup2(log, 2);
-        }
-        const std::string fd = std::to_string(fds[1]);
-        execlp(xvfb.c_str(), xvfb.c_str(), "-displayfd", fd.c_str(), "-noreset", "-nolisten", "tcp",
-               "-screen", "0", screen.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
+XServer::XServer(const std::string& xvfb, const std::string& screen, const std::string& dir)
+    : dir_(dir) {
+    // The launcher that the tests and the Wine environment use too (scripts/xvfb.sh).
+    Environment env;
+    env.Apply("VENDARO_XVFB=" + xvfb);
+    // Gone with the benchmark even when a signal it cannot catch ends it.
+    env.Apply("VENDARO_XVFB_OWNER=" + std::to_string(getpid()));
+    const std::string startLog = dir + "/xvfb-start.log";
+    const pid_t launcher =
+        Spawn({"bash", VENDARO_XVFB_SCRIPT, "start", dir, "-noreset", "-screen", "0", screen},
+              env.Entries(), Output{startLog});
+    if (WaitFor(launcher).status != 0)
+        Fail("the X server did not start (see " + startLog + ")");
+    std::ifstream displayFile(dir + "/display");
+    std::ifstream pidFile(dir + "/xvfb.pid");
+    if (!std::getline(displayFile, display_) || !(pidFile >> pid_))
+        Fail("the X server left no display in " + dir);
     TrackChild(Child::XServer, pid_);
-    close(fds[1]);
-    // Xvfb writes the display number it took, then a newline, once it takes clients.
-    std::string number;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (number.find('\n') == std::string::npos) {
-        pollfd p{fds[0], POLLIN, 0};
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                              deadline - std::chrono::steady_clock::now())
-                              .count();
-        char buffer[32];
-        if (left <= 0 || poll(&p, 1, static_cast<int>(left)) <= 0)
-            Fail("the X server did not start (see " + logFile + ")");
-        const ssize_t n = read(fds[0], buffer, sizeof buffer);
-        if (n <= 0)
-            Fail("the X server did not start (see " + logFile + ")");
-        number.append(buffer, static_cast<size_t>(n));
-    }
-    close(fds[0]);
-    display_ = std::string(1, ':').append(number, 0, number.find('\n'));
 }
 
 XServer::~XServer() {
-    if (pid_ > 0) {
-        kill(pid_, SIGTERM);
-        int status = 0;
-        waitpid(pid_, &status, 0);
-        TrackChild(Child::XServer, 0);
+    try {
+        WaitFor(
+            Spawn({"bash", VENDARO_XVFB_SCRIPT, "stop", dir_}, Environment().Entries(), Output{}));
+    } catch (const std::exception&) {
+        kill(pid_, SIGKILL); // the launcher could not be run: no server outlives the benchmark
     }
+    TrackChild(Child::XServer, 0);
 }
 
 Environment BaseEnvironment(const XServer& x, const std::string& runtimeDir,
@@ -100,4 +76,4 @@ Environment BaseEnvironment(const XServer& x, const std::string& runtimeDir,
     return env;
 }
 
-} // namespace startup
+} // namespace bench

@@ -1,7 +1,8 @@
 #pragma once
 
-// The start-up benchmark's own X server: a private Xvfb, a private folder for its log and
-// the programs' runtime files, and the environment every program under it gets.
+// The start-up benchmark's own X server: a private Xvfb (scripts/xvfb.sh), a private folder
+// for its log and the programs' runtime files, and the environment every program under it
+// gets.
 
 #include "Process.h"
 
@@ -10,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace startup {
+namespace bench {
 
 // A folder of its own under TMPDIR (else /tmp); removed at the end unless the run failed
 // (its log tells why).
@@ -29,8 +30,8 @@ private:
 class XServer {
 public:
     // Starts `xvfb` with one screen of `screen` (WxHxD) and waits until it takes clients;
-    // its output goes to `logFile`.
-    XServer(const std::string& xvfb, const std::string& screen, const std::string& logFile);
+    // its output goes to xvfb.log in `dir`.
+    XServer(const std::string& xvfb, const std::string& screen, const std::string& dir);
     ~XServer();
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
@@ -38,6 +39,7 @@ public:
     const std::string& Display() const { return display_; }
 
 private:
+    std::string dir_;
     pid_t pid_ = -1;
     std::string display_;
 };
@@ -48,4 +50,4 @@ private:
 Environment BaseEnvironment(const XServer& x, const std::string& runtimeDir,
                             const std::vector<std::string>& extra);
 
-} // namespace startup
+} // namespace bench

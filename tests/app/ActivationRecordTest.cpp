@@ -4,8 +4,10 @@
 
 #include <vector>
 
-namespace vendaro::app {
 namespace {
+
+using namespace vendaro;
+using namespace vendaro::app;
 
 int mainWindow;
 int aboutBox;
@@ -61,4 +63,3 @@ TEST(ActivationRecord, AForgottenWindowCountsAsNewWhenItComesBack) {
 }
 
 } // namespace
-} // namespace vendaro::app

@@ -39,7 +39,12 @@ void PrintTo(const Rgb& rgb, std::ostream* out) {
     *out << "rgb(" << int{rgb.Red} << ", " << int{rgb.Green} << ", " << int{rgb.Blue} << ")";
 }
 
+} // namespace vendaro::app
+
 namespace {
+
+using namespace vendaro;
+using namespace vendaro::app;
 
 QString FromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -254,7 +259,6 @@ TEST(ControlTable, IdentifiersAreDistinctAndClearOfTheDialogManagers) {
 }
 
 } // namespace
-} // namespace vendaro::app
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

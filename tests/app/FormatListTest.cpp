@@ -10,8 +10,10 @@
 #include <string_view>
 #include <vector>
 
-namespace vendaro::app {
 namespace {
+
+using namespace vendaro;
+using namespace vendaro::app;
 
 TEST(FormatList, LayoutHoldsThePaperFormatTable) {
     const ControlSpec* list = FindControl(TfmMainLayout, "cbInFormat");
@@ -24,4 +26,3 @@ TEST(FormatList, LayoutHoldsThePaperFormatTable) {
 }
 
 } // namespace
-} // namespace vendaro::app

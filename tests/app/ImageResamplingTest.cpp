@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
-namespace vendaro::app {
 namespace {
+
+using namespace vendaro;
+using namespace vendaro::app;
 
 constexpr std::uint32_t White = 0xFFFFFFFFu;
 constexpr std::uint32_t Black = 0xFF000000u;
@@ -75,4 +77,3 @@ TEST(Resampling, TheSameSizeIsTheSamePicture) {
 }
 
 } // namespace
-} // namespace vendaro::app

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
-namespace vendaro::app {
 namespace {
+
+using namespace vendaro;
+using namespace vendaro::app;
 
 struct AutoSizeCase {
     const char* name;
@@ -81,4 +83,3 @@ TEST(CharacterHeight, EightPointsAtTheThreeResolutions) {
 }
 
 } // namespace
-} // namespace vendaro::app

@@ -7,12 +7,14 @@
 
 #include <gtest/gtest.h>
 
-namespace vendaro::app {
 namespace {
 
-using testing::CallLog;
-using testing::RecordingAboutBox;
-using testing::RecordingMainWindow;
+using namespace vendaro;
+using namespace vendaro::app;
+
+using apptest::CallLog;
+using apptest::RecordingAboutBox;
+using apptest::RecordingMainWindow;
 using Calls = std::vector<std::string>;
 
 LayoutState Defaults() {
@@ -182,4 +184,3 @@ TEST(AboutBoxHandlers, ACloseRequestEndsAsDismissOnlyWhileShown) {
 }
 
 } // namespace
-} // namespace vendaro::app

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace vendaro::app::testing {
+namespace apptest {
 
 class CallLog {
 public:
@@ -20,15 +20,15 @@ private:
     std::vector<std::string> calls_;
 };
 
-class RecordingMainWindow : public MainWindowView {
+class RecordingMainWindow : public vendaro::app::MainWindowView {
 public:
     explicit RecordingMainWindow(CallLog& log) : log_(log) {}
 
-    LayoutState State() const override {
+    vendaro::LayoutState State() const override {
         log_.Add("State");
         return state;
     }
-    void ShowState(const LayoutState& shown) override {
+    void ShowState(const vendaro::LayoutState& shown) override {
         log_.Add("ShowState");
         state = shown;
     }
@@ -41,8 +41,8 @@ public:
     void ShowMessage(std::string_view text) override {
         log_.Add("ShowMessage " + std::string(text));
     }
-    void FocusInput(InputBox box) override {
-        log_.Add("FocusInput " + std::string(InputBoxName(box)));
+    void FocusInput(vendaro::InputBox box) override {
+        log_.Add("FocusInput " + std::string(vendaro::InputBoxName(box)));
     }
     void SetEnabled(bool enabled) override {
         log_.Add(enabled ? "SetEnabled true" : "SetEnabled false");
@@ -50,17 +50,17 @@ public:
     void Close() override { log_.Add("Close"); }
 
     // What the controls hold; a test sets it up and reads it back.
-    LayoutState state;
+    vendaro::LayoutState state;
 
 private:
     CallLog& log_;
 };
 
-class RecordingAboutBox : public AboutBoxView {
+class RecordingAboutBox : public vendaro::app::AboutBoxView {
 public:
     explicit RecordingAboutBox(CallLog& log) : log_(log) {}
 
-    void SetTexts(const AboutTexts& shown) override {
+    void SetTexts(const vendaro::app::AboutTexts& shown) override {
         log_.Add("SetTexts");
         texts = shown;
     }
@@ -74,11 +74,11 @@ public:
     }
     bool IsShown() const override { return shownNow; }
 
-    AboutTexts texts;
+    vendaro::app::AboutTexts texts;
     bool shownNow = false;
 
 private:
     CallLog& log_;
 };
 
-} // namespace vendaro::app::testing
+} // namespace apptest

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
-namespace vendaro::app {
 namespace {
+
+using namespace vendaro;
+using namespace vendaro::app;
 
 TEST(UiTexts, TitleAndAboutTexts) {
     EXPECT_EQ(Title(), "Vendaro 1.2");
@@ -74,4 +76,3 @@ TEST(RunGuarded, AFailingReportIsDropped) {
 }
 
 } // namespace
-} // namespace vendaro::app

@@ -6,8 +6,10 @@
 #include <map>
 #include <string>
 
-namespace vendaro::app {
 namespace {
+
+using namespace vendaro;
+using namespace vendaro::app;
 
 // The texts the windows show after their creation steps, as wide as a face makes them:
 // `widen` times the layout's width for a stored text (1 for the layout's own face), and
@@ -219,4 +221,3 @@ TEST(WindowScaling, GlyphsAndPictures) {
 }
 
 } // namespace
-} // namespace vendaro::app

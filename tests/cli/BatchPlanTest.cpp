@@ -16,9 +16,9 @@
 
 namespace {
 
-using vendaro::test::Calc;
-using vendaro::test::CalcRun;
-using vendaro::test::CsvCell;
+using clitest::Calc;
+using clitest::CalcRun;
+using clitest::CsvCell;
 
 CalcRun Batch(const std::string& jobs, std::vector<std::string> args) {
     args.insert(args.begin(), {"--batch", "-"});
@@ -168,7 +168,7 @@ private:
 };
 
 TEST(BatchPlanDifferential, RowsEqualSinglePlannedJobsInEveryDialect) {
-    const unsigned seed = vendaro::test::ListSeed();
+    const unsigned seed = clitest::ListSeed();
     SCOPED_TRACE("seed " + std::to_string(seed)); // VENDARO_BATCH_SEED=seed replays it
     PlannedJobGenerator generator(seed);
     std::vector<PlannedJob> jobs;
@@ -253,16 +253,16 @@ TEST(BatchPlanDifferential, RowsEqualSinglePlannedJobsInEveryDialect) {
     }
 
     // The same list as each spreadsheet saves it answers the same.
-    for (const auto& saved : vendaro::test::AsSpreadsheetsSaveIt(listIn(';'), listIn('\t'))) {
-        const CalcRun again = Batch(saved.Bytes, args);
-        EXPECT_EQ(again.status, json.status) << saved.Name;
-        EXPECT_EQ(again.out, json.out) << saved.Name;
+    for (const auto& saved : clitest::AsSpreadsheetsSaveIt(listIn(';'), listIn('\t'))) {
+        const CalcRun again = Batch(saved.bytes, args);
+        EXPECT_EQ(again.status, json.status) << saved.name;
+        EXPECT_EQ(again.out, json.out) << saved.name;
     }
 
     // The CSV answer holds the same cells as the JSON one: 1 and 0 for true and false.
     const CalcRun csv = Batch(listIn(';'), options);
     EXPECT_EQ(csv.status, json.status);
-    vendaro::test::ExpectSameCells(csv.out, json.out, ';');
+    clitest::ExpectSameCells(csv.out, json.out, ';');
 }
 
 } // namespace

@@ -16,9 +16,9 @@
 
 namespace {
 
-using vendaro::test::Calc;
-using vendaro::test::CalcRun;
-using vendaro::test::CsvCell;
+using clitest::Calc;
+using clitest::CalcRun;
+using clitest::CsvCell;
 
 CalcRun Batch(const std::string& jobs, std::vector<std::string> args = {}) {
     args.insert(args.begin(), {"--batch", "-"});
@@ -369,7 +369,7 @@ private:
 };
 
 TEST(BatchDifferential, RowsEqualSingleJobsOnGeneratedLists) {
-    const unsigned seed = vendaro::test::ListSeed();
+    const unsigned seed = clitest::ListSeed();
     SCOPED_TRACE("seed " + std::to_string(seed)); // VENDARO_BATCH_SEED=seed replays it
     JobGenerator generator(seed);
     std::vector<GeneratedJob> jobs;
@@ -436,16 +436,16 @@ TEST(BatchDifferential, RowsEqualSingleJobsOnGeneratedLists) {
     }
 
     // The same list as each spreadsheet saves it answers the same, cell for cell.
-    for (const auto& saved : vendaro::test::AsSpreadsheetsSaveIt(listIn(';'), listIn('\t'))) {
-        const CalcRun again = Batch(saved.Bytes, {"--json"});
-        EXPECT_EQ(again.status, json.status) << saved.Name;
-        EXPECT_EQ(again.out, json.out) << saved.Name;
+    for (const auto& saved : clitest::AsSpreadsheetsSaveIt(listIn(';'), listIn('\t'))) {
+        const CalcRun again = Batch(saved.bytes, {"--json"});
+        EXPECT_EQ(again.status, json.status) << saved.name;
+        EXPECT_EQ(again.out, json.out) << saved.name;
     }
 
     // The CSV answer holds the same cells as the JSON one.
     const CalcRun csv = Batch(list);
     EXPECT_EQ(csv.status, json.status);
-    vendaro::test::ExpectSameCells(csv.out, json.out);
+    clitest::ExpectSameCells(csv.out, json.out);
 }
 
 } // namespace

@@ -9,8 +9,8 @@
 
 namespace {
 
-using vendaro::test::Calc;
-using vendaro::test::CalcRun;
+using clitest::Calc;
+using clitest::CalcRun;
 
 TEST(CalcCli, DefaultsPrintTheFourCaptionedResults) {
     const CalcRun run = Calc({});

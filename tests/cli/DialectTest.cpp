@@ -15,10 +15,10 @@
 
 namespace {
 
-using vendaro::test::Calc;
-using vendaro::test::CalcRun;
-using vendaro::test::Cp1251;
-using vendaro::test::Utf16;
+using clitest::Calc;
+using clitest::CalcRun;
+using clitest::Cp1251;
+using clitest::Utf16;
 
 const std::string Bom = "\xEF\xBB\xBF";
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace vendaro::test {
+namespace clitest {
 
 // The code points of UTF-8 text (which the tests write themselves, so it is valid).
 inline std::u32string CodePoints(const std::string& utf8) {
@@ -62,4 +62,4 @@ inline std::string Cp1251(const std::string& utf8) {
     return bytes;
 }
 
-} // namespace vendaro::test
+} // namespace clitest

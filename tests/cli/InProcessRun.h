@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace vendaro::test {
+namespace clitest {
 
 // What one run gave: its exit status and what it wrote to each stream.
 struct CalcRun {
@@ -23,10 +23,10 @@ inline CalcRun Calc(const std::vector<std::string>& args, const std::string& std
     std::ostringstream out;
     std::ostringstream err;
     CalcRun run;
-    run.status = cli::RunCalc(args, in, out, err);
+    run.status = vendaro::cli::RunCalc(args, in, out, err);
     run.out = out.str();
     run.err = err.str();
     return run;
 }
 
-} // namespace vendaro::test
+} // namespace clitest

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace vendaro::test {
+namespace clitest {
 
 // One CSV cell for a list split at sep, quoted as RFC 4180 says where it needs to be.
 inline std::string CsvCell(const std::string& text, char sep = ',') {
@@ -36,8 +36,8 @@ inline unsigned ListSeed() {
 }
 
 struct SavedList {
-    const char* Name;
-    std::string Bytes;
+    const char* name;
+    std::string bytes;
 };
 
 // A list as spreadsheets save it, from its text split at semicolons and at tabs: UTF-8 with a
@@ -56,15 +56,15 @@ inline std::vector<SavedList> AsSpreadsheetsSaveIt(const std::string& semicolons
 inline void ExpectSameCells(const std::string& csv, const std::string& jsonLines,
                             char separator = ',') {
     std::istringstream csvIn(csv);
-    cli::CsvOptions options;
+    vendaro::cli::CsvOptions options;
     options.Separator = separator;
-    cli::CsvReader reader(csvIn, options);
-    ASSERT_EQ(reader.Next(), cli::CsvReader::Status::Row);
+    vendaro::cli::CsvReader reader(csvIn, options);
+    ASSERT_EQ(reader.Next(), vendaro::cli::CsvReader::Status::Row);
     const std::vector<std::string> header(reader.Cells().begin(), reader.Cells().end());
     std::istringstream lines(jsonLines);
     std::string line;
     while (std::getline(lines, line)) {
-        ASSERT_EQ(reader.Next(), cli::CsvReader::Status::Row) << reader.ErrorText();
+        ASSERT_EQ(reader.Next(), vendaro::cli::CsvReader::Status::Row) << reader.ErrorText();
         const auto row = nlohmann::json::parse(line);
         for (std::size_t i = 0; i < header.size(); ++i) {
             const auto& value = row[header[i]];
@@ -75,7 +75,7 @@ inline void ExpectSameCells(const std::string& csv, const std::string& jsonLines
             EXPECT_EQ(std::string(reader.Cells()[i]), expected) << header[i];
         }
     }
-    EXPECT_EQ(reader.Next(), cli::CsvReader::Status::End);
+    EXPECT_EQ(reader.Next(), vendaro::cli::CsvReader::Status::End);
 }
 
-} // namespace vendaro::test
+} // namespace clitest

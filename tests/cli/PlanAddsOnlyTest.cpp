@@ -17,8 +17,8 @@
 
 namespace {
 
-using vendaro::test::Calc;
-using vendaro::test::CalcRun;
+using clitest::Calc;
+using clitest::CalcRun;
 
 std::vector<std::string> With(std::vector<std::string> args, const std::string& option) {
     args.push_back(option);
@@ -126,35 +126,35 @@ TEST(PlanAddsOnly, TodaysCommandLines) {
 // The answer to a job list, taken apart: what comes before the header, its line ends, and its
 // rows of cells.
 struct ParsedAnswer {
-    std::string Bom;
-    std::size_t CrLf = 0;
-    std::vector<std::vector<std::string>> Rows;
+    std::string bom;
+    std::size_t crLf = 0;
+    std::vector<std::vector<std::string>> rows;
 };
 
 ParsedAnswer ParseAnswer(const std::string& answer, char separator) {
     ParsedAnswer parsed;
-    parsed.Bom = answer.rfind("\xEF\xBB\xBF", 0) == 0 ? "BOM" : "";
+    parsed.bom = answer.rfind("\xEF\xBB\xBF", 0) == 0 ? "BOM" : "";
     for (std::size_t at = 0; (at = answer.find("\r\n", at)) != std::string::npos; ++at)
-        ++parsed.CrLf;
+        ++parsed.crLf;
     std::istringstream in(answer);
     vendaro::cli::CsvOptions options;
     options.Separator = separator;
     vendaro::cli::CsvReader reader(in, options);
     while (reader.Next() == vendaro::cli::CsvReader::Status::Row)
-        parsed.Rows.emplace_back(reader.Cells().begin(), reader.Cells().end());
+        parsed.rows.emplace_back(reader.Cells().begin(), reader.Cells().end());
     return parsed;
 }
 
 // A planned answer's rows without the plan's columns: gap, bleed and grain, and plan_*.
 std::vector<std::vector<std::string>> WithoutPlan(const ParsedAnswer& planned) {
-    if (planned.Rows.empty())
+    if (planned.rows.empty())
         return {};
     std::vector<bool> keep;
-    for (const std::string& name : planned.Rows.front())
+    for (const std::string& name : planned.rows.front())
         keep.push_back(name != "gap" && name != "bleed" && name != "grain" &&
                        name.rfind("plan_", 0) != 0);
     std::vector<std::vector<std::string>> rows;
-    for (const auto& row : planned.Rows) {
+    for (const auto& row : planned.rows) {
         rows.emplace_back();
         for (std::size_t i = 0; i < row.size(); ++i)
             if (keep[i])
@@ -211,8 +211,8 @@ TEST(PlanAddsOnly, TodaysJobLists) {
     } table[] = {
         {"generated", generated, {}, ','},
         {"generated, semicolons, BOM", "\xEF\xBB\xBF" + semicolons, {}, ';'},
-        {"generated, semicolons, CP1251", vendaro::test::Cp1251(semicolons), {}, ';'},
-        {"generated, UTF-16 LE", "\xFF\xFE" + vendaro::test::Utf16(semicolons, false), {}, ';'},
+        {"generated, semicolons, CP1251", clitest::Cp1251(semicolons), {}, ';'},
+        {"generated, UTF-16 LE", "\xFF\xFE" + clitest::Utf16(semicolons, false), {}, ';'},
         {"generated, options", generated, {"--sheet=330x487", "--run=7"}, ','},
         {"mixed", "format,width,height,run\nA4,90,50,100\nA3,abc,50,100\nA5,90,50,100\n", {}, ','},
         {"sheets", "format,sheet\n,330x487\nA4,330x487\n,0x487\n,330\nA4,\n,\n", {}, ','},
@@ -240,9 +240,9 @@ TEST(PlanAddsOnly, TodaysJobLists) {
             << today.status << " " << planned.status;
         const ParsedAnswer before = ParseAnswer(today.out, c.separator);
         const ParsedAnswer after = ParseAnswer(planned.out, c.separator);
-        EXPECT_EQ(after.Bom, before.Bom);
-        EXPECT_EQ(after.CrLf, before.CrLf);
-        EXPECT_EQ(WithoutPlan(after), before.Rows);
+        EXPECT_EQ(after.bom, before.bom);
+        EXPECT_EQ(after.crLf, before.crLf);
+        EXPECT_EQ(WithoutPlan(after), before.rows);
 
         // JSON Lines: byte for byte once the plan's keys are out.
         const CalcRun todayJson = Calc(With(args, "--json"), c.list);

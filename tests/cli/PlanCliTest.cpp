@@ -19,8 +19,8 @@
 
 namespace {
 
-using vendaro::test::Calc;
-using vendaro::test::CalcRun;
+using clitest::Calc;
+using clitest::CalcRun;
 namespace plan = vendaro::plan;
 
 const std::string DefaultLines = "Всего для портрета: 24 шт.\n"

@@ -18,7 +18,7 @@
 #include <unistd.h>
 #endif
 
-namespace vendaro::test {
+namespace clitest {
 
 namespace {
 
@@ -112,10 +112,10 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
     command = "\"" + command + "\""; // cmd /c drops the outer quotes of the whole line
 #endif
     ProgramRun run;
-    run.Status = ExitStatus(std::system(command.c_str()));
-    run.Out = out.Read();
-    run.Err = err.Read();
+    run.status = ExitStatus(std::system(command.c_str()));
+    run.out = out.Read();
+    run.err = err.Read();
     return run;
 }
 
-} // namespace vendaro::test
+} // namespace clitest

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace vendaro::test {
+namespace clitest {
 
 // An empty file of its own in the temporary folder (TMPDIR, else the system's), removed
 // again with the object.
@@ -24,9 +24,9 @@ private:
 };
 
 struct ProgramRun {
-    int Status = -1; // the exit status; -1 when the program did not end by itself
-    std::string Out;
-    std::string Err;
+    int status = -1; // the exit status; -1 when the program did not end by itself
+    std::string out;
+    std::string err;
 };
 
 // Runs program with args through the system's shell, standard input from the bytes of
@@ -35,4 +35,4 @@ struct ProgramRun {
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
                       const std::string& stdinBytes = {}, const std::string& stdoutPath = {});
 
-} // namespace vendaro::test
+} // namespace clitest

@@ -8,12 +8,12 @@
 
 #include <filesystem>
 
-namespace vendaro::controltable {
 namespace {
 
-using test::ProgramRun;
-using test::RunProgram;
-using test::TempFile;
+using clitest::ProgramRun;
+using clitest::RunProgram;
+using clitest::TempFile;
+using controltabletest::Layout;
 
 constexpr const char* Generator = VENDARO_CONTROLTABLE;
 
@@ -22,8 +22,8 @@ TEST(Generator, WritesTheTable) {
     layout.Write(Layout(""));
     TempFile table;
     const ProgramRun run = RunProgram(Generator, {layout.Path().string(), table.Path().string()});
-    EXPECT_EQ(run.Status, 0);
-    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
     EXPECT_NE(table.Read().find("const WindowSpec TTestLayout{\"TTest\", \"Test\", 200, 100, {}};"),
               std::string::npos)
         << table.Read();
@@ -35,8 +35,8 @@ TEST(Generator, StopsWithTheMessageAndNoTable) {
     TempFile table;
     table.Write("// the table of an older layout\n");
     const ProgramRun run = RunProgram(Generator, {layout.Path().string(), table.Path().string()});
-    EXPECT_EQ(run.Status, 1);
-    EXPECT_EQ(run.Err, "vendaro-controltable: " + layout.Path().string() +
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "vendaro-controltable: " + layout.Path().string() +
                            ":9: widget \"TTest\", property \"windowOpacity\": a property of the "
                            "window that the control table does not map\n");
     EXPECT_FALSE(std::filesystem::exists(table.Path()));
@@ -46,9 +46,8 @@ TEST(Generator, NamesALayoutItCannotRead) {
     TempFile table;
     const std::string missing = table.Path().string() + ".ui";
     const ProgramRun run = RunProgram(Generator, {missing, table.Path().string()});
-    EXPECT_EQ(run.Status, 1);
-    EXPECT_EQ(run.Err, "vendaro-controltable: " + missing + ": cannot be read\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "vendaro-controltable: " + missing + ": cannot be read\n");
 }
 
 } // namespace
-} // namespace vendaro::controltable

@@ -11,7 +11,12 @@ namespace vendaro::app {
 extern const WindowSpec ScriptTfmMainLayout;
 extern const WindowSpec ScriptTAboutBoxLayout;
 
+} // namespace vendaro::app
+
 namespace {
+
+using namespace vendaro;
+using namespace vendaro::app;
 
 void ExpectSame(const WindowSpec& script, const WindowSpec& generated) {
     EXPECT_EQ(generated.Name, script.Name);
@@ -45,4 +50,3 @@ TEST(Generator, AboutWindowAsTheScriptWroteIt) {
 }
 
 } // namespace
-} // namespace vendaro::app

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
-namespace vendaro::controltable {
 namespace {
+
+using namespace vendaro;
+using namespace vendaro::controltable;
 
 TEST(Writer, WritesEveryByteOfATextSafely) {
     Window window;
@@ -62,4 +64,3 @@ TEST(Writer, WritesAWindowWithoutControls) {
 }
 
 } // namespace
-} // namespace vendaro::controltable

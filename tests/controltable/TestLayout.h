@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace vendaro::controltable {
+namespace controltabletest {
 
 inline std::string Layout(std::string_view controls, std::string_view after = "") {
     return std::string(R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -21,4 +21,4 @@ inline std::string Layout(std::string_view controls, std::string_view after = ""
            " </widget>\n" + std::string(after) + "</ui>\n";
 }
 
-} // namespace vendaro::controltable
+} // namespace controltabletest

@@ -14,8 +14,11 @@
 #include <string_view>
 #include <vector>
 
-namespace vendaro::controltable {
 namespace {
+
+using namespace vendaro;
+using namespace vendaro::controltable;
+using controltabletest::Layout;
 
 // A control at the top of the window: its <widget> on one line, its geometry on the next, then
 // `body`.
@@ -70,23 +73,23 @@ std::string Panel(std::string_view palette, std::string_view extra = "") {
 }
 
 struct Refused {
-    const char* Name;
-    std::string Layout;
-    const char* Message;
+    const char* name;
+    std::string layout;
+    const char* message;
 };
 
 void PrintTo(const Refused& row, std::ostream* out) {
-    *out << row.Name;
+    *out << row.name;
 }
 
 class RefusedLayout : public testing::TestWithParam<Refused> {};
 
 TEST_P(RefusedLayout, StopsWithOneMessage) {
     try {
-        ReadLayout(GetParam().Layout, "test.ui");
-        ADD_FAILURE() << "read without a word:\n" << GetParam().Layout;
+        ReadLayout(GetParam().layout, "test.ui");
+        ADD_FAILURE() << "read without a word:\n" << GetParam().layout;
     } catch (const LayoutError& error) {
-        EXPECT_STREQ(error.what(), GetParam().Message) << GetParam().Layout;
+        EXPECT_STREQ(error.what(), GetParam().message) << GetParam().layout;
     }
 }
 
@@ -256,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"ClassOfAnotherName", Replaced(Layout(""), "<class>TTest", "<class>TOther"),
                 "test.ui:3: the <class> must be the window's name \"TTest\": Qt names the "
                 "window's class after it, the control table the window"}),
-    [](const testing::TestParamInfo<Refused>& row) { return std::string(row.param.Name); });
+    [](const testing::TestParamInfo<Refused>& row) { return std::string(row.param.name); });
 
 // Everything of a layout that reaches the table, with Qt's values where the file sets none.
 TEST(Reader, ReadsWhatQtShows) {
@@ -359,4 +362,3 @@ TEST(Reader, ReadsALayoutWrittenWithWindowsLineEnds) {
 }
 
 } // namespace
-} // namespace vendaro::controltable

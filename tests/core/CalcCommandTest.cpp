@@ -22,15 +22,15 @@ using namespace vendaro;
 
 // The five input texts of one run, starting from the window's defaults.
 struct Inputs {
-    std::string Width = "90";
-    std::string Height = "50";
-    std::string HorizField = "4";
-    std::string VertField = "4";
-    std::string Tiraj = "100";
-    std::int32_t Format = 0;
+    std::string width = "90";
+    std::string height = "50";
+    std::string horizField = "4";
+    std::string vertField = "4";
+    std::string tiraj = "100";
+    std::int32_t format = 0;
 
     CalcOutcome Run() const {
-        return CalcCommand(Format, {Width, Height, HorizField, VertField, Tiraj});
+        return CalcCommand(format, {width, height, horizField, vertField, tiraj});
     }
 };
 
@@ -49,7 +49,7 @@ TEST(CalcCommand, DefaultsGiveTheWorkedExampleOnBothFormats) {
     Inputs a3;
     EXPECT_EQ(ResultsOf(a3.Run()), (Texts4{"24 шт.", "20 шт.", "4 (96 шт.)", "4 шт."}));
     Inputs a4;
-    a4.Format = 1;
+    a4.format = 1;
     EXPECT_EQ(ResultsOf(a4.Run()), (Texts4{"10 шт.", "12 шт.", "8 (96 шт.)", "4 шт."}));
 }
 
@@ -97,23 +97,23 @@ const Texts4 DefaultA3{"24 шт.", "20 шт.", "4 (96 шт.)", "4 шт."};
 INSTANTIATE_TEST_SUITE_P(
     Cases, CalcCommandResults,
     ::testing::Values(
-        ResultCase{"WidthWithLeadingSpaces", With(&Inputs::Width, "   90"), DefaultA3},
-        ResultCase{"WidthDollarHex", With(&Inputs::Width, "$5A"), DefaultA3},
-        ResultCase{"WidthZeroXHex", With(&Inputs::Width, "0x5a"), DefaultA3},
-        ResultCase{"WidthXHex", With(&Inputs::Width, "x5A"), DefaultA3},
-        ResultCase{"WidthPlus", With(&Inputs::Width, "+90"), DefaultA3},
-        ResultCase{"WidthLeadingZero", With(&Inputs::Width, "090"), DefaultA3},
+        ResultCase{"WidthWithLeadingSpaces", With(&Inputs::width, "   90"), DefaultA3},
+        ResultCase{"WidthDollarHex", With(&Inputs::width, "$5A"), DefaultA3},
+        ResultCase{"WidthZeroXHex", With(&Inputs::width, "0x5a"), DefaultA3},
+        ResultCase{"WidthXHex", With(&Inputs::width, "x5A"), DefaultA3},
+        ResultCase{"WidthPlus", With(&Inputs::width, "+90"), DefaultA3},
+        ResultCase{"WidthLeadingZero", With(&Inputs::width, "090"), DefaultA3},
         ResultCase{"RunMax",
-                   With(&Inputs::Tiraj, "2147483647"),
+                   With(&Inputs::tiraj, "2147483647"),
                    {"24 шт.", "20 шт.", "89478485 (2147483640 шт.)", "7 шт."}},
         ResultCase{"RunMin",
-                   With(&Inputs::Tiraj, "-2147483648"),
+                   With(&Inputs::tiraj, "-2147483648"),
                    {"24 шт.", "20 шт.", "-89478485 (-2147483640 шт.)", "-8 шт."}},
         ResultCase{"RunHexMinusOne",
-                   With(&Inputs::Tiraj, "$FFFFFFFF"),
+                   With(&Inputs::tiraj, "$FFFFFFFF"),
                    {"24 шт.", "20 шт.", "0 (0 шт.)", "-1 шт."}},
         ResultCase{"MarginLargerThanSheet",
-                   With(&Inputs::HorizField, "400"),
+                   With(&Inputs::horizField, "400"),
                    {"-8 шт.", "-8 шт.", "-12 (96 шт.)", "4 шт."}},
         ResultCase{"MinRenderedInFull",
                    Inputs{"-1", "1", "-2147483351", "419", "-2147483648"},
@@ -145,14 +145,14 @@ TEST_P(CalcCommandMessages, StopsAtTheFirstFailedCheck) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CalcCommandMessages,
     ::testing::Values(
-        MessageCase{"BadWidth", With(&Inputs::Width, "abc"), texts::BadWidth, InputBox::edInWidth},
-        MessageCase{"WidthTrailingSpace", With(&Inputs::Width, "90 "), texts::BadWidth,
+        MessageCase{"BadWidth", With(&Inputs::width, "abc"), texts::BadWidth, InputBox::edInWidth},
+        MessageCase{"WidthTrailingSpace", With(&Inputs::width, "90 "), texts::BadWidth,
                     InputBox::edInWidth},
-        MessageCase{"BadHeight", With(&Inputs::Height, "5,0"), texts::BadHeight,
+        MessageCase{"BadHeight", With(&Inputs::height, "5,0"), texts::BadHeight,
                     InputBox::edInHeigth},
-        MessageCase{"BadHorizField", With(&Inputs::HorizField, ""), texts::BadHorizField,
+        MessageCase{"BadHorizField", With(&Inputs::horizField, ""), texts::BadHorizField,
                     InputBox::edInHorizField},
-        MessageCase{"BadVertField", With(&Inputs::VertField, "x"), texts::BadVertField,
+        MessageCase{"BadVertField", With(&Inputs::vertField, "x"), texts::BadVertField,
                     InputBox::edInVertField},
         // Every size text is read before width and height are tested for zero ...
         MessageCase{"ZeroWidthThenBadVertField", Inputs{"0", "50", "4", "abc", "100"},
@@ -162,14 +162,14 @@ INSTANTIATE_TEST_SUITE_P(
                     InputBox::edInWidth},
         MessageCase{"ZeroWidthAndHeight", Inputs{"0", "0", "4", "4", "100"}, texts::ZeroWidth,
                     InputBox::edInWidth},
-        MessageCase{"MinusZeroWidth", With(&Inputs::Width, "-0"), texts::ZeroWidth,
+        MessageCase{"MinusZeroWidth", With(&Inputs::width, "-0"), texts::ZeroWidth,
                     InputBox::edInWidth},
-        MessageCase{"ZeroHeight", With(&Inputs::Height, "$0"), texts::ZeroHeight,
+        MessageCase{"ZeroHeight", With(&Inputs::height, "$0"), texts::ZeroHeight,
                     InputBox::edInHeigth},
-        MessageCase{"EmptyRun", With(&Inputs::Tiraj, ""), texts::BadTiraj, InputBox::edInTiraj},
-        MessageCase{"RunOutOfRange", With(&Inputs::Tiraj, "2147483648"), texts::BadTiraj,
+        MessageCase{"EmptyRun", With(&Inputs::tiraj, ""), texts::BadTiraj, InputBox::edInTiraj},
+        MessageCase{"RunOutOfRange", With(&Inputs::tiraj, "2147483648"), texts::BadTiraj,
                     InputBox::edInTiraj},
-        MessageCase{"NoCopyPerSheet", With(&Inputs::Width, "500"), texts::NoCopyPerSheet,
+        MessageCase{"NoCopyPerSheet", With(&Inputs::width, "500"), texts::NoCopyPerSheet,
                     InputBox::None},
         MessageCase{"NoRowSelected", Inputs{"90", "50", "4", "4", "100", -1}, texts::NoCopyPerSheet,
                     InputBox::None}),
@@ -185,7 +185,8 @@ TEST(CalcNumbers, AgreesWithTheWindowsCommand) {
     const auto number = [&random, &pick](int low, int high) {
         if (random() % 8 == 0)
             return pick({"", "0", "-0", "x", "90 ", "$FFFFFFFF", "-2147483648", "2147483648"});
-        return std::to_string(low + static_cast<int>(random() % static_cast<unsigned>(high - low + 1)));
+        return std::to_string(low +
+                              static_cast<int>(random() % static_cast<unsigned>(high - low + 1)));
     };
     for (int run = 0; run < 5000; ++run) {
         const SheetSize sheet{static_cast<std::int32_t>(random() % 600) - 50,

@@ -1,7 +1,7 @@
 # shellcheck shell=bash disable=SC2034  # the settings and results here are read by the test scripts
 # Shared part of the end-to-end tests, sourced by each test script.
 #
-# Each test gets a private X server (Xvfb picks a free display through -displayfd), runs
+# Each test gets a private X server (scripts/xvfb.sh: Xvfb picks a free display), runs
 # every copy of the program in a session of its own under a private session bus
 # (dbus-run-session), and on exit, failed or not, ends all of it and removes its files.
 # Every wait polls with a bound (VENDARO_E2E_WAIT seconds, 30 unless set).
@@ -10,6 +10,8 @@ set -Eeuo pipefail
 export LC_ALL=C.UTF-8
 
 E2E_WAIT=${VENDARO_E2E_WAIT:-30}
+# The private X server's launcher, shared with the Wine environment and the benchmarks.
+E2E_XVFB=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../scripts" && pwd)/xvfb.sh
 E2E_SKIP=77
 E2E_SCALE=1 # device pixels per logical pixel of the program's windows
 
@@ -34,7 +36,6 @@ ABOUT_TITLE="О программе"
 
 E2E_SESSIONS=() # session leaders (dbus-run-session), each its own process group
 E2E_HELPERS=()  # our xclip processes that hold the clipboard
-XVFB_PID=
 E2E_TMP=
 
 say() { printf '%s\n' "$*"; }
@@ -106,7 +107,7 @@ e2e_end_group() {
 }
 
 e2e_cleanup() {
-    local status=$? pid log i
+    local status=$? pid log
     set +e
     trap - EXIT INT TERM ERR
     for pid in "${E2E_HELPERS[@]}"; do
@@ -115,14 +116,8 @@ e2e_cleanup() {
     for pid in "${E2E_SESSIONS[@]}"; do
         e2e_end_group "$pid"
     done
-    if [ -n "$XVFB_PID" ] && e2e_alive "$XVFB_PID"; then
-        kill "$XVFB_PID" 2>/dev/null || true
-        for ((i = 0; i < 50; i++)); do
-            e2e_alive "$XVFB_PID" || break
-            sleep 0.1
-        done
-        e2e_alive "$XVFB_PID" && kill -KILL "$XVFB_PID" 2>/dev/null
-    fi
+    # The X server last: the programs would otherwise see their display go away.
+    [ -n "$E2E_TMP" ] && "$E2E_XVFB" stop "$E2E_TMP"
     if [ -n "$E2E_TMP" ] && [ -d "$E2E_TMP" ]; then
         if [ "$status" -ne 0 ] && [ "$status" -ne "$E2E_SKIP" ]; then
             for log in "$E2E_TMP"/*.log; do
@@ -164,21 +159,11 @@ holds_for() {
 # --- the X server ---
 
 e2e_start_x() {
-    local display_file=$E2E_TMP/display
-    : >"$display_file"
-    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 -dpi 96 \
-        3>"$display_file" >"$E2E_TMP/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    wait_until "Xvfb to report its display" x_reported "$display_file"
-    DISPLAY=:$(head -n 1 "$display_file")
+    DISPLAY=$(VENDARO_XVFB_WAIT=$E2E_WAIT "$E2E_XVFB" start "$E2E_TMP" \
+        -noreset -screen 0 1280x1024x24 -dpi 96) || fail "Xvfb did not start"
     export DISPLAY
     unset WAYLAND_DISPLAY XAUTHORITY
     ok "Xvfb runs on display $DISPLAY, screen $(xdotool getdisplaygeometry | tr ' ' x)"
-}
-
-x_reported() {
-    e2e_alive "$XVFB_PID" || fail "Xvfb ended at start: $(cat "$E2E_TMP/xvfb.log")"
-    grep -qx '[0-9][0-9]*' "$1"
 }
 
 # --- the desktop ---

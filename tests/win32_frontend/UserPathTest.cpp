@@ -24,8 +24,10 @@
 #include <map>
 #include <thread>
 
-namespace vendaro::e2e {
 namespace {
+
+using namespace vendaro;
+using namespace win32test;
 
 using namespace std::chrono_literals;
 
@@ -330,9 +332,9 @@ private:
 
 // The columns a text inks, the first and the last (-1 for none), in a rectangle of a shot.
 struct InkColumns {
-    int First = -1;
-    int Last = -1;
-    int Width() const { return First < 0 ? 0 : Last - First + 1; }
+    int first = -1;
+    int last = -1;
+    int Width() const { return first < 0 ? 0 : last - first + 1; }
 };
 
 InkColumns ShotInk(const ScreenShot& shot, const RECT& r) {
@@ -340,9 +342,9 @@ InkColumns ShotInk(const ScreenShot& shot, const RECT& r) {
     for (int x = std::max(0L, r.left); x < std::min<LONG>(shot.Width(), r.right); ++x)
         for (int y = std::max(0L, r.top); y < std::min<LONG>(shot.Height(), r.bottom); ++y)
             if (shot.Inked(x, y)) {
-                if (ink.First < 0)
-                    ink.First = x - static_cast<int>(r.left);
-                ink.Last = x - static_cast<int>(r.left);
+                if (ink.first < 0)
+                    ink.first = x - static_cast<int>(r.left);
+                ink.last = x - static_cast<int>(r.left);
                 break;
             }
     return ink;
@@ -351,9 +353,9 @@ InkColumns ShotInk(const ScreenShot& shot, const RECT& r) {
 // The mean length of the horizontal runs of ink in a rectangle of a shot: about the width of
 // the letters' stems.
 struct Strokes {
-    long Ink = 0;
-    long Runs = 0;
-    double Mean() const { return Runs == 0 ? 0.0 : static_cast<double>(Ink) / Runs; }
+    long ink = 0;
+    long runs = 0;
+    double Mean() const { return runs == 0 ? 0.0 : static_cast<double>(ink) / runs; }
 };
 
 void AddStrokes(const ScreenShot& shot, const RECT& r, Strokes& strokes) {
@@ -361,8 +363,8 @@ void AddStrokes(const ScreenShot& shot, const RECT& r, Strokes& strokes) {
         bool inRun = false;
         for (int x = std::max(0L, r.left); x < std::min<LONG>(shot.Width(), r.right); ++x) {
             const bool inked = shot.Inked(x, y);
-            strokes.Ink += inked ? 1 : 0;
-            strokes.Runs += inked && !inRun ? 1 : 0;
+            strokes.ink += inked ? 1 : 0;
+            strokes.runs += inked && !inRun ? 1 : 0;
             inRun = inked;
         }
     }
@@ -394,9 +396,9 @@ InkColumns DrawnInk(win32::WindowFonts& fonts, const app::ControlSpec& stored,
             for (int x = 0; x < width; ++x)
                 for (int y = 0; y < height; ++y)
                     if ((words[static_cast<std::size_t>(y * width + x)] & 0xFF) < 0x80) {
-                        if (ink.First < 0)
-                            ink.First = x;
-                        ink.Last = x;
+                        if (ink.first < 0)
+                            ink.first = x;
+                        ink.last = x;
                         break;
                     }
         }
@@ -436,17 +438,17 @@ std::vector<std::string> DrawnTextProblems(HWND window, const app::WindowSpec& l
         const InkColumns whole = DrawnInk(fonts, stored, text);
         // Nothing cut off at either end (a pixel's difference where edges are smoothed).
         if (std::abs(onScreen.Width() - whole.Width()) > 1 ||
-            std::abs(onScreen.First - whole.First) > 1)
-            problem(stored.Name, "inks columns " + std::to_string(onScreen.First) + ".." +
-                                     std::to_string(onScreen.Last) + " of its " +
+            std::abs(onScreen.first - whole.first) > 1)
+            problem(stored.Name, "inks columns " + std::to_string(onScreen.first) + ".." +
+                                     std::to_string(onScreen.last) + " of its " +
                                      std::to_string(at.right - at.left) + ", the whole text " +
-                                     std::to_string(whole.First) + ".." +
-                                     std::to_string(whole.Last));
+                                     std::to_string(whole.first) + ".." +
+                                     std::to_string(whole.last));
         AddStrokes(shot, at, stored.Bold ? bold : regular);
         if (stored.Anchor == app::AutoSizeAnchor::Right)
             captionEnds[{GetParent(hwnd),
                          app::ScaledToTextHeight(stored.Bounds.Right(), fonts.TextHeight())}]
-                .push_back(static_cast<int>(InParent(hwnd).left) + onScreen.Last);
+                .push_back(static_cast<int>(InParent(hwnd).left) + onScreen.last);
     }
     for (const auto& [column, ends] : captionEnds) {
         const auto [shortest, longest] = std::minmax_element(ends.begin(), ends.end());
@@ -454,7 +456,7 @@ std::vector<std::string> DrawnTextProblems(HWND window, const app::WindowSpec& l
             problem("a caption column",
                     "ends at " + std::to_string(*shortest) + ".." + std::to_string(*longest));
     }
-    if (bold.Runs > 0 && regular.Runs > 0 && bold.Mean() < regular.Mean() * 1.25)
+    if (bold.runs > 0 && regular.runs > 0 && bold.Mean() < regular.Mean() * 1.25)
         problem("the bold", "strokes of " + std::to_string(bold.Mean()) + " px against " +
                                 std::to_string(regular.Mean()) + " px in the regular");
     return problems;
@@ -802,7 +804,6 @@ int Pose(std::wstring_view pose, const std::wstring& until) {
 }
 
 } // namespace
-} // namespace vendaro::e2e
 
 int wmain(int argc, wchar_t** argv) {
     // In the program's own pixels: it is DPI-aware, and so must its reader be.
@@ -812,12 +813,12 @@ int wmain(int argc, wchar_t** argv) {
         fprintf(stderr, "usage: vendaro_win32_e2e PATH/vendaro.exe [GoogleTest options]\n");
         return 2;
     }
-    vendaro::e2e::SetProgramPath(argv[1]);
+    win32test::SetProgramPath(argv[1]);
     if (argc == 5 && std::wstring_view(argv[2]) == L"--pose") {
         std::wstring until = argv[4];
         if (!until.empty() && until.front() == L'/')
             until = L"Z:" + until;
-        return vendaro::e2e::Pose(argv[3], until);
+        return Pose(argv[3], until);
     }
     return RUN_ALL_TESTS();
 }

@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,7 +13,7 @@
 
 extern char** environ;
 
-namespace startup {
+namespace bench {
 
 namespace {
 
@@ -66,14 +68,16 @@ std::vector<std::string> Environment::Entries() const {
 }
 
 pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env,
-            const std::optional<std::string>& outputFile) {
+            const std::optional<Output>& output) {
     FileActions actions;
-    if (outputFile) {
-        posix_spawn_file_actions_addopen(actions.Get(), 0, "/dev/null", O_RDONLY, 0);
-        const std::string out = outputFile->empty() ? "/dev/null" : *outputFile;
-        posix_spawn_file_actions_addopen(actions.Get(), 1, out.c_str(),
-                                         O_WRONLY | O_CREAT | O_APPEND, 0644);
-        posix_spawn_file_actions_adddup2(actions.Get(), 1, 2);
+    if (output) {
+        if (output->errorsAndInput)
+            posix_spawn_file_actions_addopen(actions.Get(), 0, "/dev/null", O_RDONLY, 0);
+        const std::string file = output->file.empty() ? "/dev/null" : output->file;
+        const int mode = O_WRONLY | O_CREAT | (output->append ? O_APPEND : O_TRUNC);
+        posix_spawn_file_actions_addopen(actions.Get(), 1, file.c_str(), mode, 0644);
+        if (output->errorsAndInput)
+            posix_spawn_file_actions_adddup2(actions.Get(), 1, 2);
     }
     std::vector<std::string> a = argv;
     std::vector<std::string> e = env;
@@ -84,6 +88,27 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>
     if (rc != 0)
         Fail("cannot start " + argv[0] + ": " + std::strerror(rc));
     return pid;
+}
+
+std::vector<std::string> OwnEnvironment() {
+    std::vector<std::string> out;
+    for (char** e = environ; *e; ++e)
+        out.emplace_back(*e);
+    return out;
+}
+
+Ended WaitFor(pid_t pid) {
+    int status = 0;
+    rusage usage{};
+    pid_t waited = 0;
+    while ((waited = wait4(pid, &status, 0, &usage)) < 0 && errno == EINTR) {
+    }
+    if (waited != pid)
+        Fail("wait4 failed: " + std::string(std::strerror(errno)));
+    Ended ended;
+    ended.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    ended.peakKiB = usage.ru_maxrss; // KiB on Linux
+    return ended;
 }
 
 int PidFd(pid_t pid) {
@@ -110,4 +135,4 @@ void KillChildrenOnSignals() {
     signal(SIGHUP, KillChildrenAndExit);
 }
 
-} // namespace startup
+} // namespace bench

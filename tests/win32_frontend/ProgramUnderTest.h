@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-namespace vendaro::e2e {
+namespace win32test {
 
 // The path of vendaro.exe, from the command line (a Unix path is reached through Z:).
 void SetProgramPath(std::wstring path);
@@ -67,4 +67,4 @@ private:
     DWORD thread_ = 0;
 };
 
-} // namespace vendaro::e2e
+} // namespace win32test

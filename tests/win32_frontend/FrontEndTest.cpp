@@ -29,8 +29,10 @@
 #include <thread>
 #include <vector>
 
-namespace vendaro::win32 {
 namespace {
+
+using namespace vendaro;
+using namespace vendaro::win32;
 
 void PumpMessages() {
     MSG message;
@@ -85,7 +87,7 @@ TEST(Pictures, TheCommittedPicturesDecodeAtTheirNaturalSize) {
 }
 
 // The bitmap holds exactly the decoder's rows (which the Linux program shows too, see
-// tests/windows/pictures_same_as_linux.sh): blue, green, red, opaque, top down.
+// tests/windows_build/pictures_same_as_linux.sh): blue, green, red, opaque, top down.
 TEST(Pictures, TheBitmapHoldsTheDecodedRows) {
     const auto file = [](const char* name) {
         std::ifstream in(std::string(VENDARO_PICTURES_DIR) + "/" + name, std::ios::binary);
@@ -447,4 +449,3 @@ TEST(Pictures, GlyphsAtEachScaleFromTheNearestLargerImage) {
 }
 
 } // namespace
-} // namespace vendaro::win32

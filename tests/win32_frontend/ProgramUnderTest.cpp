@@ -7,10 +7,11 @@
 #include <thread>
 #include <vector>
 
-namespace vendaro::e2e {
+namespace win32test {
 
-using win32::Narrow;
-using win32::Widen;
+using vendaro::win32::Narrow;
+using vendaro::win32::Widen;
+namespace app = vendaro::app;
 
 namespace {
 std::wstring programPath;
@@ -212,4 +213,4 @@ int ProgramUnderTest::WaitForExit(std::chrono::milliseconds timeout) {
     return static_cast<int>(status);
 }
 
-} // namespace vendaro::e2e
+} // namespace win32test
