@@ -1,14 +1,20 @@
 #include "Application.h"
 
+#include "ActivationHandOff.h"
 #include "Form.h"
 #include "MessageDialog.h"
-#include "UiTexts.h"
 
 #include <QTimer>
 
-#include <exception>
+#include <optional>
 
 namespace vendaro::qt {
+
+namespace {
+vendaro::app::WindowFacts FactsOf(const QWidget& window) {
+    return {window.isVisible(), window.isEnabled(), window.isMinimized()};
+}
+} // namespace
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // The main window's close ends the run, whatever other window is still shown.
@@ -77,16 +83,16 @@ void TApplication::WindowHiding() {
 }
 
 void TApplication::PassActivationOn() {
-    if (const QWidget* active = QApplication::activeWindow();
-        active && active->isVisible() && active->isEnabled())
-        return;
-    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) {
-        TForm* form = it->get();
-        if (form->isVisible() && form->isEnabled() && !form->isMinimized()) {
-            form->raise();
-            form->activateWindow();
-            return;
-        }
+    std::optional<vendaro::app::WindowFacts> active;
+    if (const QWidget* window = QApplication::activeWindow())
+        active = FactsOf(*window);
+    std::vector<vendaro::app::WindowFacts> windows;
+    for (const auto& form : forms_)
+        windows.push_back(FactsOf(*form));
+    if (const auto heir = vendaro::app::ActivationHeir(active ? &*active : nullptr, windows)) {
+        TForm* form = forms_[*heir].get();
+        form->raise();
+        form->activateWindow();
     }
 }
 
@@ -102,14 +108,25 @@ TForm* TApplication::ActiveForm() const {
     return nullptr;
 }
 
-void TApplication::ReportCurrentError() {
-    const std::string text = vendaro::app::ErrorReportText(std::current_exception());
-    ShowErrorReport(title_, QString::fromStdString(text), ActiveForm());
+QWidget* TApplication::MessageOwner() const {
+    std::optional<std::size_t> focused;
+    std::vector<vendaro::app::WindowFacts> windows;
+    for (const auto& form : forms_) {
+        if (form.get() == activation_.Active())
+            focused = windows.size();
+        windows.push_back(FactsOf(*form));
+    }
+    const auto owner = vendaro::app::MessageBoxOwner(focused, windows);
+    return owner ? forms_[*owner].get() : nullptr;
 }
 
-void TApplication::ReportError(const QString& message) {
-    const std::string text = vendaro::app::WithFullStop(message.toStdString());
-    ShowErrorReport(title_, QString::fromStdString(text), ActiveForm());
+void TApplication::ShowMessage(const QString& text) {
+    qt::ShowMessage(title_, text, MessageOwner());
+}
+
+void TApplication::ReportError(std::string_view text) {
+    ShowErrorReport(title_, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                    MessageOwner());
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
@@ -121,7 +138,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
-        ReportCurrentError();
+        vendaro::app::ReportCurrentError(*this);
     }
     return false;
 }

@@ -56,8 +56,6 @@ protected:
 private:
     void DrawGlyphButton(const DRAWITEMSTRUCT& item, const Glyph& glyph);
     void DrawPicture(const DRAWITEMSTRUCT& item, HBITMAP picture);
-    void SetEditText(std::string_view name, const std::string& text);
-    void SetLabelText(std::string_view name, const std::string& text);
 
     HBITMAP image1_ = nullptr;
     HBITMAP image2_ = nullptr;
