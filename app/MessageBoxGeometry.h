@@ -18,10 +18,13 @@ struct MessageBoxWidths {
     bool Wraps = false; // the text is longer than one line of WrapWidth
     int TextWidth = 0;  // the width the text's column takes at least
     int CaptionFit = 0; // the box's content (inside its margins) is at least this wide
+
+    friend bool operator==(const MessageBoxWidths&, const MessageBoxWidths&) = default;
 };
 
 // The caption's room is the caption with about four caption buttons' width beside it for the
-// window menu's icon and the close box; never more than the wrap width.
+// window menu's icon and the close box; never more than the wrap width. A front end whose text
+// measuring wraps at WrapWidth by itself (DrawText) needs only WrapWidth and CaptionFit.
 MessageBoxWidths MessageBoxWidth(const MessageBoxMeasures& measures);
 
 } // namespace vendaro::app

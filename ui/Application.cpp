@@ -101,13 +101,6 @@ void TApplication::FormClosed(TForm* form) {
         quit();
 }
 
-TForm* TApplication::ActiveForm() const {
-    for (const auto& form : forms_)
-        if (form.get() == activation_.Active())
-            return form.get();
-    return nullptr;
-}
-
 QWidget* TApplication::MessageOwner() const {
     std::optional<std::size_t> focused;
     std::vector<vendaro::app::WindowFacts> windows;

@@ -50,9 +50,6 @@ public:
 
     TForm* MainForm() const { return mainForm_; }
 
-    // The program's focused window, as last recorded (the message boxes do not count).
-    TForm* ActiveForm() const;
-
     // Destroys every window, the newest first; the event loop must not be running them.
     void DestroyForms();
 
@@ -73,6 +70,8 @@ private:
     void FormClosed(TForm* form);
     void WindowHiding();
     void PassActivationOn();
+    // The box's owner by the window layer's rule, the program's focused window being the one
+    // last recorded (the message boxes do not count).
     QWidget* MessageOwner() const;
 
     QString title_;

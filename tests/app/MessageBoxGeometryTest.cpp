@@ -2,7 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace vendaro::app {
+
+// Shown when a case fails.
+void PrintTo(const MessageBoxWidths& w, std::ostream* out) {
+    *out << "{wrap " << w.WrapWidth << (w.Wraps ? ", wraps" : ", one line") << ", text "
+         << w.TextWidth << ", caption " << w.CaptionFit << "}";
+}
+
 namespace {
 
 struct Fit {
@@ -14,12 +23,7 @@ struct Fit {
 class MessageBoxWidthTest : public ::testing::TestWithParam<Fit> {};
 
 TEST_P(MessageBoxWidthTest, OneLineUpToHalfTheScreenAndTheWholeCaption) {
-    const MessageBoxWidths got = MessageBoxWidth(GetParam().measures);
-    const MessageBoxWidths& want = GetParam().widths;
-    EXPECT_EQ(got.WrapWidth, want.WrapWidth);
-    EXPECT_EQ(got.Wraps, want.Wraps);
-    EXPECT_EQ(got.TextWidth, want.TextWidth);
-    EXPECT_EQ(got.CaptionFit, want.CaptionFit);
+    EXPECT_EQ(MessageBoxWidth(GetParam().measures), GetParam().widths);
 }
 
 // Fields: screen width, text on one line, caption, caption bar height.
