@@ -408,7 +408,7 @@ TEST(Pictures, GlyphsAtEachScaleFromTheNearestLargerImage) {
 
 // However short its text, the message box is wide enough for its whole caption in the bold
 // caption font, with room for the window menu's icon and the close box.
-TEST(MessageBox, IsWideEnoughForItsWholeCaption) {
+TEST(MessageDialog, IsWideEnoughForItsWholeCaption) {
     WindowFonts fonts(96);
     const std::string caption = "Vendaro 1.2: расчёт раскладки тиража";
     const DWORD thread = GetCurrentThreadId();
