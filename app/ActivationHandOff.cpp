@@ -13,7 +13,7 @@ std::optional<std::size_t> TopmostEnabled(std::span<const WindowFacts> windows, 
 }
 } // namespace
 
-std::optional<std::size_t> ActivationHeir(const WindowFacts* active,
+std::optional<std::size_t> ActivationHeir(std::optional<WindowFacts> active,
                                           std::span<const WindowFacts> windows) {
     if (active && active->Visible && active->Enabled)
         return std::nullopt;

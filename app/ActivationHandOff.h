@@ -18,11 +18,11 @@ struct WindowFacts {
     bool Minimized = false;
 };
 
-// The window that is to get the activation: none while the active window (nullptr for none
+// The window that is to get the activation: none while the active window (none: no window
 // of the program's) is still visible and enabled; else the topmost one that is visible,
 // enabled and not minimised, as the desktop hands the activation on to a disabled window's
 // enabled owned window or to the owner of a window that went away; none if no window is so.
-std::optional<std::size_t> ActivationHeir(const WindowFacts* active,
+std::optional<std::size_t> ActivationHeir(std::optional<WindowFacts> active,
                                           std::span<const WindowFacts> windows);
 
 // The owner of a message box: the program's focused window if it is visible; else the

@@ -1,6 +1,5 @@
 #include "Application.h"
 
-#include "ActivationHandOff.h"
 #include "Form.h"
 #include "MessageDialog.h"
 
@@ -86,10 +85,7 @@ void TApplication::PassActivationOn() {
     std::optional<vendaro::app::WindowFacts> active;
     if (const QWidget* window = QApplication::activeWindow())
         active = FactsOf(*window);
-    std::vector<vendaro::app::WindowFacts> windows;
-    for (const auto& form : forms_)
-        windows.push_back(FactsOf(*form));
-    if (const auto heir = vendaro::app::ActivationHeir(active ? &*active : nullptr, windows)) {
+    if (const auto heir = vendaro::app::ActivationHeir(active, FormFacts())) {
         TForm* form = forms_[*heir].get();
         form->raise();
         form->activateWindow();
@@ -101,15 +97,19 @@ void TApplication::FormClosed(TForm* form) {
         quit();
 }
 
+std::vector<vendaro::app::WindowFacts> TApplication::FormFacts() const {
+    std::vector<vendaro::app::WindowFacts> windows;
+    for (const auto& form : forms_)
+        windows.push_back(FactsOf(*form));
+    return windows;
+}
+
 QWidget* TApplication::MessageOwner() const {
     std::optional<std::size_t> focused;
-    std::vector<vendaro::app::WindowFacts> windows;
-    for (const auto& form : forms_) {
-        if (form.get() == activation_.Active())
-            focused = windows.size();
-        windows.push_back(FactsOf(*form));
-    }
-    const auto owner = vendaro::app::MessageBoxOwner(focused, windows);
+    for (std::size_t i = 0; i < forms_.size(); ++i)
+        if (forms_[i].get() == activation_.Active())
+            focused = i;
+    const auto owner = vendaro::app::MessageBoxOwner(focused, FormFacts());
     return owner ? forms_[*owner].get() : nullptr;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ActivationHandOff.h"
 #include "ActivationRecord.h"
 #include "ErrorGuard.h"
 
@@ -73,6 +74,8 @@ private:
     // The box's owner by the window layer's rule, the program's focused window being the one
     // last recorded (the message boxes do not count).
     QWidget* MessageOwner() const;
+    // What the layer's rules ask of the windows, oldest first.
+    std::vector<vendaro::app::WindowFacts> FormFacts() const;
 
     QString title_;
     std::vector<std::unique_ptr<TForm>> forms_;

@@ -1,6 +1,5 @@
 #include "Application.h"
 
-#include "ActivationHandOff.h"
 #include "MessageDialog.h"
 
 #include <optional>
@@ -97,7 +96,7 @@ TForm* TApplication::FormOf(HWND window) const {
     return nullptr;
 }
 
-std::vector<app::WindowFacts> TApplication::WindowFactsOfForms() const {
+std::vector<app::WindowFacts> TApplication::FormFacts() const {
     std::vector<app::WindowFacts> windows;
     for (const auto& form : forms_)
         windows.push_back(FactsOf(*form));
@@ -112,8 +111,7 @@ std::optional<std::size_t> TApplication::IndexOf(const TForm* form) const {
 }
 
 HWND TApplication::MessageOwner() const {
-    const auto owner =
-        app::MessageBoxOwner(IndexOf(FormOf(GetActiveWindow())), WindowFactsOfForms());
+    const auto owner = app::MessageBoxOwner(IndexOf(FormOf(GetActiveWindow())), FormFacts());
     return owner ? forms_[*owner]->Handle() : nullptr;
 }
 
@@ -139,7 +137,7 @@ void TApplication::PassActivationOn() {
     std::optional<app::WindowFacts> active;
     if (const TForm* form = FormOf(GetActiveWindow()))
         active = FactsOf(*form);
-    const auto heir = app::ActivationHeir(active ? &*active : nullptr, WindowFactsOfForms());
+    const auto heir = app::ActivationHeir(active, FormFacts());
     if (!heir)
         return;
     HWND window = forms_[*heir]->Handle();

@@ -98,7 +98,8 @@ private:
     HWND MessageOwner() const;
     TForm* FormOf(HWND window) const;
     std::optional<std::size_t> IndexOf(const TForm* form) const;
-    std::vector<app::WindowFacts> WindowFactsOfForms() const;
+    // What the layer's rules ask of the windows, oldest first.
+    std::vector<app::WindowFacts> FormFacts() const;
 
     std::string title_;
     WindowFonts fonts_;

@@ -26,7 +26,7 @@ class ActivationHeirTest : public ::testing::TestWithParam<HandOff> {};
 
 TEST_P(ActivationHeirTest, GoesToTheTopmostWindowThatCanTakeIt) {
     const HandOff& c = GetParam();
-    EXPECT_EQ(ActivationHeir(c.active ? &*c.active : nullptr, c.windows), c.heir);
+    EXPECT_EQ(ActivationHeir(c.active, c.windows), c.heir);
 }
 
 INSTANTIATE_TEST_SUITE_P(
