@@ -523,13 +523,13 @@ bool TForm::Owns(HWND control) const {
     return control && (control == hwnd_ || IsChild(hwnd_, control));
 }
 
-// The window does its keys itself rather than through the dialog manager (IsDialogMessage),
-// which would step Tab in the order the controls were made instead of the layout's Tab
-// order (the same today; the layout decides), and would turn Enter and Escape into the
-// default and cancel commands (IDOK, IDCANCEL) of a window that has neither button: here
-// Enter clicks a focused button and nothing else, and Escape does nothing, said once, here.
-// The focus kept and given back on activation, which the dialog manager would also do, is
-// the window's own as well (NoteFocus, GiveFocusBack).
+// The window does its keys itself rather than hand its messages to the dialog manager
+// (IsDialogMessage). That would step Tab in the order the controls were made, not in the
+// layout's Tab order (the two agree today, but the layout decides), and would turn Enter and
+// Escape into the default and cancel commands (IDOK, IDCANCEL) of a window that has neither
+// button: here Enter clicks a focused button and does nothing elsewhere, and Escape closes
+// nothing. The focus that a dialog manager keeps and gives back on activation, the window
+// keeps itself (NoteFocus, GiveFocusBack).
 bool TForm::HandleKey(const MSG& message) {
     if (message.message != WM_KEYDOWN || !Owns(message.hwnd))
         return false;
