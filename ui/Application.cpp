@@ -2,13 +2,18 @@
 
 #include "Form.h"
 #include "MessageDialog.h"
-#include "UiTexts.h"
 
 #include <QTimer>
 
-#include <exception>
+#include <optional>
 
 namespace vendaro::qt {
+
+namespace {
+vendaro::app::WindowFacts FactsOf(const QWidget& window) {
+    return {window.isVisible(), window.isEnabled(), window.isMinimized()};
+}
+} // namespace
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // The main window's close ends the run, whatever other window is still shown.
@@ -77,16 +82,13 @@ void TApplication::WindowHiding() {
 }
 
 void TApplication::PassActivationOn() {
-    if (const QWidget* active = QApplication::activeWindow();
-        active && active->isVisible() && active->isEnabled())
-        return;
-    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) {
-        TForm* form = it->get();
-        if (form->isVisible() && form->isEnabled() && !form->isMinimized()) {
-            form->raise();
-            form->activateWindow();
-            return;
-        }
+    std::optional<vendaro::app::WindowFacts> active;
+    if (const QWidget* window = QApplication::activeWindow())
+        active = FactsOf(*window);
+    if (const auto heir = vendaro::app::ActivationHeir(active, FormFacts())) {
+        TForm* form = forms_[*heir].get();
+        form->raise();
+        form->activateWindow();
     }
 }
 
@@ -95,21 +97,29 @@ void TApplication::FormClosed(TForm* form) {
         quit();
 }
 
-TForm* TApplication::ActiveForm() const {
+std::vector<vendaro::app::WindowFacts> TApplication::FormFacts() const {
+    std::vector<vendaro::app::WindowFacts> windows;
     for (const auto& form : forms_)
-        if (form.get() == activation_.Active())
-            return form.get();
-    return nullptr;
+        windows.push_back(FactsOf(*form));
+    return windows;
 }
 
-void TApplication::ReportCurrentError() {
-    const std::string text = vendaro::app::ErrorReportText(std::current_exception());
-    ShowErrorReport(title_, QString::fromStdString(text), ActiveForm());
+QWidget* TApplication::MessageOwner() const {
+    std::optional<std::size_t> focused;
+    for (std::size_t i = 0; i < forms_.size(); ++i)
+        if (forms_[i].get() == activation_.Active())
+            focused = i;
+    const auto owner = vendaro::app::MessageBoxOwner(focused, FormFacts());
+    return owner ? forms_[*owner].get() : nullptr;
 }
 
-void TApplication::ReportError(const QString& message) {
-    const std::string text = vendaro::app::WithFullStop(message.toStdString());
-    ShowErrorReport(title_, QString::fromStdString(text), ActiveForm());
+void TApplication::ShowMessage(const QString& text) {
+    qt::ShowMessage(title_, text, MessageOwner());
+}
+
+void TApplication::ReportError(std::string_view text) {
+    ShowErrorReport(title_, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                    MessageOwner());
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
@@ -121,7 +131,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
-        ReportCurrentError();
+        vendaro::app::ReportCurrentError(*this);
     }
     return false;
 }

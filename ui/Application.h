@@ -1,12 +1,16 @@
 #pragma once
 
+#include "ActivationHandOff.h"
 #include "ActivationRecord.h"
+#include "ErrorGuard.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <QString>
 
 #include <memory>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vendaro::qt {
@@ -15,9 +19,10 @@ class TForm;
 
 // The application object: what the program expects of its toolkit beyond Qt itself.
 // It holds the application title, creates and owns the windows, keeps the record of the
-// program's focused window, reports errors that escape an event handler, and ends the
-// event loop when the main window closes.
-class TApplication : public QApplication {
+// program's focused window, shows the message boxes, is the window layer's error reporter
+// for errors that escape an event handler, and ends the event loop when the main window
+// closes.
+class TApplication : public QApplication, public vendaro::app::ErrorReporter {
     Q_OBJECT
 public:
     TApplication(int& argc, char** argv);
@@ -46,18 +51,15 @@ public:
 
     TForm* MainForm() const { return mainForm_; }
 
-    // The program's focused window, as last recorded (the message boxes do not count).
-    TForm* ActiveForm() const;
-
     // Destroys every window, the newest first; the event loop must not be running them.
     void DestroyForms();
 
-    // Shows the report of an error that escaped an event handler, with its message
-    // (the full-stop rule applied).
-    void ReportError(const QString& message);
+    // The modal message box of the calculate command; returns once it closed.
+    void ShowMessage(const QString& text);
 
-    // Reports the error in hand; called only from inside a catch block.
-    void ReportCurrentError();
+    // The report of an error that escaped a handler (its text made by the window layer):
+    // stop icon, the title as caption. Returns once it closed.
+    void ReportError(std::string_view text) override;
 
 protected:
     bool notify(QObject* receiver, QEvent* event) override;
@@ -69,6 +71,11 @@ private:
     void FormClosed(TForm* form);
     void WindowHiding();
     void PassActivationOn();
+    // The box's owner by the window layer's rule, the program's focused window being the one
+    // last recorded (the message boxes do not count).
+    QWidget* MessageOwner() const;
+    // What the layer's rules ask of the windows, oldest first.
+    std::vector<vendaro::app::WindowFacts> FormFacts() const;
 
     QString title_;
     std::vector<std::unique_ptr<TForm>> forms_;
@@ -78,5 +85,11 @@ private:
 
 // The one application object.
 TApplication* App();
+
+// Wraps an event handler so that an error it throws is reported by the application and
+// does not unwind through the toolkit's frames; the program goes on with the next event.
+template <class Handler> auto Guarded(Handler handler) {
+    return [handler = std::move(handler)]() { vendaro::app::RunGuarded(*App(), handler); };
+}
 
 } // namespace vendaro::qt

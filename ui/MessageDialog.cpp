@@ -1,8 +1,8 @@
 #include "MessageDialog.h"
 
 #include "Centring.h"
-
-#include <algorithm>
+#include "MessageBoxGeometry.h"
+#include "UiTexts.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -37,18 +37,29 @@ TMessageDialog::TMessageDialog(const QString& caption, const QString& text, Icon
     text_->setObjectName(QStringLiteral("text"));
     text_->setTextFormat(Qt::PlainText);
     // A text that fits in half the screen's width stays on one line; a longer one wraps
-    // there. (A wrapping label left to itself would wrap much earlier.)
+    // there. (A wrapping label left to itself would wrap much earlier.) The box is wide
+    // enough for its whole caption: the title in the bold caption font, with room for the
+    // window menu's icon and the close box beside it.
     const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    const int wrapWidth = screen->geometry().width() / 2;
-    const int lineWidth = text_->fontMetrics()
-                              .boundingRect(QRect(0, 0, wrapWidth, 0), Qt::TextSingleLine, text)
-                              .width();
-    text_->setWordWrap(lineWidth > wrapWidth);
-    text_->setMinimumWidth(std::min(lineWidth, wrapWidth));
-    text_->setMaximumWidth(wrapWidth);
+    QFont captionFont = font();
+    captionFont.setBold(true);
+    vendaro::app::MessageBoxMeasures measures;
+    measures.ScreenWidth = screen->geometry().width();
+    measures.TextLineWidth =
+        text_->fontMetrics()
+            .boundingRect(QRect(0, 0, measures.ScreenWidth / 2, 0), Qt::TextSingleLine, text)
+            .width();
+    measures.CaptionWidth = QFontMetrics(captionFont).horizontalAdvance(windowTitle());
+    measures.TitleBarHeight = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    const vendaro::app::MessageBoxWidths widths = vendaro::app::MessageBoxWidth(measures);
+    text_->setWordWrap(widths.Wraps);
+    text_->setMinimumWidth(widths.TextWidth);
+    text_->setMaximumWidth(widths.WrapWidth);
     body->addWidget(text_, 1);
 
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_ = new QPushButton(QString::fromUtf8(vendaro::app::OkCaption.data(),
+                                            static_cast<qsizetype>(vendaro::app::OkCaption.size())),
+                          this);
     ok_->setDefault(true);                                       // Enter
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept); // Escape rejects: same end
 
@@ -60,15 +71,7 @@ TMessageDialog::TMessageDialog(const QString& caption, const QString& text, Icon
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body);
     layout->addLayout(buttons);
-    // Wide enough for the whole caption, as the classic desktop sizes its message boxes:
-    // the title in the bold caption font, with room for the window menu's icon and the
-    // close box beside it.
-    QFont captionFont = font();
-    captionFont.setBold(true);
-    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-    const int captionWidth =
-        QFontMetrics(captionFont).horizontalAdvance(windowTitle()) + 4 * titleBar;
-    layout->addStrut(std::min(captionWidth, wrapWidth));
+    layout->addStrut(widths.CaptionFit);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

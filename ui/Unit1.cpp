@@ -4,17 +4,21 @@
 #include "Centring.h"
 #include "ClassicStyle.h"
 #include "ControlTable.h"
-#include "Guarded.h"
 #include "LabelAutoSize.h"
 #include "MainWindowHandlers.h"
-#include "MessageDialog.h"
 #include "Resources.h"
+#include "StateBinding.h"
 #include "Unit2.h"
 #include "WindowManagerHints.h"
 #include "ui_Unit1.h"
 
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
+
+#include <stdexcept>
 
 namespace vendaro::qt {
 
@@ -28,13 +32,41 @@ QString FromUtf8(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// Compared in UTF-8, the form the state holds: a text that does not survive the trip
-// unchanged (a leading U+FEFF, half a surrogate pair) is still the user's and stays as
-// typed; rewriting an unchanged text would also lose the selection.
-void SetEditText(QLineEdit* edit, const std::string& text) {
-    if (ToUtf8(edit->text()) != text)
-        edit->setText(FromUtf8(text));
-}
+// The bound controls of the window, found by their names in the layout. Texts are compared
+// in UTF-8, the form the state holds: see app::BoundControls.
+class MainWindowControls : public vendaro::app::BoundControls {
+public:
+    explicit MainWindowControls(const QWidget& window) : window_(window) {}
+
+    std::int32_t SelectedRow(std::string_view list) const override {
+        return Find<QComboBox>(list)->currentIndex();
+    }
+    void SelectRow(std::string_view list, std::int32_t row) override {
+        Find<QComboBox>(list)->setCurrentIndex(row);
+    }
+    std::string Text(std::string_view control) const override {
+        if (const auto* edit = qobject_cast<QLineEdit*>(Find<QWidget>(control)))
+            return ToUtf8(edit->text());
+        return ToUtf8(Find<QLabel>(control)->text());
+    }
+    void SetText(std::string_view control, const std::string& text) override {
+        if (auto* edit = qobject_cast<QLineEdit*>(Find<QWidget>(control)))
+            edit->setText(FromUtf8(text));
+        else
+            SetLabelText(Find<QLabel>(control), FromUtf8(text));
+    }
+
+private:
+    template <class T> T* Find(std::string_view name) const {
+        T* found = window_.findChild<T*>(
+            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        if (!found)
+            throw std::logic_error("no such control");
+        return found;
+    }
+
+    const QWidget& window_;
+};
 } // namespace
 
 TfmMain::TfmMain()
@@ -117,7 +149,7 @@ void TfmMain::SetCaption(std::string_view caption) {
 }
 
 void TfmMain::ShowMessage(std::string_view text) {
-    qt::ShowMessage(App()->Title(), FromUtf8(std::string(text)), this);
+    App()->ShowMessage(FromUtf8(std::string(text)));
 }
 
 void TfmMain::FocusInput(vendaro::InputBox box) {
@@ -136,34 +168,12 @@ void TfmMain::Close() {
 }
 
 vendaro::LayoutState TfmMain::State() const {
-    vendaro::LayoutState state;
-    state.cbInFormat = cbInFormat->currentIndex();
-    state.edInHorizField = ToUtf8(edInHorizField->text());
-    state.edInVertField = ToUtf8(edInVertField->text());
-    state.edInWidth = ToUtf8(edInWidth->text());
-    state.edInHeigth = ToUtf8(edInHeigth->text());
-    state.edInTiraj = ToUtf8(edInTiraj->text());
-    state.lbOutFormat = ToUtf8(lbOutFormat->text());
-    state.lbOutNumForPrtret = ToUtf8(lbOutNumForPrtret->text());
-    state.lbOutNumForLndscpe = ToUtf8(lbOutNumForLndscpe->text());
-    state.lbOutMakedPages = ToUtf8(lbOutMakedPages->text());
-    state.lbOutOstatok = ToUtf8(lbOutOstatok->text());
-    return state;
+    return vendaro::app::ReadState(MainWindowControls(*this));
 }
 
 void TfmMain::ShowState(const vendaro::LayoutState& state) {
-    if (cbInFormat->currentIndex() != state.cbInFormat)
-        cbInFormat->setCurrentIndex(state.cbInFormat);
-    SetEditText(edInHorizField, state.edInHorizField);
-    SetEditText(edInVertField, state.edInVertField);
-    SetEditText(edInWidth, state.edInWidth);
-    SetEditText(edInHeigth, state.edInHeigth);
-    SetEditText(edInTiraj, state.edInTiraj);
-    SetLabelText(lbOutFormat, FromUtf8(state.lbOutFormat));
-    SetLabelText(lbOutNumForPrtret, FromUtf8(state.lbOutNumForPrtret));
-    SetLabelText(lbOutNumForLndscpe, FromUtf8(state.lbOutNumForLndscpe));
-    SetLabelText(lbOutMakedPages, FromUtf8(state.lbOutMakedPages));
-    SetLabelText(lbOutOstatok, FromUtf8(state.lbOutOstatok));
+    MainWindowControls controls(*this);
+    vendaro::app::WriteState(controls, state);
 }
 
 QLineEdit* TfmMain::InputBoxControl(vendaro::InputBox box) const {

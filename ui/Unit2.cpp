@@ -1,10 +1,10 @@
 #include "Unit2.h"
 
 #include "AboutBoxHandlers.h"
+#include "Application.h"
 #include "Centring.h"
 #include "ClassicStyle.h"
 #include "ControlTable.h"
-#include "Guarded.h"
 #include "LabelAutoSize.h"
 #include "Unit1.h"
 #include "WindowManagerHints.h"

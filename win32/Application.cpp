@@ -2,6 +2,7 @@
 
 #include "MessageDialog.h"
 
+#include <optional>
 #include <stdexcept>
 
 namespace vendaro::win32 {
@@ -10,6 +11,11 @@ namespace {
 TApplication* theApplication = nullptr;
 // Milliseconds: about one frame of a 60 Hz display.
 constexpr ULONGLONG FirstFrameWait = 16;
+
+app::WindowFacts FactsOf(const TForm& form) {
+    return {form.IsShown(), IsWindowEnabled(form.Handle()) != FALSE,
+            IsIconic(form.Handle()) != FALSE};
+}
 } // namespace
 
 TApplication& App() {
@@ -90,14 +96,23 @@ TForm* TApplication::FormOf(HWND window) const {
     return nullptr;
 }
 
+std::vector<app::WindowFacts> TApplication::FormFacts() const {
+    std::vector<app::WindowFacts> windows;
+    for (const auto& form : forms_)
+        windows.push_back(FactsOf(*form));
+    return windows;
+}
+
+std::optional<std::size_t> TApplication::IndexOf(const TForm* form) const {
+    for (std::size_t i = 0; i < forms_.size(); ++i)
+        if (forms_[i].get() == form)
+            return i;
+    return std::nullopt;
+}
+
 HWND TApplication::MessageOwner() const {
-    HWND active = GetActiveWindow();
-    if (TForm* form = FormOf(active); form && form->IsShown())
-        return form->Handle();
-    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it)
-        if ((*it)->IsShown() && IsWindowEnabled((*it)->Handle()))
-            return (*it)->Handle();
-    return mainForm_ && mainForm_->IsShown() ? mainForm_->Handle() : nullptr;
+    const auto owner = app::MessageBoxOwner(IndexOf(FormOf(GetActiveWindow())), FormFacts());
+    return owner ? forms_[*owner]->Handle() : nullptr;
 }
 
 void TApplication::ShowMessage(std::string_view text) {
@@ -119,16 +134,15 @@ void TApplication::WindowHidden() {
 }
 
 void TApplication::PassActivationOn() {
-    if (TForm* active = FormOf(GetActiveWindow()); active && active->IsShown())
+    std::optional<app::WindowFacts> active;
+    if (const TForm* form = FormOf(GetActiveWindow()))
+        active = FactsOf(*form);
+    const auto heir = app::ActivationHeir(active, FormFacts());
+    if (!heir)
         return;
-    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) {
-        HWND window = (*it)->Handle();
-        if ((*it)->IsShown() && IsWindowEnabled(window) && !IsIconic(window)) {
-            SetForegroundWindow(window);
-            SetActiveWindow(window);
-            return;
-        }
-    }
+    HWND window = forms_[*heir]->Handle();
+    SetForegroundWindow(window);
+    SetActiveWindow(window);
 }
 
 } // namespace vendaro::win32

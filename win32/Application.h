@@ -14,6 +14,7 @@
 // owner; the About window and the message boxes are owned by it), so the entry shows the
 // main window's caption, which the creation step sets to the title before the first display.
 
+#include "ActivationHandOff.h"
 #include "ActivationRecord.h"
 #include "ErrorGuard.h"
 #include "Fonts.h"
@@ -22,6 +23,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,6 +97,9 @@ public:
 private:
     HWND MessageOwner() const;
     TForm* FormOf(HWND window) const;
+    std::optional<std::size_t> IndexOf(const TForm* form) const;
+    // What the layer's rules ask of the windows, oldest first.
+    std::vector<app::WindowFacts> FormFacts() const;
 
     std::string title_;
     WindowFonts fonts_;

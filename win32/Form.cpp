@@ -6,6 +6,7 @@
 #include "ControlProcs.h"
 #include "ErrorGuard.h"
 #include "Fonts.h"
+#include "TabOrder.h"
 #include "Utf.h"
 #include "WindowHelpers.h"
 
@@ -207,6 +208,13 @@ bool TForm::Owns(HWND control) const {
     return control && (control == hwnd_ || IsChild(hwnd_, control));
 }
 
+// The window does its keys itself rather than hand its messages to the dialog manager
+// (IsDialogMessage). That would step Tab in the order the controls were made, not in the
+// layout's Tab order (the two agree today, but the layout decides), and would turn Enter and
+// Escape into the default and cancel commands (IDOK, IDCANCEL) of a window that has neither
+// button: here Enter clicks a focused button and does nothing elsewhere, and Escape closes
+// nothing. The focus that a dialog manager keeps and gives back on activation, the window
+// keeps itself (NoteFocus, GiveFocusBack).
 bool TForm::HandleKey(const MSG& message) {
     if (message.message != WM_KEYDOWN || !Owns(message.hwnd))
         return false;
@@ -220,21 +228,20 @@ bool TForm::HandleKey(const MSG& message) {
         const auto cycle = app::TabCycle(layout_);
         if (cycle.empty())
             return true;
-        const bool backwards = GetKeyState(VK_SHIFT) < 0;
-        const auto count = static_cast<int>(cycle.size());
-        int at = -1;
-        for (int i = 0; i < count; ++i)
-            if (Owns(focus) && ControlHandle(cycle[static_cast<std::size_t>(i)]->Name) == focus)
-                at = i;
-        for (int step = 1; step <= count; ++step) {
-            const int next = at < 0 ? (backwards ? count - step : step - 1)
-                                    : ((at + (backwards ? -step : step)) % count + count) % count;
-            HWND candidate = ControlHandle(cycle[static_cast<std::size_t>(next)]->Name);
-            if (candidate && IsWindowVisible(candidate) && IsWindowEnabled(candidate)) {
-                FocusControl(candidate);
-                break;
-            }
-        }
+        const auto handle = [&](std::size_t at) { return ControlHandle(cycle[at]->Name); };
+        std::optional<std::size_t> focused;
+        for (std::size_t i = 0; i < cycle.size(); ++i)
+            if (Owns(focus) && handle(i) == focus)
+                focused = i;
+        const auto next = app::TabStep(
+            cycle.size(),
+            [&](std::size_t at) {
+                HWND candidate = handle(at);
+                return candidate && IsWindowVisible(candidate) && IsWindowEnabled(candidate);
+            },
+            focused, GetKeyState(VK_SHIFT) < 0);
+        if (next)
+            FocusControl(handle(*next));
         return true;
     }
     case VK_RETURN:

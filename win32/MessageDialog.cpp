@@ -2,6 +2,7 @@
 
 #include "Fonts.h"
 #include "LayoutGeometry.h"
+#include "MessageBoxGeometry.h"
 #include "UiTexts.h"
 #include "Utf.h"
 
@@ -40,7 +41,15 @@ void LayOut(HWND dialog, const DialogData& data) {
     SendMessageW(textControl, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 
-    RECT textRect{0, 0, screenWidth / 2, 0};
+    // The text on one line if it fits in half the screen's width, else wrapped there; the box
+    // wide enough for its whole caption in the bold caption font, with room for the window
+    // menu's icon and the close box beside it.
+    app::MessageBoxMeasures measures;
+    measures.ScreenWidth = screenWidth;
+    measures.CaptionWidth = static_cast<int>(fonts.Extent(8, true, data.caption).cx);
+    measures.TitleBarHeight = GetSystemMetrics(SM_CYCAPTION);
+    const app::MessageBoxWidths widths = app::MessageBoxWidth(measures);
+    RECT textRect{0, 0, widths.WrapWidth, 0};
     HDC dc = GetDC(dialog);
     HGDIOBJ old = SelectObject(dc, font);
     DrawTextW(dc, data.text.c_str(), static_cast<int>(data.text.size()), &textRect,
@@ -61,7 +70,8 @@ void LayOut(HWND dialog, const DialogData& data) {
     const int textTop = margin + (bodyHeight - textHeight) / 2;
     SetWindowPos(textControl, nullptr, left, textTop, textWidth, textHeight, SWP_NOZORDER);
 
-    const int clientWidth = std::max(left + textWidth + margin, buttonWidth + 2 * margin);
+    const int clientWidth = std::max(
+        {left + textWidth + margin, buttonWidth + 2 * margin, widths.CaptionFit + 2 * margin});
     const int buttonTop = margin + bodyHeight + margin;
     SetWindowPos(button, nullptr, (clientWidth - buttonWidth) / 2, buttonTop, buttonWidth,
                  buttonHeight, SWP_NOZORDER);

@@ -5,6 +5,7 @@
 #include "MainWindowHandlers.h"
 #include "OwnerDraw.h"
 #include "PaperFormat.h"
+#include "StateBinding.h"
 #include "Unit2.h"
 #include "Utf.h"
 #include "WindowHelpers.h"
@@ -53,6 +54,32 @@ constexpr std::array<Command<TfmMain>, 5> Commands = {{
     {"bbAbout", BN_CLICKED, &TfmMain::bbAboutClick},
     {"bbExit", BN_CLICKED, &TfmMain::bbExitClick},
 }};
+
+// The bound controls of the window, by their names in the layout. Texts are compared in
+// UTF-8, the form of the state, as read back from the controls (see app::BoundControls): a
+// text that does not survive that trip unchanged (half a surrogate pair) equals its own
+// reading, so it stays as the user typed it, and an unchanged text keeps its selection.
+class MainWindowControls : public app::BoundControls {
+public:
+    explicit MainWindowControls(TForm& window) : window_(window) {}
+
+    std::int32_t SelectedRow(std::string_view list) const override {
+        return static_cast<std::int32_t>(
+            SendMessageW(window_.ControlHandle(list), CB_GETCURSEL, 0, 0));
+    }
+    void SelectRow(std::string_view list, std::int32_t row) override {
+        SendMessageW(window_.ControlHandle(list), CB_SETCURSEL, static_cast<WPARAM>(row), 0);
+    }
+    std::string Text(std::string_view control) const override {
+        return window_.ControlText(control);
+    }
+    void SetText(std::string_view control, const std::string& text) override {
+        window_.SetControlText(control, text); // a self-sizing label sizes itself to it
+    }
+
+private:
+    TForm& window_;
+};
 } // namespace
 
 TfmMain::TfmMain() : TForm(app::TfmMainLayout) {}
@@ -170,51 +197,13 @@ void TfmMain::OnClose() {
 }
 
 LayoutState TfmMain::State() const {
-    LayoutState state;
-    state.cbInFormat =
-        static_cast<std::int32_t>(SendMessageW(ControlHandle("cbInFormat"), CB_GETCURSEL, 0, 0));
-    state.edInHorizField = ControlText("edInHorizField");
-    state.edInVertField = ControlText("edInVertField");
-    state.edInWidth = ControlText("edInWidth");
-    state.edInHeigth = ControlText("edInHeigth");
-    state.edInTiraj = ControlText("edInTiraj");
-    state.lbOutFormat = ControlText("lbOutFormat");
-    state.lbOutNumForPrtret = ControlText("lbOutNumForPrtret");
-    state.lbOutNumForLndscpe = ControlText("lbOutNumForLndscpe");
-    state.lbOutMakedPages = ControlText("lbOutMakedPages");
-    state.lbOutOstatok = ControlText("lbOutOstatok");
-    return state;
-}
-
-// Compared in UTF-8, the form of the state, which holds the control's text as read through
-// UTF-8: a text that does not survive that trip unchanged (half a surrogate pair) equals its
-// own reading, so it stays as the user typed it, and an unchanged text keeps its selection.
-void TfmMain::SetEditText(std::string_view name, const std::string& text) {
-    HWND edit = ControlHandle(name);
-    const std::wstring wanted = Widen(text);
-    if (Narrow(WindowText(edit)) != text)
-        SetWindowTextW(edit, wanted.c_str());
-}
-
-void TfmMain::SetLabelText(std::string_view name, const std::string& text) {
-    if (ControlText(name) != text)
-        SetControlText(name, text);
+    // Reading writes nothing: the adapter is the same for both ways.
+    return app::ReadState(MainWindowControls(const_cast<TfmMain&>(*this)));
 }
 
 void TfmMain::ShowState(const LayoutState& state) {
-    HWND formats = ControlHandle("cbInFormat");
-    if (SendMessageW(formats, CB_GETCURSEL, 0, 0) != state.cbInFormat)
-        SendMessageW(formats, CB_SETCURSEL, static_cast<WPARAM>(state.cbInFormat), 0);
-    SetEditText("edInHorizField", state.edInHorizField);
-    SetEditText("edInVertField", state.edInVertField);
-    SetEditText("edInWidth", state.edInWidth);
-    SetEditText("edInHeigth", state.edInHeigth);
-    SetEditText("edInTiraj", state.edInTiraj);
-    SetLabelText("lbOutFormat", state.lbOutFormat);
-    SetLabelText("lbOutNumForPrtret", state.lbOutNumForPrtret);
-    SetLabelText("lbOutNumForLndscpe", state.lbOutNumForLndscpe);
-    SetLabelText("lbOutMakedPages", state.lbOutMakedPages);
-    SetLabelText("lbOutOstatok", state.lbOutOstatok);
+    MainWindowControls controls(*this);
+    app::WriteState(controls, state);
 }
 
 void TfmMain::SetApplicationTitle(std::string_view title) {

@@ -54,9 +54,6 @@ protected:
     void OnClose() override;
 
 private:
-    void SetEditText(std::string_view name, const std::string& text);
-    void SetLabelText(std::string_view name, const std::string& text);
-
     struct ShownPicture {
         HBITMAP bitmap = nullptr;
         bool set = false; // by SetPicture, so not loaded before the first showing

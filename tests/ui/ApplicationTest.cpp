@@ -1,7 +1,7 @@
 #include "UiTestSupport.h"
 
 #include "Form.h"
-#include "Guarded.h"
+#include "Application.h"
 #include "Texts.h"
 #include "UiTexts.h"
 

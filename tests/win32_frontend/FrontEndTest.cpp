@@ -8,6 +8,7 @@
 #include "ControlTable.h"
 #include "Fonts.h"
 #include "LayoutState.h"
+#include "MessageDialog.h"
 #include "Pictures.h"
 #include "RgbDecoder.h"
 #include "Unit1.h"
@@ -446,6 +447,38 @@ TEST(Pictures, GlyphsAtEachScaleFromTheNearestLargerImage) {
         }
         FreeGlyph(glyph);
     }
+}
+
+// However short its text, the message box is wide enough for its whole caption in the bold
+// caption font, with room for the window menu's icon and the close box.
+TEST(MessageDialog, IsWideEnoughForItsWholeCaption) {
+    WindowFonts fonts(96);
+    const std::string caption = "Vendaro 1.2: расчёт раскладки тиража";
+    const DWORD thread = GetCurrentThreadId();
+    RECT client{};
+    std::thread answerer([thread, &client] {
+        for (int tries = 0; tries < 500 && client.right == 0; ++tries) {
+            Sleep(10);
+            EnumThreadWindows(
+                thread,
+                [](HWND window, LPARAM data) -> BOOL {
+                    wchar_t name[16] = {};
+                    GetClassNameW(window, name, 16);
+                    if (std::wstring(name) != L"#32770" || !IsWindowVisible(window))
+                        return TRUE;
+                    GetClientRect(window, reinterpret_cast<RECT*>(data));
+                    PostMessageW(GetDlgItem(window, IDOK), WM_KEYDOWN, VK_RETURN, 1);
+                    return FALSE;
+                },
+                reinterpret_cast<LPARAM>(&client));
+        }
+    });
+    ShowMessageDialog(nullptr, caption, "x", MessageIcon::None, fonts);
+    answerer.join();
+    const int wanted = std::min(static_cast<int>(fonts.Extent(8, true, Widen(caption)).cx) +
+                                    4 * GetSystemMetrics(SM_CYCAPTION),
+                                GetSystemMetrics(SM_CXSCREEN) / 2);
+    EXPECT_GE(client.right, wanted);
 }
 
 } // namespace
