@@ -5,8 +5,10 @@
 #include <optional>
 #include <vector>
 
-namespace vendaro::app {
 namespace {
+
+using namespace vendaro;
+using namespace vendaro::app;
 
 constexpr std::optional<std::size_t> None = std::nullopt;
 constexpr WindowFacts Shown{true, true, false};
@@ -68,4 +70,3 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
-} // namespace vendaro::app

@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
-namespace vendaro::app {
 namespace {
+
+using namespace vendaro;
+using namespace vendaro::app;
 
 // Controls that hold what they were last given and log every write.
 class FakeControls : public BoundControls {
@@ -118,4 +120,3 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
-} // namespace vendaro::app

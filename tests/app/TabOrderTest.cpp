@@ -5,8 +5,10 @@
 #include <optional>
 #include <string>
 
-namespace vendaro::app {
 namespace {
+
+using namespace vendaro;
+using namespace vendaro::app;
 
 constexpr std::optional<std::size_t> None = std::nullopt;
 
@@ -44,4 +46,3 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
-} // namespace vendaro::app
