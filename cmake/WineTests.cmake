@@ -11,8 +11,7 @@
 #                     [LABELS ...] [NO_DISPLAY])
 # A GoogleTest suite (listing its tests runs Wine during the build, and the first run makes
 # the prefix, which takes a few seconds more than gtest_discover_tests waits by default):
-#   gtest_discover_tests(my_tests DISCOVERY_TIMEOUT ${VENDARO_WINE_DISCOVERY_TIMEOUT}
-#                        PROPERTIES FIXTURES_REQUIRED vendaro_wine TIMEOUT 60)
+#   vendaro_gtest_suite(my_tests label) (tests/CMakeLists.txt)
 # A shell test that calls wine itself: vendaro_wine_test(NAME x COMMAND ${VENDARO_WINE_RUN}
 #   /bin/sh script.sh ...) runs it with WINEPREFIX, WINEARCH, WINEDEBUG and DISPLAY set.
 
