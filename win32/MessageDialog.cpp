@@ -5,6 +5,7 @@
 #include "MessageBoxGeometry.h"
 #include "UiTexts.h"
 #include "Utf.h"
+#include "WindowHelpers.h"
 
 #include <algorithm>
 #include <string>
@@ -50,12 +51,12 @@ void LayOut(HWND dialog, const DialogData& data) {
     measures.TitleBarHeight = GetSystemMetrics(SM_CYCAPTION);
     const app::MessageBoxWidths widths = app::MessageBoxWidth(measures);
     RECT textRect{0, 0, widths.WrapWidth, 0};
-    HDC dc = GetDC(dialog);
-    HGDIOBJ old = SelectObject(dc, font);
-    DrawTextW(dc, data.text.c_str(), static_cast<int>(data.text.size()), &textRect,
-              DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
-    SelectObject(dc, old);
-    ReleaseDC(dialog, dc);
+    {
+        const ScreenDC dc; // measures as the box's own, on the same screen
+        const SelectedObject withFont(dc, font);
+        DrawTextW(dc, data.text.c_str(), static_cast<int>(data.text.size()), &textRect,
+                  DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
+    }
     const int textWidth = static_cast<int>(textRect.right - textRect.left);
     const int textHeight = std::max(h, static_cast<int>(textRect.bottom - textRect.top));
 
