@@ -9,17 +9,10 @@
 namespace vendaro::cli {
 
 std::size_t FindInvalidUtf8(std::string_view text) {
-    for (std::size_t i = FindNonAscii(text); i < text.size();) {
-        if (static_cast<unsigned char>(text[i]) < 0x80) {
-            ++i;
-            continue;
-        }
-        const utf16::Utf8Sequence sequence = utf16::FrontUtf8Sequence(text.substr(i));
-        if (!sequence.WellFormed)
-            return i;
-        i += sequence.Length;
-    }
-    return std::string_view::npos;
+    // Most lists are ASCII, which the word-wide scan passes faster than a UTF-8 check can.
+    const std::size_t ascii = FindNonAscii(text);
+    const std::size_t bad = utf16::FindIllFormedUtf8(text.substr(ascii));
+    return bad == std::string_view::npos ? bad : ascii + bad;
 }
 
 bool IsCutShortUtf8(std::string_view text) {

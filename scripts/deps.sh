@@ -9,7 +9,8 @@ set -euo pipefail
 
 build_packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libjpeg62-turbo-dev libcli11-dev nlohmann-json3-dev libstb-dev libxcb1-dev
+  qt6-base-dev libjpeg62-turbo-dev libcli11-dev nlohmann-json3-dev libstb-dev libutfcpp-dev
+  libxcb1-dev
   libgtest-dev libbenchmark-dev libpugixml-dev
   fonts-dejavu-core fonts-wine
 )
@@ -39,13 +40,14 @@ test_packages=(
 # libpugixml-dev and libjpeg62-turbo-dev for the Linux build of the control-table generator
 # that the build runs, and of the calculator and the picture decoder that the Windows ones are
 # compared with; the header-only libraries (stb_image_resize for the pictures at other
-# resolutions among them) and GoogleTest's sources, which the cross build takes as they are;
+# resolutions and utfcpp for the UTF-16 conversion among them) and GoogleTest's sources, which the cross build takes as they are;
 # dpkg-dev (dpkg-source), the archive keyring and nasm to fetch, check and build libjpeg-turbo
 # from Debian's source (the version of the installed libjpeg62-turbo-dev); python3 for the
 # loopback archive of that fetch's failure test.
 windows_packages=(
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 fonts-wine nsis icoutils
-  xvfb xdotool locales g++ cmake ninja-build libcli11-dev nlohmann-json3-dev libstb-dev googletest
+  xvfb xdotool locales g++ cmake ninja-build libcli11-dev nlohmann-json3-dev libstb-dev libutfcpp-dev
+  googletest
   libjpeg62-turbo-dev libpugixml-dev dpkg-dev debian-archive-keyring nasm python3
 )
 

@@ -1,79 +1,55 @@
 #include "Utf16.h"
 
-#include <cstddef>
-#include <cstdint>
+#include <utf8.h>
+
+#include <iterator>
 
 namespace vendaro::utf16 {
 
 namespace {
 
-// The code point that a sequence of FrontUtf8Sequence stands for, or U+FFFD.
-char32_t CodePoint(std::string_view text, Utf8Sequence sequence) {
-    if (!sequence.WellFormed)
-        return ReplacementCharacter;
-    const auto lead = static_cast<unsigned char>(text[0]);
-    if (sequence.Length == 1)
-        return lead;
-    char32_t point = lead & (0x7Fu >> sequence.Length);
-    for (std::size_t i = 1; i < sequence.Length; ++i)
-        point = point << 6 | (static_cast<unsigned char>(text[i]) & 0x3Fu);
-    return point;
-}
-
 template <class Unit> std::basic_string<Unit> Utf8ToUtf16(std::string_view utf8) {
+    // utfcpp's utf8to16 throws on bad input, so the bad pieces become U+FFFD first; text that
+    // is already well-formed (nearly all of it) is not copied for that. What is converted is
+    // then well-formed, so the unchecked form need not check it a second time.
+    std::string mended;
+    if (!utf8::is_valid(utf8.begin(), utf8.end())) {
+        mended = utf8::replace_invalid(utf8);
+        utf8 = mended;
+    }
     std::basic_string<Unit> utf16;
     utf16.reserve(utf8.size());
-    while (!utf8.empty()) {
-        const Utf8Sequence sequence = FrontUtf8Sequence(utf8);
-        const char32_t point = CodePoint(utf8, sequence);
-        if (point < 0x10000) {
-            utf16.push_back(static_cast<Unit>(point));
-        } else {
-            utf16.push_back(static_cast<Unit>(0xD800 + ((point - 0x10000) >> 10)));
-            utf16.push_back(static_cast<Unit>(0xDC00 + ((point - 0x10000) & 0x3FF)));
-        }
-        utf8.remove_prefix(sequence.Length);
-    }
+    utf8::unchecked::utf8to16(utf8.begin(), utf8.end(), std::back_inserter(utf16));
     return utf16;
 }
 
-void AppendUtf8(char32_t point, std::string& out) {
-    const auto put = [&out](std::uint32_t bits) { out.push_back(static_cast<char>(bits)); };
-    if (point < 0x80) {
-        put(point);
-    } else if (point < 0x800) {
-        put(0xC0 | point >> 6);
-        put(0x80 | (point & 0x3F));
-    } else if (point < 0x10000) {
-        put(0xE0 | point >> 12);
-        put(0x80 | (point >> 6 & 0x3F));
-        put(0x80 | (point & 0x3F));
-    } else {
-        put(0xF0 | point >> 18);
-        put(0x80 | (point >> 12 & 0x3F));
-        put(0x80 | (point >> 6 & 0x3F));
-        put(0x80 | (point & 0x3F));
-    }
-}
-
+// utfcpp's utf16to8 throws on a lone surrogate and has no form that replaces it, so the runs
+// between lone surrogates go to utfcpp and each lone surrogate becomes U+FFFD here.
 template <class Unit> std::string Utf16ToUtf8(std::basic_string_view<Unit> utf16) {
     std::string utf8;
     utf8.reserve(utf16.size());
+    const auto out = std::back_inserter(utf8);
+    std::size_t run = 0;
     for (std::size_t i = 0; i < utf16.size(); ++i) {
         const auto unit = static_cast<char32_t>(utf16[i]);
         if (IsHighSurrogate(unit) && i + 1 < utf16.size() &&
             IsLowSurrogate(static_cast<char32_t>(utf16[i + 1]))) {
-            const auto second = static_cast<char32_t>(utf16[++i]);
-            AppendUtf8(0x10000 + ((unit - 0xD800) << 10) + (second - 0xDC00), utf8);
-        } else {
-            const bool lone = IsHighSurrogate(unit) || IsLowSurrogate(unit);
-            AppendUtf8(lone ? ReplacementCharacter : unit, utf8);
+            ++i; // a pair: utfcpp converts it with its run
+        } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
+            utf8::utf16to8(utf16.begin() + run, utf16.begin() + i, out);
+            utf8::append(ReplacementCharacter, out);
+            run = i + 1;
         }
     }
+    utf8::utf16to8(utf16.begin() + run, utf16.end(), out);
     return utf8;
 }
 
 } // namespace
+
+std::size_t FindIllFormedUtf8(std::string_view text) {
+    return utf8::find_invalid(text);
+}
 
 std::u16string FromUtf8(std::string_view utf8) {
     return Utf8ToUtf16<char16_t>(utf8);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vendaro::utf16 {
@@ -35,17 +37,25 @@ const std::vector<Utf8Case> WellFormed = {
     {"Mixed", "A4 «Ё» \xF0\x9F\x98\x80!", u"A4 «Ё» \xD83D\xDE00!"},
 };
 
-// Each ill-formed piece becomes one U+FFFD, and what follows it is kept.
+// A byte that starts no sequence is one U+FFFD; a sequence that starts but is cut short,
+// overlong, a surrogate or past U+10FFFF is one U+FFFD with all the continuation bytes after
+// its first. What follows is kept.
 const std::vector<Utf8Case> IllFormedUtf8 = {
     {"LoneContinuation", "a\x80z", u"a\uFFFDz"},
     {"TwoContinuations", "\x80\xBF", u"\uFFFD\uFFFD"},
-    {"OverlongTwoBytes", "\xC0\x80", u"\uFFFD\uFFFD"},
-    {"OverlongLeadC1", "\xC1\xBF", u"\uFFFD\uFFFD"},
-    {"OverlongThreeBytes", "\xE0\x80\x80", u"\uFFFD\uFFFD\uFFFD"},
-    {"OverlongFourBytes", "\xF0\x8F\xBF\xBF", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
-    {"EncodedSurrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
-    {"PastTheLastCodePoint", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
-    {"LeadsThatStartNothing", "\xF5\xFE\xFF", u"\uFFFD\uFFFD\uFFFD"},
+    {"LeadsF8AndUpStartNothing", "\xF8\xFE\xFF", u"\uFFFD\uFFFD\uFFFD"},
+    {"LeadF8BeforeContinuations", "\xF8\x80\x80", u"\uFFFD\uFFFD\uFFFD"},
+    {"OverlongTwoBytes", "\xC0\x80", u"\uFFFD"},
+    {"OverlongLeadC1", "\xC1\xBF", u"\uFFFD"},
+    {"OverlongThreeBytes", "\xE0\x80\x80", u"\uFFFD"},
+    {"OverlongFourBytes", "\xF0\x8F\xBF\xBF", u"\uFFFD"},
+    {"EncodedSurrogate", "\xED\xA0\x80", u"\uFFFD"},
+    {"EncodedSurrogatePair", "\xED\xA0\xBD\xED\xB8\x80", u"\uFFFD\uFFFD"},
+    {"PastTheLastCodePoint", "\xF4\x90\x80\x80", u"\uFFFD"},
+    {"LeadPastF4", "\xF5\x80\x80\x80z", u"\uFFFDz"},
+    {"LeadPastF4BeforeNoContinuation", "\xF5\xFE\xFF", u"\uFFFD\uFFFD\uFFFD"},
+    {"OverlongTakesEveryContinuationAfterIt", "\xC0\x80\x80\x80\x80z", u"\uFFFDz"},
+    {"WellFormedThenAStrayContinuation", "\xC2\x80\x80", u"\u0080\uFFFD"},
     {"CutShortAtTheEnd", "ab\xE2\x82", u"ab\uFFFD"},
     {"FourByteCutShortAtTheEnd", "\xF0\x9F\x98", u"\uFFFD"},
     {"CutShortBeforeAscii", "\xE2\x82z", u"\uFFFDz"},
@@ -57,6 +67,27 @@ const std::vector<Utf8Case> IllFormedUtf8 = {
      "c\x80\xBF"
      "d",
      u"a\uFFFD\uFFFD\uFFFDb\uFFFDc\uFFFD\uFFFDd"},
+};
+
+struct FindCase {
+    const char* Name;
+    std::string Text;
+    std::size_t IllFormedAt;
+};
+
+// The first byte of the first bad sequence, wherever the bad kinds stand.
+const std::vector<FindCase> Finds = {
+    {"Empty", "", std::string_view::npos},
+    {"WellFormed", "A4 «Ё» \xF0\x9F\x98\x80!", std::string_view::npos},
+    {"NulIsWellFormed", "a\0b"s, std::string_view::npos},
+    {"StrayContinuation", "a\x80", 1},
+    {"CutShortAtTheEnd", "Ш\xE2\x82", 2},
+    {"CutShortBeforeAscii", "ab\xE2\x82z", 2},
+    {"Overlong", "Ш\xC0\x80", 2},
+    {"EncodedSurrogate", "\xED\xA0\x80", 0},
+    {"PastTheLastCodePoint", "z\xF4\x90\x80\x80", 1},
+    {"BadLeadAfterAFourByteSequence", "x\xF0\x9F\x98\x80\xFF", 5},
+    {"OnlyTheFirstIsTold", "\xC3\xA9\x80\xFF", 2},
 };
 
 struct Utf16Case {
@@ -73,6 +104,9 @@ const std::vector<Utf16Case> IllFormedUtf16 = {
     {"HighBeforeAPair", u"\xD83D\xD83D\xDE00", "\xEF\xBF\xBD\xF0\x9F\x98\x80"},
     {"PairReversed", u"\xDE00\xD83D", "\xEF\xBF\xBD\xEF\xBF\xBD"},
     {"LowAfterAPair", u"\xD83D\xDE00\xDE00", "\xF0\x9F\x98\x80\xEF\xBF\xBD"},
+    {"OnlyLoneOnes", u"\xDC00\xDFFF\xDBFF", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+    {"TextBetweenLoneOnes", u"Ш\xD800Ё\xDC00\xD83D\xDE00.",
+     "Ш\xEF\xBF\xBDЁ\xEF\xBF\xBD\xF0\x9F\x98\x80."},
 };
 
 TEST(Utf16Conversion, WellFormedTextGoesBothWaysUnchanged) {
@@ -87,6 +121,19 @@ TEST(Utf16Conversion, IllFormedUtf8BecomesReplacementCharacters) {
     for (const Utf8Case& c : IllFormedUtf8) {
         SCOPED_TRACE(c.Name);
         EXPECT_EQ(FromUtf8(c.Utf8), c.Utf16);
+    }
+}
+
+TEST(Utf16Conversion, IllFormedUtf8IsFoundAtItsFirstByte) {
+    for (const FindCase& c : Finds) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(FindIllFormedUtf8(c.Text), c.IllFormedAt);
+    }
+    // Whatever the conversion is given back from a bad text is well-formed.
+    for (const Utf8Case& c : IllFormedUtf8) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_NE(FindIllFormedUtf8(c.Utf8), std::string_view::npos);
+        EXPECT_EQ(FindIllFormedUtf8(ToUtf8(FromUtf8(c.Utf8))), std::string_view::npos);
     }
 }
 
