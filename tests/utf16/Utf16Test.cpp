@@ -7,15 +7,16 @@
 #include <string_view>
 #include <vector>
 
-namespace vendaro::utf16 {
 namespace {
+
+using namespace vendaro::utf16;
 
 using namespace std::string_literals;
 
 struct Utf8Case {
-    const char* Name;
-    std::string Utf8;
-    std::u16string Utf16;
+    const char* name;
+    std::string utf8;
+    std::u16string utf16;
 };
 
 // Well-formed text at every length of UTF-8 sequence and at the edges of each.
@@ -70,9 +71,9 @@ const std::vector<Utf8Case> IllFormedUtf8 = {
 };
 
 struct FindCase {
-    const char* Name;
-    std::string Text;
-    std::size_t IllFormedAt;
+    const char* name;
+    std::string text;
+    std::size_t illFormedAt;
 };
 
 // The first byte of the first bad sequence, wherever the bad kinds stand.
@@ -91,9 +92,9 @@ const std::vector<FindCase> Finds = {
 };
 
 struct Utf16Case {
-    const char* Name;
-    std::u16string Utf16;
-    std::string Utf8;
+    const char* name;
+    std::u16string utf16;
+    std::string utf8;
 };
 
 // Lone surrogates become U+FFFD; a pair, in its order, is one code point.
@@ -111,36 +112,36 @@ const std::vector<Utf16Case> IllFormedUtf16 = {
 
 TEST(Utf16Conversion, WellFormedTextGoesBothWaysUnchanged) {
     for (const Utf8Case& c : WellFormed) {
-        SCOPED_TRACE(c.Name);
-        EXPECT_EQ(FromUtf8(c.Utf8), c.Utf16);
-        EXPECT_EQ(ToUtf8(c.Utf16), c.Utf8);
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FromUtf8(c.utf8), c.utf16);
+        EXPECT_EQ(ToUtf8(c.utf16), c.utf8);
     }
 }
 
 TEST(Utf16Conversion, IllFormedUtf8BecomesReplacementCharacters) {
     for (const Utf8Case& c : IllFormedUtf8) {
-        SCOPED_TRACE(c.Name);
-        EXPECT_EQ(FromUtf8(c.Utf8), c.Utf16);
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FromUtf8(c.utf8), c.utf16);
     }
 }
 
 TEST(Utf16Conversion, IllFormedUtf8IsFoundAtItsFirstByte) {
     for (const FindCase& c : Finds) {
-        SCOPED_TRACE(c.Name);
-        EXPECT_EQ(FindIllFormedUtf8(c.Text), c.IllFormedAt);
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FindIllFormedUtf8(c.text), c.illFormedAt);
     }
     // Whatever the conversion is given back from a bad text is well-formed.
     for (const Utf8Case& c : IllFormedUtf8) {
-        SCOPED_TRACE(c.Name);
-        EXPECT_NE(FindIllFormedUtf8(c.Utf8), std::string_view::npos);
-        EXPECT_EQ(FindIllFormedUtf8(ToUtf8(FromUtf8(c.Utf8))), std::string_view::npos);
+        SCOPED_TRACE(c.name);
+        EXPECT_NE(FindIllFormedUtf8(c.utf8), std::string_view::npos);
+        EXPECT_EQ(FindIllFormedUtf8(ToUtf8(FromUtf8(c.utf8))), std::string_view::npos);
     }
 }
 
 TEST(Utf16Conversion, LoneSurrogatesBecomeReplacementCharacters) {
     for (const Utf16Case& c : IllFormedUtf16) {
-        SCOPED_TRACE(c.Name);
-        EXPECT_EQ(ToUtf8(c.Utf16), c.Utf8);
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ToUtf8(c.utf16), c.utf8);
     }
 }
 
@@ -168,19 +169,18 @@ std::wstring Wide(const std::u16string& text) {
 TEST(Utf16Conversion, WideFormsConvertTheSame) {
     for (const auto* table : {&WellFormed, &IllFormedUtf8})
         for (const Utf8Case& c : *table) {
-            SCOPED_TRACE(c.Name);
-            EXPECT_EQ(Widen(c.Utf8), Wide(c.Utf16));
+            SCOPED_TRACE(c.name);
+            EXPECT_EQ(Widen(c.utf8), Wide(c.utf16));
         }
     for (const Utf8Case& c : WellFormed) {
-        SCOPED_TRACE(c.Name);
-        EXPECT_EQ(Narrow(Wide(c.Utf16)), c.Utf8);
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Narrow(Wide(c.utf16)), c.utf8);
     }
     for (const Utf16Case& c : IllFormedUtf16) {
-        SCOPED_TRACE(c.Name);
-        EXPECT_EQ(Narrow(Wide(c.Utf16)), c.Utf8);
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Narrow(Wide(c.utf16)), c.utf8);
     }
 }
 #endif
 
 } // namespace
-} // namespace vendaro::utf16
