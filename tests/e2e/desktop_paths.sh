@@ -78,6 +78,21 @@ else
     ok "main window $main"
 fi
 
+# keyboard_on_main: the main window holds the keyboard: on X its window has the input focus;
+# on Wayland the compositor's last keyboard enter was its surface (weston hands the keyboard
+# over only when a closed window is gone, so keys typed before then go nowhere).
+if $wayland; then
+    main_surface_known() {
+        main_surface=$(wayland_keyboard_surface "$E2E_TMP/vendaro.log")
+        [ -n "$main_surface" ] && [ "$main_surface" != nil ]
+    }
+    wait_until "the main window's surface to take the keyboard" main_surface_known
+    ok "the main window's surface $main_surface holds the keyboard"
+    keyboard_on_main() { [ "$(wayland_keyboard_surface "$E2E_TMP/vendaro.log")" = "$main_surface" ]; }
+else
+    keyboard_on_main() { has_focus "$main"; }
+fi
+
 # on_main: clicks go to the main window (on Wayland: at its place on the compositor's screen).
 on_main() {
     if $wayland; then CLIENT_X=$main_x CLIENT_Y=$main_y; fi
@@ -198,6 +213,7 @@ message_box() {
     else
         wait_until "the message box to close on Enter" is_gone "$program" "$box"
     fi
+    wait_until "the main window to take the keyboard back from the message box" keyboard_on_main
 }
 
 step "message boxes and the focus after them"
@@ -259,7 +275,8 @@ for ((round = 1; round <= rounds; round++)); do
                 continue
             fi
         fi
-        sleep 0.1
+        within "$E2E_WAIT" keyboard_on_main ||
+            say "round $round, $route: the main window did not take the keyboard back"
         digit=$((digit % 9 + 1))
         if ! typed_replaces "$digit"; then
             failures[$route]=$((failures[$route] + 1))

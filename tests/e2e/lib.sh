@@ -220,6 +220,10 @@ path=
 background-color=0xff204060
 panel-position=none
 locking=false
+animation=none
+close-animation=none
+startup-animation=none
+focus-animation=none
 INI
     env XDG_RUNTIME_DIR="$runtime" setsid weston --config="$E2E_TMP/weston.ini" \
         --backend=x11-backend.so --width=1280 --height=1024 --socket=wayland-vendaro \
@@ -229,12 +233,22 @@ INI
     wait_until "weston's Xwayland to listen" xwayland_ready
     # Qt's wayland platform plugin leaves its keyboard state and the clipboard's data
     # behind at exit; in a sanitizer build the leak check would fail on them. The program's
-    # own leaks are checked on X, by the same paths.
-    DESKTOP_ENV=(QT_QPA_PLATFORM=wayland "WAYLAND_DISPLAY=$runtime/wayland-vendaro"
+    # own leaks are checked on X, by the same paths. The client's protocol log (in the
+    # program's log) is where a test sees which surface holds the keyboard.
+    DESKTOP_ENV=(QT_QPA_PLATFORM=wayland "WAYLAND_DISPLAY=$runtime/wayland-vendaro" WAYLAND_DEBUG=client
         "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0")
     # The pointer rests in the corner, out of the screenshots that find the windows.
     xdotool mousemove 0 0
     ok "weston runs in window $COMPOSITOR, Xwayland on $CLIP_DISPLAY"
+}
+
+# wayland_keyboard_surface LOG: the surface that holds the keyboard now, as the last
+# wl_keyboard enter or leave in the client's protocol log says ("wl_surface@16"), or
+# "nil" when it has left every surface of the program.
+wayland_keyboard_surface() {
+    sed -n 's/.*wl_keyboard@[0-9]*\.\(enter\|leave\)([0-9]*, \(wl_surface@[0-9]*\|nil\).*/\1 \2/p' \
+        "$1" | tail -n 1 | { read -r event surface && if [ "$event" = enter ]; then
+            printf '%s\n' "$surface"; else printf 'nil\n'; fi; }
 }
 
 weston_ready() {

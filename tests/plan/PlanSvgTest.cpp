@@ -48,8 +48,12 @@ double Number(const pugi::xml_node& node, const char* attribute) {
     return node.attribute(attribute).as_double();
 }
 
+// A picture kept in a folder of the running test's own: ctest runs the tests side by side,
+// and two of them drawing the same picture must not write one file.
 std::filesystem::path Kept(const std::string& name) {
-    const std::filesystem::path folder = std::filesystem::path(VENDARO_PICTURE_DIR);
+    const std::filesystem::path folder =
+        std::filesystem::path(VENDARO_PICTURE_DIR) /
+        ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::create_directories(folder);
     return folder / name;
 }
