@@ -2,6 +2,7 @@
 
 #include "CliTexts.h"
 #include "PlanTexts.h"
+#include "SheetCopies.h"
 #include "Texts.h"
 
 namespace vendaro::cli {
@@ -11,6 +12,25 @@ namespace {
 namespace window = vendaro::texts;
 namespace planner = vendaro::plan::texts;
 namespace calculator = vendaro::cli::texts;
+
+// A length on the sheet in mm: a whole number where it is one, else with its tenths (2.5).
+nlohmann::ordered_json Millimetres(plan::Tenths length) {
+    if (length % plan::TenthsPerMm == 0)
+        return length / plan::TenthsPerMm;
+    return static_cast<double>(length) / plan::TenthsPerMm;
+}
+
+// Each copy's trim box on the sheet as placed, from the sheet's top-left corner.
+nlohmann::ordered_json CopiesJson(const plan::SheetPlan& planned) {
+    nlohmann::ordered_json copies = nlohmann::ordered_json::array();
+    for (const plan::SheetCopy& copy : plan::CopiesOnSheet(planned))
+        copies.push_back({{"x", Millimetres(copy.Trim.X)},
+                          {"y", Millimetres(copy.Trim.Y)},
+                          {"width", Millimetres(copy.Trim.Width)},
+                          {"height", Millimetres(copy.Trim.Height)},
+                          {"turned", copy.Turned}});
+    return copies;
+}
 
 std::string Count(std::int64_t count) {
     return std::to_string(count).append(window::Pieces);
@@ -92,6 +112,7 @@ nlohmann::ordered_json PlanJson(const PlanOutcome& outcome) {
                           {"rows", block.Rows},
                           {"turned", block.Turned}});
     object["blocks"] = std::move(blocks);
+    object["copies"] = CopiesJson(planned);
     if (!planned.Run)
         object["message"] = std::string(window::NoCopyPerSheet);
     return object;

@@ -25,7 +25,9 @@ struct PlanText {
 PlanText PlanLines(const PlanOutcome& outcome);
 
 // {"per_sheet", "full_sheets", "on_full_sheets", "left_over", "gain", "one_way", "proved",
-// "blocks": [{"x", "y", "columns", "rows", "turned"}, ...]}; the run's three null and a
+// "blocks": [{"x", "y", "columns", "rows", "turned"}, ...] in the usable area's mm,
+// "copies": [{"x", "y", "width", "height", "turned"}, ...], each copy's trim box as placed, in
+// mm from the sheet's top-left corner (as the picture draws them)}; the run's three null and a
 // "message" for a plan of 0 copies; {"message"} alone where there is no plan.
 nlohmann::ordered_json PlanJson(const PlanOutcome& outcome);
 

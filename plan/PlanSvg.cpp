@@ -1,6 +1,7 @@
 #include "PlanSvg.h"
 
 #include "PlanTexts.h"
+#include "SheetCopies.h"
 
 #include <algorithm>
 #include <string_view>
@@ -9,10 +10,9 @@ namespace vendaro::plan {
 
 namespace {
 
-// Every length of the picture in tenths of a millimetre: margins and gaps are halved, and
-// text sizes are fractions of a copy, so whole millimetres are not enough.
-using Tenths = std::int64_t;
-constexpr Tenths Mm = 10;
+// Every length of the picture in tenths of a millimetre, the sheet's own frame: margins are
+// halved, and text sizes are fractions of a copy, so whole millimetres are not enough.
+constexpr Tenths Mm = TenthsPerMm;
 
 void Put(std::string& out, Tenths value) {
     if (value < 0) {
@@ -41,8 +41,8 @@ struct Box {
     Tenths x, y, width, height;
 };
 
-Box Tenth(const Rect& r) {
-    return {r.X * Mm, r.Y * Mm, r.Width * Mm, r.Height * Mm};
+Box Drawn(const SheetRect& r) {
+    return {r.X, r.Y, r.Width, r.Height};
 }
 
 constexpr std::string_view UprightFill = "#cfe2f3";
@@ -88,61 +88,58 @@ void Mark(std::string& out, const CopyFrame& f, const std::string& label) {
     out += ">" + label + "</text>";
 }
 
+void CopyRect(std::string& out, const Box& box, bool turned, Tenths line) {
+    Write(out, R"(<rect x="@" y="@" width="@" height="@" fill=")",
+          {box.x, box.y, box.width, box.height});
+    out += std::string(turned ? TurnedFill : UprightFill) + "\" stroke=\"" +
+           std::string(turned ? TurnedStroke : UprightStroke) + "\"";
+    Write(out, R"( stroke-width="@"/>)", {line});
+}
+
+// Each copy where CopiesOnSheet puts it, or above MaxDrawnCopies each block as one rectangle
+// from its first copy's bleed box to its last one's.
 void DrawCopies(std::string& out, const SheetPlan& planned, Tenths line) {
     const Plan& plan = planned.Layout;
-    const bool bleed = planned.Job.Options.Bleed > 0;
-    const bool each = plan.Count <= MaxDrawnCopies;
-    std::int64_t number = 0;
-    for (const Block& block : plan.Blocks) {
-        const std::string_view fill = block.Turned ? TurnedFill : UprightFill;
-        const std::string_view stroke = block.Turned ? TurnedStroke : UprightStroke;
-        if (!each) {
-            // The block as one rectangle, from its first copy's bleed box to its last one's.
-            const CopyPlace first = PlaceCopy(planned.Job, block, 0, 0);
-            const CopyPlace last = PlaceCopy(planned.Job, block, block.Columns - 1, block.Rows - 1);
-            const Box a = Tenth(first.Bleed);
-            const Box b = Tenth(last.Bleed);
+    if (plan.Count > MaxDrawnCopies) {
+        for (const Block& block : plan.Blocks) {
+            const Box a = Drawn(OnSheet(planned, PlaceCopy(planned.Job, block, 0, 0).Bleed));
+            const Box b = Drawn(OnSheet(
+                planned, PlaceCopy(planned.Job, block, block.Columns - 1, block.Rows - 1).Bleed));
             const Box all{a.x, a.y, b.x + b.width - a.x, b.y + b.height - a.y};
             out += R"(<g class="block">)";
-            Write(out, R"(<rect x="@" y="@" width="@" height="@" fill=")",
-                  {all.x, all.y, all.width, all.height});
-            out += std::string(fill) + "\" stroke=\"" + std::string(stroke) + "\"";
-            Write(out, R"( stroke-width="@"/>)", {line});
+            CopyRect(out, all, block.Turned, line);
             Mark(out, CopyFrame(all, block.Turned),
                  std::to_string(block.Columns) + " × " + std::to_string(block.Rows));
             out += "</g>\n";
-            continue;
         }
-        for (std::int32_t row = 0; row < block.Rows; ++row) {
-            for (std::int32_t column = 0; column < block.Columns; ++column) {
-                const CopyPlace place = PlaceCopy(planned.Job, block, column, row);
-                out += R"(<g class="copy">)";
-                if (bleed) {
-                    const Box b = Tenth(place.Bleed);
-                    Write(out, R"(<rect x="@" y="@" width="@" height="@" fill=")",
-                          {b.x, b.y, b.width, b.height});
-                    out += std::string(BleedFill) + "\"/>";
-                }
-                const Box c = Tenth(place.Copy);
-                Write(out, R"(<rect x="@" y="@" width="@" height="@" fill=")",
-                      {c.x, c.y, c.width, c.height});
-                out += std::string(fill) + "\" stroke=\"" + std::string(stroke) + "\"";
-                Write(out, R"( stroke-width="@"/>)", {line});
-                Mark(out, CopyFrame(c, block.Turned), std::to_string(++number));
-                out += "</g>\n";
-            }
+        return;
+    }
+    const bool bleed = planned.Job.Options.Bleed > 0;
+    std::int64_t number = 0;
+    for (const SheetCopy& copy : CopiesOnSheet(planned)) {
+        out += R"(<g class="copy">)";
+        if (bleed) {
+            const Box b = Drawn(copy.Bleed);
+            Write(out, R"(<rect x="@" y="@" width="@" height="@" fill=")",
+                  {b.x, b.y, b.width, b.height});
+            out += std::string(BleedFill) + "\"/>";
         }
+        const Box c = Drawn(copy.Trim);
+        CopyRect(out, c, copy.Turned, line);
+        Mark(out, CopyFrame(c, copy.Turned), std::to_string(++number));
+        out += "</g>\n";
     }
 }
 
 // Each cut across the whole of the node it cuts, in the middle of the gap between its parts.
-void DrawCuts(std::string& out, const Plan& plan) {
+void DrawCuts(std::string& out, const SheetPlan& planned) {
+    const Plan& plan = planned.Layout;
     for (const PlanNode& node : plan.Nodes) {
         if (node.What == PlanNode::Kind::Block)
             continue;
-        const Box area = Tenth(node.Area);
-        const Box first = Tenth(plan.Nodes[node.First].Area);
-        const Box second = Tenth(plan.Nodes[node.Second].Area);
+        const Box area = Drawn(OnSheet(planned, node.Area));
+        const Box first = Drawn(OnSheet(planned, plan.Nodes[node.First].Area));
+        const Box second = Drawn(OnSheet(planned, plan.Nodes[node.Second].Area));
         if (node.What == PlanNode::Kind::LeftRight) {
             const Tenths x = (first.x + first.width + second.x) / 2;
             Write(out, R"(<line x1="@" y1="@" x2="@" y2="@"/>)",
@@ -161,9 +158,9 @@ void DrawCuts(std::string& out, const Plan& plan) {
 std::string PlanSvg(const SheetPlan& planned) {
     const Tenths sheetWidth = planned.Sheet.ShortSide * Mm;
     const Tenths sheetHeight = planned.Sheet.LongSide * Mm;
-    // The usable area lies in the middle of the sheet; with a margin below 0 it is the larger.
-    const Tenths left = planned.HorizField * Mm / 2;
-    const Tenths top = planned.VertField * Mm / 2;
+    // The usable area lies where its margins put it; with a margin below 0 it is the larger.
+    const Tenths left = planned.Origin.X;
+    const Tenths top = planned.Origin.Y;
     const Tenths across = planned.Job.Across * Mm;
     const Tenths down = planned.Job.Down * Mm;
     const Tenths line = std::max<Tenths>(1, std::max(sheetWidth, sheetHeight) / 1000);
@@ -191,16 +188,15 @@ std::string PlanSvg(const SheetPlan& planned) {
           R"(<rect x="0" y="0" width="@" height="@" fill="#d9d9d9" stroke="#000000" )"
           R"(stroke-width="@"/>)",
           {sheetWidth, sheetHeight, line * 2});
-    Write(out, "\n<g transform=\"translate(@ @)\">\n", {left, top});
     Write(out,
-          R"(<rect x="0" y="0" width="@" height="@" fill="#ffffff" stroke="#808080" )"
-          R"(stroke-width="@" stroke-dasharray="@ @"/>)",
-          {across, down, line, line * 6, line * 3});
+          "\n<rect x=\"@\" y=\"@\" width=\"@\" height=\"@\" fill=\"#ffffff\" stroke=\"#808080\" "
+          "stroke-width=\"@\" stroke-dasharray=\"@ @\"/>",
+          {left, top, across, down, line, line * 6, line * 3});
     out += "\n<g class=\"copies\">\n";
     DrawCopies(out, planned, line);
     Write(out, "</g>\n<g class=\"cuts\" stroke=\"#cc0000\" stroke-width=\"@\">\n", {line * 2});
-    DrawCuts(out, planned.Layout);
-    out += "</g>\n</g>\n</svg>\n";
+    DrawCuts(out, planned);
+    out += "</g>\n</svg>\n";
     return out;
 }
 

@@ -11,11 +11,10 @@ namespace vendaro::plan {
 inline constexpr std::int32_t MaxDrawnCopies = 5000;
 
 // A picture of the planned sheet as an SVG 1.1 document, to scale in millimetres: the sheet
-// with its margins (the margin shared equally by both edges of its side, as the calculation
-// takes each margin once), every copy numbered in the order of the blocks with a mark at its
-// top edge (turned copies lie a quarter turn clockwise: their top faces right, and so do
-// their numbers), the bleed around each copy, and the cut lines of the plan's tree, each in
-// the middle of its gap.
+// with its margins and every copy where CopiesOnSheet puts it, numbered in that order, with a
+// mark at its top edge (turned copies lie a quarter turn clockwise: their top faces right, and
+// so do their numbers), the bleed around each copy, and the cut lines of the plan's tree, each
+// in the middle of its gap.
 std::string PlanSvg(const SheetPlan& planned);
 
 } // namespace vendaro::plan

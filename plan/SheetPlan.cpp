@@ -2,6 +2,10 @@
 
 namespace vendaro::plan {
 
+SheetPoint CentredOrigin(std::int32_t horizField, std::int32_t vertField) {
+    return {Tenths{horizField} * TenthsPerMm / 2, Tenths{vertField} * TenthsPerMm / 2};
+}
+
 std::variant<SheetPlan, NoPlan> PlanSheet(const LayoutInput& layout, const PlanOptions& options,
                                           const SearchLimits& limits) {
     return PlanSheet(SetSheetSize(layout.FormatIndex), layout, options, limits);
@@ -18,6 +22,7 @@ std::variant<SheetPlan, NoPlan> PlanSheet(const SheetSize& sheet, const LayoutIn
     SheetPlan out{sheet,
                   layout.HorizField,
                   layout.VertField,
+                  CentredOrigin(layout.HorizField, layout.VertField),
                   std::get<CopyJob>(job),
                   std::move(std::get<Plan>(planned)),
                   std::nullopt};

@@ -7,10 +7,27 @@
 #include "Planner.h"
 #include "RunSplit.h"
 
+#include <cstdint>
 #include <optional>
 #include <variant>
 
 namespace vendaro::plan {
+
+// A length on the sheet in tenths of a millimetre. A margin is taken once off its side and
+// shared equally by the side's two edges, so the usable area can start half a millimetre in.
+using Tenths = std::int64_t;
+inline constexpr Tenths TenthsPerMm = 10;
+
+// A point on the sheet, from its top-left corner.
+struct SheetPoint {
+    Tenths X = 0;
+    Tenths Y = 0;
+
+    friend bool operator==(const SheetPoint&, const SheetPoint&) = default;
+};
+
+// Where the usable area of a sheet with these margins starts: half of each margin in.
+SheetPoint CentredOrigin(std::int32_t horizField, std::int32_t vertField);
 
 // One job planned on one sheet: what the calculator shows for it and draws of it.
 struct SheetPlan {
@@ -18,6 +35,8 @@ struct SheetPlan {
     SheetSize Sheet;
     std::int32_t HorizField = 0;
     std::int32_t VertField = 0;
+    // The usable area's top-left corner on the sheet.
+    SheetPoint Origin;
     // The usable area and the copy, with gap, bleed and grain, and the plan for them.
     CopyJob Job;
     Plan Layout;

@@ -162,12 +162,36 @@ TEST(PlanJson, WindowsKeysThenThePlan) {
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string window = Calc({"--json"}).out;
     ASSERT_EQ(run.out.rfind(window.substr(0, window.size() - 2) + ",\"plan\":{", 0), 0u) << run.out;
-    const auto plan = nlohmann::json::parse(run.out)["plan"];
+    auto plan = nlohmann::json::parse(run.out)["plan"];
+    const auto copies = plan["copies"];
+    plan.erase("copies");
     EXPECT_EQ(plan, nlohmann::json::parse(R"js({"per_sheet": 26, "full_sheets": 3,
         "on_full_sheets": 78, "left_over": 22, "gain": 2, "one_way": 24, "proved": true,
         "blocks": [{"x": 0, "y": 0, "columns": 1, "rows": 8, "turned": false},
                    {"x": 90, "y": 0, "columns": 2, "rows": 1, "turned": false},
                    {"x": 90, "y": 50, "columns": 4, "rows": 4, "turned": true}]})js"));
+    // The copies on the sheet, 2 mm in from its top-left corner (half of each 4 mm margin):
+    // the first block's, then the second's, then the turned ones, 50 across by 90 down.
+    ASSERT_EQ(copies.size(), 26u);
+    EXPECT_EQ(copies[0], nlohmann::json::parse(
+                             R"js({"x": 2, "y": 2, "width": 90, "height": 50, "turned": false})js"));
+    EXPECT_EQ(copies[8], nlohmann::json::parse(
+                             R"js({"x": 92, "y": 2, "width": 90, "height": 50, "turned": false})js"));
+    EXPECT_EQ(copies[10], nlohmann::json::parse(
+                              R"js({"x": 92, "y": 52, "width": 50, "height": 90, "turned": true})js"));
+    EXPECT_EQ(copies[25], nlohmann::json::parse(
+                              R"js({"x": 242, "y": 322, "width": 50, "height": 90, "turned": true})js"));
+}
+
+// An odd margin puts the usable area half a millimetre in: the copies' places say so.
+TEST(PlanJson, CopiesHalfAMillimetreInWithAnOddMargin) {
+    const CalcRun run = Calc({"--plan", "--json", "--hmargin=5", "--vmargin=7"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto plan = nlohmann::json::parse(run.out)["plan"];
+    ASSERT_EQ(plan["copies"].size(), plan["per_sheet"].get<std::size_t>());
+    EXPECT_EQ(plan["copies"][0]["x"], 2.5);
+    EXPECT_EQ(plan["copies"][0]["y"], 3.5);
+    EXPECT_NE(run.out.find(R"("x":2.5,"y":3.5,)"), std::string::npos) << run.out;
 }
 
 TEST(PlanJson, NoPlanAndNoCopyAndTheWindowsMessage) {
@@ -176,7 +200,7 @@ TEST(PlanJson, NoPlanAndNoCopyAndTheWindowsMessage) {
     EXPECT_EQ(nlohmann::json::parse(run.out)["plan"],
               nlohmann::json::parse(R"js({"per_sheet": 0, "full_sheets": null,
         "on_full_sheets": null, "left_over": null, "gain": 0, "one_way": 0, "proved": true,
-        "blocks": [], "message": "Не должно равняться нулю (шт. на листе)."})js"));
+        "blocks": [], "copies": [], "message": "Не должно равняться нулю (шт. на листе)."})js"));
 
     run = Calc({"--json", "--plan", "--vmargin", "520"}); // the window counts -5 a sheet
     EXPECT_EQ(run.status, 1);

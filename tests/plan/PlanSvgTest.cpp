@@ -4,6 +4,7 @@
 
 #include "PlanSvg.h"
 #include "PlanCheck.h"
+#include "SheetCopies.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -103,34 +104,32 @@ TEST(PlanSvg, ToScaleWithEveryCopyWhereThePlanPutsIt) {
         EXPECT_EQ(std::string(root.child("title").text().get()),
                   std::to_string(planned.Layout.Count) + " шт. на листе");
 
-        // The copies, block by block and row by row, numbered from 1.
+        // The copies where CopiesOnSheet puts them, block by block and row by row, numbered
+        // from 1, in the sheet's own millimetres.
         const pugi::xpath_node_set copies = root.select_nodes("//g[@class='copy']");
         ASSERT_EQ(copies.size(), static_cast<std::size_t>(planned.Layout.Count));
+        const std::vector<SheetCopy> onSheet = CopiesOnSheet(planned);
+        ASSERT_EQ(onSheet.size(), copies.size());
         const bool bleed = planned.Job.Options.Bleed > 0;
-        std::size_t n = 0;
-        for (const Block& block : planned.Layout.Blocks) {
-            for (std::int32_t row = 0; row < block.Rows; ++row) {
-                for (std::int32_t column = 0; column < block.Columns; ++column, ++n) {
-                    const pugi::xml_node copy = copies[n].node();
-                    const CopyPlace place = PlaceCopy(planned.Job, block, column, row);
-                    const pugi::xml_node rect =
-                        bleed ? copy.child("rect").next_sibling("rect") : copy.child("rect");
-                    EXPECT_EQ(Number(rect, "x"), place.Copy.X);
-                    EXPECT_EQ(Number(rect, "y"), place.Copy.Y);
-                    EXPECT_EQ(Number(rect, "width"), place.Copy.Width);
-                    EXPECT_EQ(Number(rect, "height"), place.Copy.Height);
-                    if (bleed) {
-                        EXPECT_EQ(Number(copy.child("rect"), "x"), place.Bleed.X);
-                        EXPECT_EQ(Number(copy.child("rect"), "width"), place.Bleed.Width);
-                    }
-                    const pugi::xml_node label = copy.child("text");
-                    EXPECT_EQ(std::string(label.text().get()), std::to_string(n + 1));
-                    EXPECT_EQ(
-                        std::string(label.attribute("transform").value()).starts_with("rotate(90"),
-                        block.Turned);
-                    EXPECT_TRUE(copy.child("path")) << "the mark at the copy's top";
-                }
+        const auto mm = [](Tenths length) { return static_cast<double>(length) / 10; };
+        for (std::size_t n = 0; n < copies.size(); ++n) {
+            const pugi::xml_node copy = copies[n].node();
+            const SheetCopy& place = onSheet[n];
+            const pugi::xml_node rect =
+                bleed ? copy.child("rect").next_sibling("rect") : copy.child("rect");
+            EXPECT_EQ(Number(rect, "x"), mm(place.Trim.X));
+            EXPECT_EQ(Number(rect, "y"), mm(place.Trim.Y));
+            EXPECT_EQ(Number(rect, "width"), mm(place.Trim.Width));
+            EXPECT_EQ(Number(rect, "height"), mm(place.Trim.Height));
+            if (bleed) {
+                EXPECT_EQ(Number(copy.child("rect"), "x"), mm(place.Bleed.X));
+                EXPECT_EQ(Number(copy.child("rect"), "width"), mm(place.Bleed.Width));
             }
+            const pugi::xml_node label = copy.child("text");
+            EXPECT_EQ(std::string(label.text().get()), std::to_string(n + 1));
+            EXPECT_EQ(std::string(label.attribute("transform").value()).starts_with("rotate(90"),
+                      place.Turned);
+            EXPECT_TRUE(copy.child("path")) << "the mark at the copy's top";
         }
         std::size_t cuts = 0;
         for (const PlanNode& node : planned.Layout.Nodes)

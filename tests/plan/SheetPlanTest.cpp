@@ -3,6 +3,7 @@
 
 #include "SheetPlan.h"
 #include "CalcLayout.h"
+#include "SheetCopies.h"
 #include "Int32.h"
 #include "PlanCheck.h"
 #include "PlanTexts.h"
@@ -151,3 +152,42 @@ TEST(RunSplit, SplitsARunExactlyAsTheCalculation) {
 }
 
 } // namespace
+
+// The copies on the sheet itself: as many as the plan counts, every trim box inside the usable
+// area where the margins put it (half of each margin in, so an odd margin starts half a
+// millimetre in), turned ones a quarter turn round, the bleed box the trim grown by the bleed.
+TEST(CopiesOnSheet, WhereTheMarginsPutTheUsableArea) {
+    struct Case {
+        SheetSize sheet;
+        LayoutInput layout;
+        PlanOptions options;
+    };
+    const Case cases[] = {
+        {{297, 420}, {0, 90, 50, 4, 4, 100}, {}},
+        {{297, 420}, {0, 90, 50, 5, 7, 100}, {}},
+        {{320, 450}, {0, 55, 85, 10, 10, 500}, {3, 5, 2, GrainRule::Any}},
+        {{210, 297}, {0, 60, 40, 9, 0, 100}, {0, 0, 3, GrainRule::Turned}},
+    };
+    for (const Case& c : cases) {
+        const SheetPlan planned = Planned(c.sheet, c.layout, c.options);
+        const std::vector<SheetCopy> copies = CopiesOnSheet(planned);
+        ASSERT_EQ(copies.size(), static_cast<std::size_t>(planned.Layout.Count));
+        const Tenths left = c.layout.HorizField * 5, top = c.layout.VertField * 5;
+        EXPECT_EQ(planned.Origin, (SheetPoint{left, top}));
+        const Tenths right = left + planned.Job.Across * 10, bottom = top + planned.Job.Down * 10;
+        const Tenths bleed = c.options.Bleed * 10;
+        for (const SheetCopy& copy : copies) {
+            const Tenths across = (copy.Turned ? c.layout.Height : c.layout.Width) * 10;
+            const Tenths down = (copy.Turned ? c.layout.Width : c.layout.Height) * 10;
+            EXPECT_EQ(copy.Trim.Width, across);
+            EXPECT_EQ(copy.Trim.Height, down);
+            EXPECT_EQ(copy.Bleed, (SheetRect{copy.Trim.X - bleed, copy.Trim.Y - bleed,
+                                             across + 2 * bleed, down + 2 * bleed}));
+            EXPECT_GE(copy.Bleed.X, left);
+            EXPECT_GE(copy.Bleed.Y, top);
+            EXPECT_LE(copy.Bleed.X + copy.Bleed.Width, right);
+            EXPECT_LE(copy.Bleed.Y + copy.Bleed.Height, bottom);
+            EXPECT_TRUE(copy.Turned || c.options.Grain != GrainRule::Turned);
+        }
+    }
+}
