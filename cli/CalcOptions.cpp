@@ -1,6 +1,7 @@
 #include "CalcOptions.h"
 
 #include "BuildSettings.h"
+#include "GangValues.h"
 #include "LayoutState.h"
 #include "NameList.h"
 #include "PlanValues.h"
@@ -17,10 +18,10 @@ namespace vendaro::cli {
 
 namespace {
 
-constexpr std::array<std::string_view, 15> ValueOptions = {
-    "--format",  "--sheet", "--width", "--height",    "--hmargin",
-    "--vmargin", "--run",   "--batch", "--delimiter", "--encoding",
-    "--gap",     "--bleed", "--grain", "--sheets",    "--svg"};
+constexpr std::array<std::string_view, 17> ValueOptions = {
+    "--format",  "--sheet", "--width", "--height",    "--hmargin", "--vmargin",
+    "--run",     "--batch", "--delimiter", "--encoding", "--gap",  "--bleed",
+    "--grain",   "--sheets", "--svg",  "--gang",     "--layout-cost"};
 
 // "--width=" means an empty text, as "--width ''" does; the option parser reads the joined
 // form with nothing after "=" as a missing value, so it gets the split form instead.
@@ -120,6 +121,9 @@ std::string HelpText(const CLI::App& app) {
            "and --grain;\na job list gets the columns gap, bleed, grain and the plan's "
            "results. Each of --gap,\n--bleed, --grain, --sheets and --svg asks for the plan "
            "by itself.\n"
+           "--gang plans every job of a list (columns width, height, quantity, and optionally\n"
+           "bleed, grain, overs, pdf) together on common sheets: the layouts, each job's copies,\n"
+           "the sheets and a proved lower bound; --layout-cost weighs each layout in sheets.\n"
            "Exit status: 0 results, 1 a message (for a job list: any job had one), 2 a usage "
            "error\nor a malformed job list, 3 writing the answer to standard output failed (or the "
            "picture\nof --svg).\n";
@@ -150,6 +154,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     std::string grain = "any";
     std::string sheets;
     std::string svg;
+    std::string gangList;
+    std::string layoutCost = "0";
 
     CLI::App app{"Counts how many copies of a layout fit on a sheet, upright and turned,\nand how "
                  "many full sheets a print run takes.",
@@ -162,11 +168,14 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     CLI::Option* sheetOption =
         app.add_option("--sheet", sheet, "Any sheet instead: W across, H down, mm (320x450)")
             ->type_name("WxH");
-    app.add_option("--width", request.Width, "Layout width, mm")->type_name("TEXT");
-    app.add_option("--height", request.Height, "Layout height, mm")->type_name("TEXT");
+    CLI::Option* widthOption =
+        app.add_option("--width", request.Width, "Layout width, mm")->type_name("TEXT");
+    CLI::Option* heightOption =
+        app.add_option("--height", request.Height, "Layout height, mm")->type_name("TEXT");
     app.add_option("--hmargin", request.HorizField, "Horizontal margin, mm")->type_name("TEXT");
     app.add_option("--vmargin", request.VertField, "Vertical margin, mm")->type_name("TEXT");
-    app.add_option("--run", request.Tiraj, "Print run, copies")->type_name("TEXT");
+    CLI::Option* runOption =
+        app.add_option("--run", request.Tiraj, "Print run, copies")->type_name("TEXT");
     CLI::Option* batchOption =
         app.add_option("--batch", batch, "Calculate every job of a CSV list (- for standard input)")
             ->type_name("FILE");
@@ -199,6 +208,15 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     CLI::Option* svgOption =
         app.add_option("--svg", svg, "Write a picture of the planned sheet to FILE (SVG)")
             ->type_name("FILE");
+    CLI::Option* gangOption =
+        app.add_option("--gang", gangList,
+                       "Plan the jobs of a CSV list together on common sheets (- for standard "
+                       "input)")
+            ->type_name("FILE");
+    CLI::Option* layoutCostOption =
+        app.add_option("--layout-cost", layoutCost,
+                       "What one more layout of a gang costs, in sheets (0 or more)")
+            ->type_name("N");
     // Stray arguments are collected, to be named in the order given.
     app.allow_extras();
 
@@ -224,11 +242,23 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         return UsageError{"--format and --sheet both give the sheet: give one of them"};
     const bool listOptions =
         delimiterOption->count() > 0 || encodingOption->count() > 0 || strictOption->count() > 0;
-    if (listOptions && batchOption->count() == 0)
-        return UsageError{"--delimiter, --encoding and --strict go with --batch"};
-    if (batchOption->count() > 0) {
+    const bool gang = gangOption->count() > 0;
+    if (listOptions && batchOption->count() == 0 && !gang)
+        return UsageError{"--delimiter, --encoding and --strict go with --batch or --gang"};
+    if (layoutCostOption->count() > 0 && !gang)
+        return UsageError{"--layout-cost goes with --gang"};
+    if (gang) {
+        if (batchOption->count() > 0)
+            return UsageError{"--gang and --batch each read a job list: give one of them"};
+        for (const CLI::Option* option :
+             {widthOption, heightOption, runOption, planOption, sheetsOption})
+            if (option->count() > 0)
+                return UsageError{option->get_name() +
+                                  " does not go with --gang: its list gives the jobs"};
+    }
+    if (batchOption->count() > 0 || gang) {
         JobListRequest list;
-        list.Path = batch;
+        list.Path = gang ? gangList : batch;
         list.Strict = strict;
         if (delimiterOption->count() > 0) {
             list.Separator = ParseSeparator(delimiter);
@@ -241,13 +271,21 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 return BadValue("--encoding", encoding, "is none of utf-8, utf-16, cp1251");
             list.Encoding = *named;
         }
-        request.JobList = list;
+        if (gang) {
+            const auto cost = ParseLayoutCost(layoutCost);
+            if (!cost)
+                return BadValue("--layout-cost", layoutCost,
+                                "is no number of sheets of 0 or more (12 or 12.5)");
+            request.Gang = GangListRequest{list, *cost};
+        } else {
+            request.JobList = list;
+        }
     }
 
     const bool planOptions = gapOption->count() > 0 || bleedOption->count() > 0 ||
                              grainOption->count() > 0 || sheetsOption->count() > 0 ||
                              svgOption->count() > 0;
-    if (planOption->count() > 0 || planOptions) {
+    if (planOption->count() > 0 || planOptions || gang) {
         auto plan = ReadPlanOptions(gap, bleed, grain);
         if (const auto* error = std::get_if<UsageError>(&plan))
             return *error;

@@ -38,6 +38,13 @@ struct PlanRequest {
     std::vector<SheetEntry> Sheets;     // --sheets, in order; none: the request's one sheet
 };
 
+// --gang: the job list of a gang run (read as --batch reads its list) and what one more
+// layout costs, in sheets.
+struct GangListRequest {
+    JobListRequest List;
+    double LayoutCost = 0;
+};
+
 // One calculation, or the defaults of a job list, as asked for on the command line. Every
 // text starts at the main window's default and is later read exactly as that input box's
 // text would be.
@@ -51,7 +58,8 @@ struct CalcRequest {
     std::string Tiraj;
     bool Json = false;
     std::optional<JobListRequest> JobList; // --batch
-    std::optional<PlanRequest> Plan;       // --plan
+    std::optional<PlanRequest> Plan;       // --plan; with --gang, its gap, bleed, grain, svg
+    std::optional<GangListRequest> Gang;   // --gang
 };
 
 // --help or --version: print Text and stop with status 0.

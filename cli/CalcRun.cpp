@@ -4,6 +4,7 @@
 #include "CalcOptions.h"
 #include "CalcReport.h"
 #include "ExitStatus.h"
+#include "GangRun.h"
 #include "PlanRun.h"
 #include "ProgramName.h"
 #include "TerminalText.h"
@@ -24,6 +25,8 @@ int RunCalc(const std::vector<std::string>& args, std::istream& in, std::ostream
     }
 
     const auto& request = std::get<CalcRequest>(parsed);
+    if (request.Gang)
+        return RunGang(request, in, out, err);
     if (request.JobList)
         return RunBatch(request, in, out, err);
     if (request.Plan)

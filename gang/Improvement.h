@@ -1,0 +1,28 @@
+#pragma once
+
+// The last improvement of a plan, keeping its layouts' geometries:
+// - fewer sheets: a run that can print a sheet less while every job still gets its quantity
+//   does, the longest runs first;
+// - slots moved: a run is tried a sheet shorter with the copies that this leaves short made up
+//   by slots given anew in the plan's layouts (a slot of a job with copies to spare, in a
+//   shape the short job takes, becomes the short job's);
+// - fewer overs: a slot whose copies a job does not need, over all the runs of its layout,
+//   is left empty.
+// Each step keeps the plan whole and never makes it cost more.
+
+#include "ColumnPool.h"
+#include "Shapes.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace vendaro::gang {
+
+PrintPlan Improve(const ShapeSet& shapes, ColumnPool& pool, PrintPlan plan,
+                  const std::vector<std::int64_t>& quantities);
+
+// The first step alone: each run a sheet shorter where it can be, the longest runs first.
+PrintPlan Shortened(const ColumnPool& pool, PrintPlan plan,
+                    const std::vector<std::int64_t>& quantities);
+
+} // namespace vendaro::gang

@@ -1,0 +1,23 @@
+#pragma once
+
+// Rounding with repair: whole sheets from the master's optimum. Each layout of the optimum
+// gets its sheets rounded down, which never prints more than the master asks; what the jobs
+// still need is then covered a sheet at a time, each time by the better of one more sheet of
+// a layout already in the plan or one sheet of a layout of the pool with its slots given to
+// the jobs still short (Refit.h), by the copies' area it covers for what it costs.
+
+#include "ColumnPool.h"
+#include "Shapes.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace vendaro::gang {
+
+// columns[k] is the pool's index of the master's k-th column, sheets[k] its sheets.
+PrintPlan RoundWithRepair(const ShapeSet& shapes, ColumnPool& pool,
+                          const std::vector<std::size_t>& columns,
+                          const std::vector<double>& sheets,
+                          const std::vector<std::int64_t>& quantities, double layoutCost);
+
+} // namespace vendaro::gang
