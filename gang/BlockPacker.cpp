@@ -9,6 +9,10 @@ namespace {
 
 using Kind = LayoutNode::Kind;
 
+// How a block is chosen for the copies of a job: the one that leaves the least of its free
+// rectangle, or the widest or the tallest that takes them all (the most columns or rows).
+enum class Choice { LeastLeftOver, Widest, Tallest };
+
 struct Placement {
     std::size_t leaf = 0; // index into the free leaves
     std::size_t shape = 0;
@@ -18,7 +22,7 @@ struct Placement {
 
 class Packing {
 public:
-    explicit Packing(const ShapeSet& shapes) : shapes_(shapes) {
+    Packing(const ShapeSet& shapes, Choice choice) : shapes_(shapes), choice_(choice) {
         nodes_.push_back(LayoutNode{0, 0, shapes.Across, shapes.Down});
         nodes_[0].Columns = nodes_[0].Rows = 0;
         free_.push_back(0);
@@ -100,8 +104,12 @@ private:
                 for (const auto& [bc, br] :
                      {std::pair{wideColumns, (copies + wideColumns - 1) / wideColumns},
                       std::pair{(copies + tallRows - 1) / tallRows, tallRows}}) {
+                    // Lower is better: what the choice weighs.
                     const std::int64_t leftOver =
-                        node.Across * node.Down - bc * shape.Across * br * shape.Down;
+                        choice_ == Choice::Widest    ? -bc * shape.Across
+                        : choice_ == Choice::Tallest ? -br * shape.Down
+                                                     : node.Across * node.Down -
+                                                           bc * shape.Across * br * shape.Down;
                     if (!whole || leftOver < best.leftOver) {
                         best = {f, s, bc, br, leftOver};
                         whole = any = true;
@@ -170,6 +178,7 @@ private:
     }
 
     const ShapeSet& shapes_;
+    Choice choice_;
     std::vector<LayoutNode> nodes_; // free leaves are blocks of no copies
     std::vector<std::size_t> free_;
 };
@@ -177,28 +186,46 @@ private:
 } // namespace
 
 std::optional<Column> PackDemands(const ShapeSet& shapes, const std::vector<Demand>& demands) {
-    // The largest demands first: each by the area of its copies, the smaller way round.
-    const auto area = [&](const Demand& d) {
-        std::int64_t smallest = 0;
-        for (const std::size_t s : shapes.OfJob[d.Job])
-            if (smallest == 0 || shapes.Shapes[s].Area() < smallest)
-                smallest = shapes.Shapes[s].Area();
-        return smallest * d.Copies;
+    // The largest demands first: by the area of their copies (the smaller way round), or by
+    // the longest side of their copies.
+    const auto smallest = [&](const Demand& d) {
+        std::int64_t area = 0, side = 0;
+        for (const std::size_t s : shapes.OfJob[d.Job]) {
+            if (area == 0 || shapes.Shapes[s].Area() < area)
+                area = shapes.Shapes[s].Area();
+            side = std::max({side, shapes.Shapes[s].Across, shapes.Shapes[s].Down});
+        }
+        return std::pair{area * d.Copies, side};
     };
-    std::vector<std::size_t> order(demands.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return area(demands[a]) > area(demands[b]);
-    });
-    Packing packing(shapes);
-    for (const std::size_t d : order)
-        if (!packing.Place(demands[d].Job, demands[d].Copies))
-            return std::nullopt;
+    std::optional<Packing> packed;
+    for (const bool bySide : {false, true}) {
+        std::vector<std::size_t> order(demands.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return bySide ? smallest(demands[a]).second > smallest(demands[b]).second
+                          : smallest(demands[a]).first > smallest(demands[b]).first;
+        });
+        for (const Choice choice : {Choice::LeastLeftOver, Choice::Widest, Choice::Tallest}) {
+            Packing packing(shapes, choice);
+            bool all = true;
+            for (const std::size_t d : order)
+                all = all && packing.Place(demands[d].Job, demands[d].Copies);
+            if (all) {
+                packed.emplace(std::move(packing));
+                break;
+            }
+        }
+        if (packed)
+            break;
+    }
+    if (!packed)
+        return std::nullopt;
+    Packing& packing = *packed;
     std::vector<std::int64_t> copies(demands.size(), 0);
     // What each demand has on the layout so far, for the filling.
     {
-        const Layout packed = Compacted(packing.Nodes());
-        const std::vector<std::int64_t> byJob = CopiesByJob(packed, shapes.OfJob.size());
+        const Layout placed = Compacted(packing.Nodes());
+        const std::vector<std::int64_t> byJob = CopiesByJob(placed, shapes.OfJob.size());
         for (std::size_t d = 0; d < demands.size(); ++d)
             copies[d] = byJob[demands[d].Job];
     }

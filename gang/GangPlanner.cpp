@@ -55,7 +55,7 @@ Search Run(const GangRequest& request, const std::vector<GangJob>& jobs) {
         columns.push_back(out.pool.Add(std::move(column)));
 
     PrintPlan start = RoundWithRepair(out.shapes, out.pool, columns, generated.Sheets, quantities,
-                                      request.LayoutCost);
+                                      request.LayoutCost, pricingWork);
     start = Improve(out.shapes, out.pool, start, quantities);
     std::size_t tries = limits.PackingTries;
     for (PrintPlan& few :

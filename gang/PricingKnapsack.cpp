@@ -23,7 +23,7 @@ constexpr std::int64_t CutChunk = 256;
 struct Frame {
     Axis across;
     Axis down;
-    std::vector<std::size_t> valued; // the shapes with a value above 0
+    std::vector<std::size_t> valued; // the shapes with a value above 0 that fit the area
     std::int64_t minAcross = 0;
     std::int64_t minDown = 0;
     std::size_t densest = 0; // the valued shape of the greatest value per area
@@ -35,9 +35,9 @@ std::optional<Frame> MakeFrame(const ShapeSet& shapes, const std::vector<std::in
     Frame f;
     std::vector<std::int64_t> widths, heights;
     for (std::size_t s = 0; s < shapes.Shapes.size(); ++s) {
-        if (values[s] <= 0)
-            continue;
         const Shape& shape = shapes.Shapes[s];
+        if (values[s] <= 0 || shape.Across > shapes.Across || shape.Down > shapes.Down)
+            continue;
         if (!f.valued.empty()) {
             const Shape& top = shapes.Shapes[f.densest];
             if (static_cast<Wide>(values[s]) * static_cast<Wide>(top.Area()) >

@@ -1,6 +1,7 @@
 #include "Rounding.h"
 
 #include "Refit.h"
+#include "ResidualLayout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,31 +9,12 @@
 
 namespace vendaro::gang {
 
-namespace {
-
-// The area of the copies that a sheet of the column gives the jobs towards what they need.
-double Covered(const ShapeSet& shapes, const std::vector<std::int64_t>& copies,
-               const std::vector<std::int64_t>& need) {
-    double area = 0;
-    for (std::size_t job = 0; job < need.size(); ++job) {
-        if (need[job] <= 0 || copies[job] == 0)
-            continue;
-        std::int64_t smallest = 0;
-        for (const std::size_t s : shapes.OfJob[job])
-            if (smallest == 0 || shapes.Shapes[s].Area() < smallest)
-                smallest = shapes.Shapes[s].Area();
-        area += static_cast<double>(std::min(copies[job], need[job])) *
-                static_cast<double>(smallest);
-    }
-    return area;
-}
-
-} // namespace
 
 PrintPlan RoundWithRepair(const ShapeSet& shapes, ColumnPool& pool,
                           const std::vector<std::size_t>& columns,
                           const std::vector<double>& sheets,
-                          const std::vector<std::int64_t>& quantities, double layoutCost) {
+                          const std::vector<std::int64_t>& quantities, double layoutCost,
+                          std::uint64_t& pricingWork) {
     const std::size_t jobs = quantities.size();
     PrintPlan plan;
     for (std::size_t k = 0; k < columns.size(); ++k) {
@@ -62,7 +44,7 @@ PrintPlan RoundWithRepair(const ShapeSet& shapes, ColumnPool& pool,
         std::size_t bestRun = plan.size(); // one more sheet of this run, or a new layout
         Column bestColumn;
         for (std::size_t r = 0; r < plan.size(); ++r) {
-            const double value = Covered(shapes, pool[plan[r].Column].Copies, need);
+            const double value = CoveredArea(shapes, pool[plan[r].Column].Copies, need);
             if (value > best) {
                 best = value;
                 bestRun = r;
@@ -73,11 +55,19 @@ PrintPlan RoundWithRepair(const ShapeSet& shapes, ColumnPool& pool,
             Column refit = MakeColumn(
                 shapes, geometry,
                 Refit(shapes, SlotsByShape(geometry, shapes.Shapes.size()), need, 1));
-            const double value = Covered(shapes, refit.Copies, need) / (1 + layoutCost);
+            const double value = CoveredArea(shapes, refit.Copies, need) / (1 + layoutCost);
             if (value > best) {
                 best = value;
                 bestRun = plan.size();
                 bestColumn = std::move(refit);
+            }
+        }
+        if (auto densest = ResidualLayout(shapes, need, pricingWork)) {
+            const double value = CoveredArea(shapes, densest->Copies, need) / (1 + layoutCost);
+            if (value > best) {
+                best = value;
+                bestRun = plan.size();
+                bestColumn = std::move(*densest);
             }
         }
         if (best <= 0)

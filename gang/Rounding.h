@@ -4,7 +4,8 @@
 // gets its sheets rounded down, which never prints more than the master asks; what the jobs
 // still need is then covered a sheet at a time, each time by the better of one more sheet of
 // a layout already in the plan or one sheet of a layout of the pool with its slots given to
-// the jobs still short (Refit.h), by the copies' area it covers for what it costs.
+// the jobs still short (Refit.h) or of the densest sheet of what they still need
+// (ResidualLayout.h), by the copies' area it covers for what it costs.
 
 #include "ColumnPool.h"
 #include "Shapes.h"
@@ -18,6 +19,7 @@ namespace vendaro::gang {
 PrintPlan RoundWithRepair(const ShapeSet& shapes, ColumnPool& pool,
                           const std::vector<std::size_t>& columns,
                           const std::vector<double>& sheets,
-                          const std::vector<std::int64_t>& quantities, double layoutCost);
+                          const std::vector<std::int64_t>& quantities, double layoutCost,
+                          std::uint64_t& pricingWork);
 
 } // namespace vendaro::gang
