@@ -115,7 +115,7 @@ nlohmann::ordered_json JobJson(const GangOutcome& o, std::size_t j) {
 }
 
 // Jobs named on one line of a picture's caption.
-constexpr std::size_t CaptionJobs = 3;
+constexpr std::size_t CaptionJobs = 2;
 
 std::string Line(std::string_view caption, const std::string& value) {
     return std::string(caption).append(" ").append(value).append("\n");

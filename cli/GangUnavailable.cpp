@@ -11,7 +11,8 @@ namespace vendaro::cli {
 int RunGang(const CalcRequest&, std::istream&, std::ostream&, std::ostream& err) {
     err << MessagePrefix
         << "--gang is not built into this program: the Windows build has no linear "
-           "programming solver for it; use vendaro-calc on Linux\n";
+           "programming solver for it; use vendaro-calc on Linux (see "
+        << ProgramName << " --help)\n";
     return ExitUsage;
 }
 

@@ -23,10 +23,10 @@ _vendaro_calc() {
     --delimiter) words=', ; tab' ;;
     --encoding) words='utf-8 utf-16 cp1251' ;;
     --grain) words='any upright turned' ;;
-    --batch | --svg)
+    --batch | --gang | --svg)
         mapfile -t COMPREPLY < <(compgen -f -- "$cur")
         # A job list may come on standard input.
-        [[ $prev == --batch && (-z $cur || $cur == -) ]] && COMPREPLY+=(-)
+        [[ $prev != --svg && (-z $cur || $cur == -) ]] && COMPREPLY+=(-)
         compopt -o filenames 2>/dev/null
         return
         ;;
@@ -38,7 +38,7 @@ _vendaro_calc() {
         compopt -o nospace 2>/dev/null
         return
         ;;
-    --width | --height | --hmargin | --vmargin | --run | --gap | --bleed)
+    --width | --height | --hmargin | --vmargin | --run | --gap | --bleed | --layout-cost)
         COMPREPLY=() # any text
         return
         ;;
@@ -49,19 +49,23 @@ _vendaro_calc() {
     fi
 
     if [[ $cur == -* || -z $cur ]]; then
-        # Each option once; --format, --sheet and --sheets exclude each other, and --batch
-        # excludes --sheets and --svg.
+        # Each option once; --format, --sheet and --sheets exclude each other, --batch
+        # excludes --sheets and --svg, and --gang (whose list gives the jobs) excludes --batch
+        # and the options of one job.
         local option word given offered=()
         for option in --format --sheet --width --height --hmargin --vmargin --run --batch \
             --delimiter --encoding --strict --json --plan --gap --bleed --grain --sheets --svg \
-            --help --version; do
+            --gang --layout-cost --help --version; do
             for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
                 given=${word%%=*}
                 [[ $given == "$option" ]] && continue 2
                 case $option:$given in
                 --format:--sheet | --format:--sheets | --sheet:--format | --sheet:--sheets | \
                     --sheets:--format | --sheets:--sheet | --sheets:--batch | --svg:--batch | \
-                    --batch:--sheets | --batch:--svg)
+                    --batch:--sheets | --batch:--svg | --batch:--gang | --gang:--batch | \
+                    --width:--gang | --height:--gang | --run:--gang | --plan:--gang | \
+                    --sheets:--gang | --gang:--width | --gang:--height | --gang:--run | \
+                    --gang:--plan | --gang:--sheets)
                     continue 2
                     ;;
                 esac

@@ -71,6 +71,10 @@ Search Run(const GangRequest& request, const std::vector<GangJob>& jobs) {
     out.plan = MergeLayouts(out.shapes, out.pool, out.plan, quantities, request.LayoutCost, tries);
     if (!Better(out.plan, start, request.LayoutCost) && Better(start, out.plan, request.LayoutCost))
         out.plan = start;
+    std::vector<std::int64_t> oversAccepted;
+    for (const GangJob& job : jobs)
+        oversAccepted.push_back(job.OversAccepted);
+    out.plan = TrimmedOvers(out.shapes, out.pool, out.plan, quantities, oversAccepted);
     return out;
 }
 

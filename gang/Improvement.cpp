@@ -139,16 +139,19 @@ void MoveSlots(const ShapeSet& shapes, ColumnPool& pool, PrintPlan& plan,
     }
 }
 
-// Leaves empty each slot whose copies its job can spare over all the runs of its layout.
+// Leaves empty each slot whose copies its job can spare over all the runs of its layout,
+// beyond the overs the customer takes.
 void TrimOvers(const ShapeSet& shapes, ColumnPool& pool, PrintPlan& plan,
-               const std::vector<std::int64_t>& quantities) {
+               const std::vector<std::int64_t>& quantities,
+               const std::vector<std::int64_t>& oversAccepted) {
     Editable e = ToEditable(shapes, pool, plan);
     std::vector<std::int64_t> printed = PrintedOf(e, plan, quantities.size());
     for (const std::size_t r : LongestFirst(plan))
         for (auto& ofShape : e.slots[r])
             for (std::size_t job = 0; job < quantities.size(); ++job) {
+                const std::int64_t beyond = printed[job] - quantities[job] - oversAccepted[job];
                 const std::int64_t drop =
-                    std::min(ofShape[job], (printed[job] - quantities[job]) / plan[r].Sheets);
+                    std::min(ofShape[job], std::max<std::int64_t>(0, beyond) / plan[r].Sheets);
                 ofShape[job] -= drop;
                 printed[job] -= drop * plan[r].Sheets;
             }
@@ -170,7 +173,13 @@ PrintPlan Improve(const ShapeSet& shapes, ColumnPool& pool, PrintPlan plan,
     LowerSheets(pool, plan, quantities);
     MoveSlots(shapes, pool, plan, quantities);
     LowerSheets(pool, plan, quantities);
-    TrimOvers(shapes, pool, plan, quantities);
+    return plan;
+}
+
+PrintPlan TrimmedOvers(const ShapeSet& shapes, ColumnPool& pool, PrintPlan plan,
+                       const std::vector<std::int64_t>& quantities,
+                       const std::vector<std::int64_t>& oversAccepted) {
+    TrimOvers(shapes, pool, plan, quantities, oversAccepted);
     return plan;
 }
 

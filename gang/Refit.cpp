@@ -26,6 +26,23 @@ Shares Refit(const ShapeSet& shapes, const std::vector<std::int64_t>& slots,
             wanted -= taken;
         }
     }
+    // The slots left go to the job with the largest need that takes them: overs, which the
+    // plan trims at its end beyond what each customer takes.
+    for (std::size_t s = 0; s < left.size(); ++s) {
+        if (left[s] == 0)
+            continue;
+        for (const std::size_t job : order) {
+            if (need[job] <= 0 || UseOf(shapes.Shapes[s], job) == nullptr)
+                continue;
+            const auto own = std::find_if(shares[s].begin(), shares[s].end(),
+                                          [&](const Share& share) { return share.Job == job; });
+            if (own != shares[s].end())
+                own->Slots += left[s];
+            else
+                shares[s].push_back({job, left[s]});
+            break;
+        }
+    }
     return shares;
 }
 

@@ -236,7 +236,7 @@ std::string SheetPictureSvg(const SheetPicture& picture) {
     const SheetRect& usable = picture.Usable;
     const Tenths line = std::max<Tenths>(1, std::max(sheetWidth, sheetHeight) / 1000);
     const Tenths pad = 4 * line;
-    const Tenths textSize = std::max<Tenths>(10, std::max(sheetWidth, sheetHeight) / 45);
+    const Tenths textSize = std::max<Tenths>(10, std::max(sheetWidth, sheetHeight) / 50);
     const Tenths minX = std::min<Tenths>(0, usable.X) - pad;
     const Tenths minY = std::min<Tenths>(0, usable.Y) - pad;
     const Tenths bottom = std::max(sheetHeight, usable.Y + usable.Height);

@@ -22,7 +22,7 @@ complete_line() {
 }
 
 offered=$(complete_line vendaro-calc --)
-for option in $("$calc" --help | grep -oE -- '--[a-z]+' | sort -u); do
+for option in $("$calc" --help | grep -oE -- '--[a-z][a-z-]*[a-z]' | sort -u); do
     grep -qxF -- "$option" <<<"$offered" || fail "'$option' of --help is not offered: $offered"
 done
 for option in $offered; do
@@ -64,6 +64,11 @@ given=$(complete_line vendaro-calc --batch jobs.csv --)
 for option in --sheets --svg; do
     ! grep -qxF -- "$option" <<<"$given" || fail "'$option' offered after --batch: $given"
 done
+given=$(complete_line vendaro-calc --gang jobs.csv --)
+for option in --batch --width --height --run --plan --sheets; do
+    ! grep -qxF -- "$option" <<<"$given" || fail "'$option' offered after --gang: $given"
+done
+grep -qxF -- --layout-cost <<<"$given" || fail "--layout-cost not offered after --gang: $given"
 given=$(complete_line vendaro-calc --svg plan.svg --)
 ! grep -qxF -- --batch <<<"$given" || fail "--batch offered after --svg: $given"
 
@@ -73,6 +78,7 @@ touch "$folder/jobs.csv"
 [ "$(complete_line vendaro-calc --batch "$folder/jo")" = "$folder/jobs.csv" ] ||
     fail "--batch does not complete file names"
 complete_line vendaro-calc --batch '' | grep -qx -- - || fail "--batch does not offer -"
+complete_line vendaro-calc --gang '' | grep -qx -- - || fail "--gang does not offer -"
 touch "$folder/plan.svg"
 [ "$(complete_line vendaro-calc --svg "$folder/pl")" = "$folder/plan.svg" ] ||
     fail "--svg does not complete file names"
