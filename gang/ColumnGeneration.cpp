@@ -14,6 +14,9 @@ namespace {
 // A layout joins the master only where it is worth more than a sheet by this much: the
 // simplex's own tolerances lie below it.
 constexpr double WorthMargin = 1e-7;
+// Layouts a pricing step adds at most: its best and the best of other first cuts, which
+// lower the master faster than one at a time for the same search.
+constexpr std::size_t ColumnsARound = 4;
 
 double PriceOfQuantities(const std::vector<double>& prices,
                          const std::vector<std::int64_t>& quantities) {
@@ -74,7 +77,8 @@ Generation GenerateColumns(const ShapeSet& shapes, const std::vector<std::int64_
             break;
         out.MasterSheets = master.Objective();
         const std::vector<double> prices = master.Duals();
-        Priced priced = PriceLayouts(shapes, prices, pricingWork);
+        Priced priced =
+            PriceLayouts(shapes, prices, pricingWork, ColumnsARound, 1 + WorthMargin);
         if (priced.Searched || priced.Bound > 0)
             out.LowerBound = std::max(out.LowerBound, PriceOfQuantities(prices, quantities) /
                                                           std::max(1.0, priced.Bound));
@@ -84,12 +88,14 @@ Generation GenerateColumns(const ShapeSet& shapes, const std::vector<std::int64_
         }
         if (!priced.Searched)
             break;
-        if (priced.Worth <= 1 + WorthMargin) {
+        if (priced.Worths.front() <= 1 + WorthMargin) {
             out.Settled = true; // no layout lowers the master: within rounding, its optimum
             break;
         }
-        master.AddColumn(priced.Best.Copies);
-        out.Columns.push_back(std::move(priced.Best));
+        for (Column& column : priced.Best) {
+            master.AddColumn(column.Copies);
+            out.Columns.push_back(std::move(column));
+        }
         solved = false;
     }
     // The rounds ran out with a column added since the last solve: once more for the sheets,

@@ -11,6 +11,8 @@
 #include "Rounding.h"
 #include "SlotAssignment.h"
 
+#include <set>
+
 namespace vendaro::gang {
 
 namespace {
@@ -57,15 +59,25 @@ Search Run(const GangRequest& request, const std::vector<GangJob>& jobs) {
     PrintPlan start = RoundWithRepair(out.shapes, out.pool, columns, generated.Sheets, quantities,
                                       request.LayoutCost, pricingWork);
     start = Improve(out.shapes, out.pool, start, quantities);
+    // The integer step chooses among the layouts found so far and those of the plans of few
+    // layouts, not among every group that the packing tried.
+    std::set<std::size_t> candidates;
+    for (std::size_t j = 0; j < out.pool.Size(); ++j)
+        candidates.insert(j);
     std::size_t tries = limits.PackingTries;
     for (PrintPlan& few :
          FewLayoutPlans(out.shapes, out.pool, quantities, request.LayoutCost, tries)) {
         few = Improve(out.shapes, out.pool, few, quantities);
+        for (const PrintRun& run : few)
+            candidates.insert(run.Column);
         if (Better(few, start, request.LayoutCost))
             start = few;
     }
-    const IntegerAnswer chosen = ChooseWholeSheets(out.pool, quantities, request.LayoutCost, start,
-                                                   limits.IntegerNodes);
+    for (const PrintRun& run : start)
+        candidates.insert(run.Column);
+    const IntegerAnswer chosen =
+        ChooseWholeSheets(out.pool, {candidates.begin(), candidates.end()}, quantities,
+                          request.LayoutCost, start, limits.IntegerNodes);
     out.costSettled = chosen.Proved;
     out.plan = Improve(out.shapes, out.pool, chosen.Plan, quantities);
     out.plan = MergeLayouts(out.shapes, out.pool, out.plan, quantities, request.LayoutCost, tries);

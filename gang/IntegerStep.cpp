@@ -23,10 +23,12 @@ std::int64_t MostSheets(const Column& column, const std::vector<std::int64_t>& q
 
 } // namespace
 
-IntegerAnswer ChooseWholeSheets(const ColumnPool& pool, const std::vector<std::int64_t>& quantities,
-                                double layoutCost, const PrintPlan& start, int maxNodes) {
+IntegerAnswer ChooseWholeSheets(const ColumnPool& pool, const std::vector<std::size_t>& candidates,
+                                const std::vector<std::int64_t>& quantities, double layoutCost,
+                                const PrintPlan& start, int maxNodes) {
     const std::size_t jobs = quantities.size();
-    const std::size_t n = pool.Size();
+    const std::size_t n = candidates.size();
+    const auto column = [&](std::size_t j) -> const Column& { return pool[candidates[j]]; };
     // Columns 0..n-1 the sheets, n..2n-1 whether each layout is used.
     const double sheetWeight = layoutCost > 0 ? 1.0 : static_cast<double>(n + 1);
     const double layoutWeight = layoutCost > 0 ? layoutCost : 1.0;
@@ -36,12 +38,12 @@ IntegerAnswer ChooseWholeSheets(const ColumnPool& pool, const std::vector<std::i
     for (std::size_t j = 0; j < n; ++j) {
         objective[j] = sheetWeight;
         objective[n + j] = layoutWeight;
-        const std::int64_t most = MostSheets(pool[j], quantities);
+        const std::int64_t most = MostSheets(column(j), quantities);
         upper[j] = static_cast<double>(most);
         CoinPackedVector sheets;
         for (std::size_t job = 0; job < jobs; ++job)
-            if (pool[j].Copies[job] > 0)
-                sheets.insert(static_cast<int>(job), static_cast<double>(pool[j].Copies[job]));
+            if (column(j).Copies[job] > 0)
+                sheets.insert(static_cast<int>(job), static_cast<double>(column(j).Copies[job]));
         sheets.insert(static_cast<int>(jobs + j), 1.0);
         matrix.appendCol(sheets);
     }
@@ -76,8 +78,11 @@ IntegerAnswer ChooseWholeSheets(const ColumnPool& pool, const std::vector<std::i
     std::vector<double> known(2 * n, 0.0);
     double knownValue = 0;
     for (const PrintRun& run : start) {
-        known[run.Column] += static_cast<double>(run.Sheets);
-        known[n + run.Column] = 1.0;
+        const auto at = static_cast<std::size_t>(
+            std::lower_bound(candidates.begin(), candidates.end(), run.Column) -
+            candidates.begin());
+        known[at] += static_cast<double>(run.Sheets);
+        known[n + at] = 1.0;
     }
     for (std::size_t j = 0; j < 2 * n; ++j)
         knownValue += known[j] * objective[j];
@@ -92,7 +97,7 @@ IntegerAnswer ChooseWholeSheets(const ColumnPool& pool, const std::vector<std::i
         for (std::size_t j = 0; j < n; ++j) {
             const auto sheets = static_cast<std::int64_t>(std::llround(best[j]));
             if (sheets > 0)
-                found.push_back({j, sheets});
+                found.push_back({candidates[j], sheets});
         }
         if (Covers(pool, found, quantities) && Better(found, start, layoutCost))
             out.Plan = found;

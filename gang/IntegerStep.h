@@ -19,11 +19,13 @@ namespace vendaro::gang {
 
 struct IntegerAnswer {
     PrintPlan Plan; // the best found; the start where nothing better was
-    bool Proved = false; // no plan of the pool's layouts costs less
+    bool Proved = false; // no plan of the candidate layouts costs less
 };
 
-// start covers the quantities with the pool's layouts.
-IntegerAnswer ChooseWholeSheets(const ColumnPool& pool, const std::vector<std::int64_t>& quantities,
-                                double layoutCost, const PrintPlan& start, int maxNodes);
+// Over the pool's layouts of `candidates` (their indices, ascending); start covers the
+// quantities with some of them.
+IntegerAnswer ChooseWholeSheets(const ColumnPool& pool, const std::vector<std::size_t>& candidates,
+                                const std::vector<std::int64_t>& quantities, double layoutCost,
+                                const PrintPlan& start, int maxNodes);
 
 } // namespace vendaro::gang

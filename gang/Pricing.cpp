@@ -35,7 +35,7 @@ double WorthOf(const Column& column, const std::vector<double>& prices) {
 } // namespace
 
 Priced PriceLayouts(const ShapeSet& shapes, const std::vector<double>& prices,
-                    std::uint64_t& workLeft) {
+                    std::uint64_t& workLeft, std::size_t count, double worth) {
     const std::vector<double> worths = ShapeWorths(shapes, prices);
     Priced out;
     out.Bound = AreaBound(shapes, worths);
@@ -54,18 +54,25 @@ Priced PriceLayouts(const ShapeSet& shapes, const std::vector<double>& prices,
     if (!work || *work > workLeft)
         return out;
     workLeft -= *work;
-    const PricedLayout found = BestLayout(shapes, values);
+    const auto atLeast = static_cast<std::int64_t>(std::floor(worth * scale));
+    const std::vector<PricedLayout> found = BestLayouts(shapes, values, count, atLeast);
     out.Searched = true;
     // The most copies of any layout, with room for the rounding of the products themselves.
     std::int64_t smallest = shapes.Shapes.front().Area();
     for (const Shape& shape : shapes.Shapes)
         smallest = std::min(smallest, shape.Area());
     const double copies = static_cast<double>(shapes.Across * shapes.Down / smallest);
-    out.Bound = std::min(out.Bound, (static_cast<double>(found.Value) + 2 * copies) / scale);
-    out.Best = MakeColumn(shapes, found.Geometry,
-                          ToHighestPrice(shapes, SlotsByShape(found.Geometry, worths.size()),
-                                         prices));
-    out.Worth = WorthOf(out.Best, prices);
+    out.Bound = std::min(out.Bound, (static_cast<double>(found[0].Value) + 2 * copies) / scale);
+    for (std::size_t k = 0; k < found.size(); ++k) {
+        Column column = MakeColumn(
+            shapes, found[k].Geometry,
+            ToHighestPrice(shapes, SlotsByShape(found[k].Geometry, worths.size()), prices));
+        const double itsWorth = WorthOf(column, prices);
+        if (k > 0 && itsWorth <= worth)
+            continue;
+        out.Best.push_back(std::move(column));
+        out.Worths.push_back(itsWorth);
+    }
     return out;
 }
 

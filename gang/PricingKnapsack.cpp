@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 namespace vendaro::gang {
@@ -168,24 +169,61 @@ public:
              const std::vector<std::int32_t>& table)
         : shapes_(shapes), values_(values), f_(f), table_(table) {}
 
-    std::vector<LayoutNode> Nodes() {
+    // A first cut of the whole area: its parts' raster indices along the cut's axis.
+    struct Cut {
+        bool leftRight = true;
+        std::size_t first = 0, second = 0;
+        std::int64_t value = 0;
+    };
+
+    // Every first cut of the whole area into two parts of some value, the most valuable
+    // first (on a tie: cuts down before cuts across, the smaller first part first).
+    std::vector<Cut> FirstCuts() const {
+        std::vector<Cut> cuts;
+        const std::size_t ix = f_.across.Size() - 1, iy = f_.down.Size() - 1;
+        for (const bool across : {true, false}) {
+            const Axis& axis = across ? f_.across : f_.down;
+            const std::int64_t length = axis[across ? ix : iy];
+            for (std::size_t i = 1; i < axis.Size() && 2 * axis[i] <= length; ++i) {
+                const std::size_t j = axis.Floor(length - axis[i]);
+                const std::int64_t a = across ? F(i, iy) : F(ix, i);
+                const std::int64_t b = across ? F(j, iy) : F(ix, j);
+                if (a > 0 && b > 0)
+                    cuts.push_back({across, i, j, a + b});
+            }
+        }
+        std::stable_sort(cuts.begin(), cuts.end(),
+                         [](const Cut& x, const Cut& y) { return x.value > y.value; });
+        return cuts;
+    }
+
+    // The best layout of the whole area, or the best whose first cut is `cut`.
+    std::vector<LayoutNode> Nodes(const std::optional<Cut>& cut = std::nullopt) {
         std::vector<LayoutNode> nodes{LayoutNode{0, 0, shapes_.Across, shapes_.Down}};
         struct Open {
             std::size_t node, ix, iy;
         };
         std::vector<Open> open{{0, f_.across.Size() - 1, f_.down.Size() - 1}};
+        bool root = true;
         while (!open.empty()) {
             const Open at = open.back();
             open.pop_back();
             LayoutNode node = nodes[at.node];
-            if (SetGrid(node, at.ix, at.iy)) {
+            const bool given = root && cut.has_value();
+            root = false;
+            if (!given && SetGrid(node, at.ix, at.iy)) {
                 nodes[at.node] = node;
                 continue;
             }
             std::size_t first = 0, second = 0;
             bool leftRight = true;
-            if (!FindCut(at.ix, at.iy, first, second, leftRight))
+            if (given) {
+                first = cut->first;
+                second = cut->second;
+                leftRight = cut->leftRight;
+            } else if (!FindCut(at.ix, at.iy, first, second, leftRight)) {
                 throw std::logic_error("the pricing table has no cut for its value");
+            }
             LayoutNode a = node, b = node;
             if (leftRight) {
                 a.Across = f_.across[first];
@@ -289,23 +327,42 @@ std::optional<std::uint64_t> PricingWork(const ShapeSet& shapes,
            f->across.Size() * CutSteps(f->down, f->minDown);
 }
 
-PricedLayout BestLayout(const ShapeSet& shapes, const std::vector<std::int32_t>& values) {
+std::vector<PricedLayout> BestLayouts(const ShapeSet& shapes,
+                                      const std::vector<std::int32_t>& values, std::size_t count,
+                                      std::int64_t atLeast) {
     const auto f = MakeFrame(shapes, values);
     if (!f)
         throw std::invalid_argument("the pricing search does not fit its tables");
-    PricedLayout out;
+    std::vector<PricedLayout> out(1);
     if (f->valued.empty())
         return out;
     if (TableBytes(*f) > MaxTableBytes)
         throw std::invalid_argument("the pricing search does not fit its tables");
     const std::vector<std::int32_t> table = SolveTable(shapes, values, *f);
-    out.Value = table.back();
-    if (out.Value == 0)
+    out[0].Value = table.back();
+    if (out[0].Value == 0)
         return out;
-    std::vector<LayoutNode> nodes = ReadBack(shapes, values, *f, table).Nodes();
-    JoinBlocks(shapes, nodes);
-    out.Geometry = Compacted(nodes);
+    ReadBack readBack(shapes, values, *f, table);
+    const auto finish = [&](std::vector<LayoutNode> nodes) {
+        JoinBlocks(shapes, nodes);
+        return Compacted(nodes);
+    };
+    out[0].Geometry = finish(readBack.Nodes());
+    for (const auto& cut : readBack.FirstCuts()) {
+        if (out.size() >= count || cut.value < atLeast)
+            break;
+        PricedLayout other{cut.value, finish(readBack.Nodes(cut))};
+        const bool seen = std::any_of(out.begin(), out.end(), [&](const PricedLayout& p) {
+            return p.Geometry == other.Geometry;
+        });
+        if (!seen)
+            out.push_back(std::move(other));
+    }
     return out;
+}
+
+PricedLayout BestLayout(const ShapeSet& shapes, const std::vector<std::int32_t>& values) {
+    return BestLayouts(shapes, values, 1, 0).front();
 }
 
 } // namespace vendaro::gang

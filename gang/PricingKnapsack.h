@@ -38,4 +38,11 @@ std::optional<std::uint64_t> PricingWork(const ShapeSet& shapes,
 // An empty layout of value 0 where no shape has a value.
 PricedLayout BestLayout(const ShapeSet& shapes, const std::vector<std::int32_t>& values);
 
+// The same search, giving besides its best layout up to count - 1 others from the same tables:
+// for each first cut of the whole area, the most valuable first, down to a value of atLeast,
+// the best layout with that first cut (no layout twice).
+std::vector<PricedLayout> BestLayouts(const ShapeSet& shapes,
+                                      const std::vector<std::int32_t>& values, std::size_t count,
+                                      std::int64_t atLeast);
+
 } // namespace vendaro::gang

@@ -34,7 +34,35 @@ long Textbook(const ShapeSet& shapes, const std::vector<std::int32_t>& values) {
     return at(across, down);
 }
 
-// Random shapes of a few millimetres on areas up to 70 by 60, with random values, some 0.
+// The layout holds what it is worth, inside the area, and a guillotine cuts it.
+void ExpectSound(const ShapeSet& shapes, const std::vector<std::int32_t>& values,
+                 const PricedLayout& found) {
+    long worth = 0;
+    std::vector<gangtest::Box> boxes;
+    for (const LayoutNode& node : found.Geometry.Nodes) {
+        if (node.What != LayoutNode::Kind::Block)
+            continue;
+        const Shape& shape = shapes.Shapes[node.Shape];
+        EXPECT_LE(node.Columns * shape.Across, node.Across);
+        EXPECT_LE(node.Rows * shape.Down, node.Down);
+        worth += node.Copies() * values[node.Shape];
+        for (long r = 0; r < node.Rows; ++r)
+            for (long c = 0; c < node.Columns; ++c)
+                boxes.push_back({node.X + c * shape.Across, node.Y + r * shape.Down,
+                                 shape.Across, shape.Down});
+    }
+    EXPECT_EQ(worth, found.Value);
+    for (const gangtest::Box& b : boxes) {
+        EXPECT_GE(b.x, 0);
+        EXPECT_GE(b.y, 0);
+        EXPECT_LE(b.x + b.width, shapes.Across);
+        EXPECT_LE(b.y + b.height, shapes.Down);
+    }
+    EXPECT_TRUE(gangtest::Guillotine(boxes, 0, 0));
+}
+
+// Random shapes of a few millimetres on areas up to 70 by 60, with random values, some 0;
+// besides the best, the best layouts of other first cuts, each sound and no better.
 TEST(Pricing, BestLayoutIsTheTextbookOptimum) {
     std::mt19937 random(20240527);
     for (int round = 0; round < 60; ++round) {
@@ -53,29 +81,13 @@ TEST(Pricing, BestLayoutIsTheTextbookOptimum) {
         const PricedLayout found = BestLayout(shapes, values);
         EXPECT_EQ(found.Value, Textbook(shapes, values));
 
-        // The layout holds what it is worth, and a guillotine cuts it.
-        long worth = 0;
-        std::vector<gangtest::Box> boxes;
-        for (const LayoutNode& node : found.Geometry.Nodes) {
-            if (node.What != LayoutNode::Kind::Block)
-                continue;
-            const Shape& shape = shapes.Shapes[node.Shape];
-            EXPECT_LE(node.Columns * shape.Across, node.Across);
-            EXPECT_LE(node.Rows * shape.Down, node.Down);
-            worth += node.Copies() * values[node.Shape];
-            for (long r = 0; r < node.Rows; ++r)
-                for (long c = 0; c < node.Columns; ++c)
-                    boxes.push_back({node.X + c * shape.Across, node.Y + r * shape.Down,
-                                     shape.Across, shape.Down});
+        ExpectSound(shapes, values, found);
+        const std::vector<PricedLayout> several = BestLayouts(shapes, values, 4, 1);
+        EXPECT_EQ(several.front().Value, found.Value);
+        for (const PricedLayout& other : several) {
+            EXPECT_LE(other.Value, found.Value);
+            ExpectSound(shapes, values, other);
         }
-        EXPECT_EQ(worth, found.Value);
-        for (const gangtest::Box& b : boxes) {
-            EXPECT_GE(b.x, 0);
-            EXPECT_GE(b.y, 0);
-            EXPECT_LE(b.x + b.width, shapes.Across);
-            EXPECT_LE(b.y + b.height, shapes.Down);
-        }
-        EXPECT_TRUE(gangtest::Guillotine(boxes, 0, 0));
     }
 }
 
