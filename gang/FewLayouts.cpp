@@ -70,9 +70,10 @@ private:
     }
 
     std::optional<GroupRun> Pack(std::size_t first, std::size_t last, std::int64_t sheets) {
-        if (tries_ == 0)
+        // A packing costs a try a job of it.
+        if (tries_ < last - first)
             return std::nullopt;
-        --tries_;
+        tries_ -= last - first;
         std::vector<Demand> demands;
         for (std::size_t k = first; k < last; ++k) {
             const std::size_t job = order_[k];
@@ -104,14 +105,13 @@ std::vector<PrintPlan> FewLayoutPlans(const ShapeSet& shapes, ColumnPool& pool,
     Groups groups(shapes, pool, quantities, tries);
     const std::size_t m = groups.Jobs();
     // run[first][last - first - 1]: the group's layout; a group that does not fit ends the
-    // groups that start where it does (a larger one would fit no better).
+    // groups that start where it does (a larger one would fit no better). The small groups
+    // first, so that where the tries run out, only large groups are left untried.
     std::vector<std::vector<std::optional<GroupRun>>> run(m);
-    for (std::size_t first = 0; first < m; ++first)
-        for (std::size_t last = first + 1; last <= m; ++last) {
-            run[first].push_back(groups.Run(first, last));
-            if (!run[first].back())
-                break;
-        }
+    for (std::size_t length = 1; length <= m; ++length)
+        for (std::size_t first = 0; first + length <= m; ++first)
+            if (run[first].size() == length - 1 && (length == 1 || run[first].back()))
+                run[first].push_back(groups.Run(first, first + length));
 
     // best[k][e]: the cheapest plan of the first e jobs in k layouts.
     constexpr double None = std::numeric_limits<double>::infinity();

@@ -17,55 +17,54 @@ std::vector<std::size_t> LongestFirst(const PrintPlan& plan) {
     return order;
 }
 
-std::vector<std::int64_t> Spare(const ColumnPool& pool, const PrintPlan& plan,
-                                const std::vector<std::int64_t>& quantities) {
+void LowerSheets(const ColumnPool& pool, PrintPlan& plan,
+                 const std::vector<std::int64_t>& quantities) {
+    // What each job has to spare over its quantity, kept as runs shorten.
     std::vector<std::int64_t> spare = Printed(pool, plan, quantities.size());
     for (std::size_t job = 0; job < spare.size(); ++job)
         spare[job] -= quantities[job];
-    return spare;
-}
-
-void LowerSheets(const ColumnPool& pool, PrintPlan& plan,
-                 const std::vector<std::int64_t>& quantities) {
     for (const std::size_t r : LongestFirst(plan)) {
-        // The most sheets the run can drop: what each of its jobs has to spare over its copies.
-        std::vector<std::int64_t> spare = Spare(pool, plan, quantities);
+        const std::vector<std::int64_t>& copies = pool[plan[r].Column].Copies;
         std::int64_t drop = plan[r].Sheets;
         for (std::size_t job = 0; job < quantities.size(); ++job)
-            if (pool[plan[r].Column].Copies[job] > 0)
-                drop = std::min(drop, spare[job] / pool[plan[r].Column].Copies[job]);
+            if (copies[job] > 0)
+                drop = std::min(drop, spare[job] / copies[job]);
         plan[r].Sheets -= drop;
+        for (std::size_t job = 0; job < quantities.size(); ++job)
+            spare[job] -= drop * copies[job];
     }
     plan = Merged(plan);
 }
 
-// The plan's shares made editable: each run's slots as a matrix of shape by job.
-struct Editable {
-    std::vector<std::vector<std::vector<std::int64_t>>> slots; // [run][shape][job]
-};
+// The plan's slots made editable: each run's shares.
+using Editable = std::vector<Shares>;
 
-Editable ToEditable(const ShapeSet& shapes, const ColumnPool& pool, const PrintPlan& plan) {
-    const std::size_t jobs = shapes.OfJob.size();
+Editable ToEditable(const ColumnPool& pool, const PrintPlan& plan) {
     Editable e;
-    for (const PrintRun& run : plan) {
-        auto& m = e.slots.emplace_back(shapes.Shapes.size(), std::vector<std::int64_t>(jobs, 0));
-        for (std::size_t s = 0; s < shapes.Shapes.size(); ++s)
-            for (const Share& share : pool[run.Column].Slots[s])
-                m[s][share.Job] += share.Slots;
-    }
+    for (const PrintRun& run : plan)
+        e.push_back(pool[run.Column].Slots);
     return e;
 }
 
-// The plan with its runs' slots as the matrix says, each run's layout the same geometry.
+// The slots of `job` among the shares of one shape, added (at none) where it has none.
+std::int64_t& SlotsOf(std::vector<Share>& shares, std::size_t job) {
+    for (Share& share : shares)
+        if (share.Job == job)
+            return share.Slots;
+    shares.push_back({job, 0});
+    return shares.back().Slots;
+}
+
+// The plan with its runs' slots as the shares say, each run's layout the same geometry.
 PrintPlan FromEditable(const ShapeSet& shapes, ColumnPool& pool, const PrintPlan& plan,
                        const Editable& e) {
     PrintPlan out;
     for (std::size_t r = 0; r < plan.size(); ++r) {
-        Shares shares(shapes.Shapes.size());
-        for (std::size_t s = 0; s < shapes.Shapes.size(); ++s)
-            for (const ShapeUse& use : shapes.Shapes[s].Uses)
-                if (e.slots[r][s][use.Job] > 0)
-                    shares[s].push_back({use.Job, e.slots[r][s][use.Job]});
+        Shares shares = e[r];
+        for (auto& ofShape : shares)
+            ofShape.erase(std::remove_if(ofShape.begin(), ofShape.end(),
+                                         [](const Share& share) { return share.Slots == 0; }),
+                          ofShape.end());
         const Column column = MakeColumn(shapes, pool[plan[r].Column].Geometry, std::move(shares));
         out.push_back({pool.Add(column), plan[r].Sheets});
     }
@@ -75,9 +74,9 @@ PrintPlan FromEditable(const ShapeSet& shapes, ColumnPool& pool, const PrintPlan
 std::vector<std::int64_t> PrintedOf(const Editable& e, const PrintPlan& plan, std::size_t jobs) {
     std::vector<std::int64_t> printed(jobs, 0);
     for (std::size_t r = 0; r < plan.size(); ++r)
-        for (const auto& ofShape : e.slots[r])
-            for (std::size_t job = 0; job < jobs; ++job)
-                printed[job] += ofShape[job] * plan[r].Sheets;
+        for (const auto& ofShape : e[r])
+            for (const Share& share : ofShape)
+                printed[share.Job] += share.Slots * plan[r].Sheets;
     return printed;
 }
 
@@ -96,20 +95,19 @@ bool MakeUp(const ShapeSet& shapes, Editable& e, const PrintPlan& plan,
             if (sheets == 0)
                 continue;
             for (const std::size_t s : shapes.OfJob[needy]) {
-                for (const ShapeUse& use : shapes.Shapes[s].Uses) {
-                    const std::size_t giver = use.Job;
+                for (std::size_t k = 0; k < e[r][s].size(); ++k) {
+                    const std::size_t giver = e[r][s][k].Job;
                     if (giver == needy || printed[needy] >= quantities[needy])
                         continue;
-                    std::int64_t& from = e.slots[r][s][giver];
-                    const std::int64_t canGive =
-                        std::min(from, (printed[giver] - quantities[giver]) / sheets);
+                    const std::int64_t canGive = std::min(
+                        e[r][s][k].Slots, (printed[giver] - quantities[giver]) / sheets);
                     const std::int64_t wanted =
                         (quantities[needy] - printed[needy] + sheets - 1) / sheets;
                     const std::int64_t moved = std::min(canGive, wanted);
                     if (moved <= 0)
                         continue;
-                    from -= moved;
-                    e.slots[r][s][needy] += moved;
+                    e[r][s][k].Slots -= moved;
+                    SlotsOf(e[r][s], needy) += moved;
                     printed[giver] -= moved * sheets;
                     printed[needy] += moved * sheets;
                 }
@@ -121,21 +119,27 @@ bool MakeUp(const ShapeSet& shapes, Editable& e, const PrintPlan& plan,
     return true;
 }
 
-// Each run a sheet shorter where the slots can be moved to make up for it, until none can.
+// Each run a sheet shorter where the slots can be moved to make up for it, until none can
+// or MaxSlotMoves sheets are saved.
+constexpr int MaxSlotMoves = 64;
+
 void MoveSlots(const ShapeSet& shapes, ColumnPool& pool, PrintPlan& plan,
                const std::vector<std::int64_t>& quantities) {
-    for (bool better = true; better;) {
-        better = false;
+    for (int moves = 0; moves < MaxSlotMoves; ++moves) {
+        bool better = false;
+        const Editable e = ToEditable(pool, plan);
         for (const std::size_t r : LongestFirst(plan)) {
             PrintPlan shorter = plan;
             --shorter[r].Sheets;
-            Editable e = ToEditable(shapes, pool, shorter);
-            if (!MakeUp(shapes, e, shorter, quantities))
+            Editable moved = e;
+            if (!MakeUp(shapes, moved, shorter, quantities))
                 continue;
-            plan = Merged(FromEditable(shapes, pool, shorter, e));
+            plan = Merged(FromEditable(shapes, pool, shorter, moved));
             better = true;
             break;
         }
+        if (!better)
+            return;
     }
 }
 
@@ -144,15 +148,16 @@ void MoveSlots(const ShapeSet& shapes, ColumnPool& pool, PrintPlan& plan,
 void TrimOvers(const ShapeSet& shapes, ColumnPool& pool, PrintPlan& plan,
                const std::vector<std::int64_t>& quantities,
                const std::vector<std::int64_t>& oversAccepted) {
-    Editable e = ToEditable(shapes, pool, plan);
+    Editable e = ToEditable(pool, plan);
     std::vector<std::int64_t> printed = PrintedOf(e, plan, quantities.size());
     for (const std::size_t r : LongestFirst(plan))
-        for (auto& ofShape : e.slots[r])
-            for (std::size_t job = 0; job < quantities.size(); ++job) {
+        for (auto& ofShape : e[r])
+            for (Share& share : ofShape) {
+                const std::size_t job = share.Job;
                 const std::int64_t beyond = printed[job] - quantities[job] - oversAccepted[job];
                 const std::int64_t drop =
-                    std::min(ofShape[job], std::max<std::int64_t>(0, beyond) / plan[r].Sheets);
-                ofShape[job] -= drop;
+                    std::min(share.Slots, std::max<std::int64_t>(0, beyond) / plan[r].Sheets);
+                share.Slots -= drop;
                 printed[job] -= drop * plan[r].Sheets;
             }
     plan = FromEditable(shapes, pool, plan, e);

@@ -5,7 +5,7 @@
 //   does, the longest runs first;
 // - slots moved: a run is tried a sheet shorter with the copies that this leaves short made up
 //   by slots given anew in the plan's layouts (a slot of a job with copies to spare, in a
-//   shape the short job takes, becomes the short job's);
+//   shape the short job takes, becomes the short job's), up to 64 sheets a call;
 // Each step keeps the plan whole and never makes it cost more. Last of all, apart:
 // - fewer overs: a slot whose copies its job does not need, over all the runs of its layout
 //   and beyond the overs its customer takes, is left empty.

@@ -5,6 +5,7 @@
 #include "Refit.h"
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
 
 namespace vendaro::gang {
@@ -86,12 +87,24 @@ public:
     // The best plan one move makes of `plan`, or the plan itself: every move's plan with its
     // runs shortened, the few best of them improved whole.
     PrintPlan BestMove(const PrintPlan& plan) {
+        // The moves of the shortest runs: dropped, or joined with any other run.
+        std::vector<std::size_t> shortest(plan.size());
+        std::iota(shortest.begin(), shortest.end(), std::size_t{0});
+        std::stable_sort(shortest.begin(), shortest.end(), [&](std::size_t x, std::size_t y) {
+            return plan[x].Sheets < plan[y].Sheets;
+        });
+        shortest.resize(std::min(shortest.size(), MovedRuns));
         std::vector<PrintPlan> moved;
-        for (std::size_t a = 0; a < plan.size(); ++a) {
+        for (std::size_t k = 0; k < shortest.size(); ++k) {
+            const std::size_t a = shortest[k];
             Consider(moved, Dropped(plan, a));
-            for (std::size_t b = a + 1; b < plan.size(); ++b)
-                for (PrintPlan& merged : Joined(plan, a, b))
+            for (std::size_t b = 0; b < plan.size(); ++b) {
+                const auto at = std::find(shortest.begin(), shortest.end(), b);
+                if (b == a || (at != shortest.end() && at < shortest.begin() + static_cast<long>(k)))
+                    continue; // the pair is tried once
+                for (PrintPlan& merged : Joined(plan, std::min(a, b), std::max(a, b)))
                     Consider(moved, std::move(merged));
+            }
         }
         std::stable_sort(moved.begin(), moved.end(), [&](const PrintPlan& x, const PrintPlan& y) {
             return Better(x, y, cost_);
@@ -107,9 +120,18 @@ public:
 
 private:
     static constexpr std::size_t ImprovedMoves = 4;
+    // The runs whose moves are tried, the shortest: a long run is a dense layout of the
+    // programme's, which joining seldom pays for.
+    static constexpr std::size_t MovedRuns = 12;
 
+    // A move's plan, its runs shortened; it costs tries by its size (a try for every 1024
+    // runs times jobs), so that long lists stop as soon as short ones do.
     void Consider(std::vector<PrintPlan>& moved, std::optional<PrintPlan> candidate) {
-        if (candidate && Covers(pool_, *candidate, quantities_))
+        if (!candidate)
+            return;
+        const std::size_t cost = 1 + candidate->size() * quantities_.size() / 1024;
+        tries_ -= std::min(tries_, cost);
+        if (Covers(pool_, *candidate, quantities_))
             moved.push_back(Shortened(pool_, std::move(*candidate), quantities_));
     }
 

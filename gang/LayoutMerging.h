@@ -3,9 +3,9 @@
 // Fewer layouts, where a layout costs more than the sheets it saves: two layouts of the plan
 // become one (a geometry of either with its slots given anew to the jobs of both, or a new
 // packing of them), or one layout is dropped and its jobs printed on more sheets of the
-// layouts that hold them already. Each move is taken only where the plan costs less, the
-// best move of a pass first, pass after pass until none is left; every try of a layout is
-// taken from `tries`.
+// layouts that hold them already; the moves of the shortest runs are tried. Each move is
+// taken only where the plan costs less, the best move of a pass first, pass after pass until
+// none is left; every try of a layout is taken from `tries`.
 
 #include "ColumnPool.h"
 #include "Shapes.h"

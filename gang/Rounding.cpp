@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 
 namespace vendaro::gang {
@@ -72,10 +73,18 @@ PrintPlan RoundWithRepair(const ShapeSet& shapes, ColumnPool& pool,
         }
         if (best <= 0)
             break; // nothing covers what is left: the caller finds the plan short
+        // As many sheets as print only copies still needed: one at least.
+        const std::vector<std::int64_t>& copies =
+            bestRun < plan.size() ? pool[plan[bestRun].Column].Copies : bestColumn.Copies;
+        std::int64_t more = std::numeric_limits<std::int64_t>::max();
+        for (std::size_t job = 0; job < jobs; ++job)
+            if (copies[job] > 0 && need[job] > 0)
+                more = std::min(more, need[job] / copies[job]);
+        more = std::max<std::int64_t>(1, more);
         if (bestRun < plan.size())
-            ++plan[bestRun].Sheets;
+            plan[bestRun].Sheets += more;
         else
-            plan.push_back({pool.Add(std::move(bestColumn)), 1});
+            plan.push_back({pool.Add(std::move(bestColumn)), more});
         update();
     }
     return plan;

@@ -2,10 +2,11 @@
 
 // Rounding with repair: whole sheets from the master's optimum. Each layout of the optimum
 // gets its sheets rounded down, which never prints more than the master asks; what the jobs
-// still need is then covered a sheet at a time, each time by the better of one more sheet of
-// a layout already in the plan or one sheet of a layout of the pool with its slots given to
-// the jobs still short (Refit.h) or of the densest sheet of what they still need
-// (ResidualLayout.h), by the copies' area it covers for what it costs.
+// still need is then covered step by step, each time by the better of more sheets of a layout
+// already in the plan or a layout of the pool with its slots given to the jobs still short
+// (Refit.h) or the densest sheet of what they still need (ResidualLayout.h), by the copies'
+// area its first sheet covers for what it costs; a step prints as many sheets as print only
+// copies still needed, one at least.
 
 #include "ColumnPool.h"
 #include "Shapes.h"
