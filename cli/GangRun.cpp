@@ -18,12 +18,14 @@ namespace {
 // The file of layout `number` (from 1): the --svg name with "-N" before its ".svg", or after
 // it where it has no such ending.
 std::string PictureName(const std::string& path, std::size_t number) {
-    const std::string suffix = "-" + std::to_string(number);
     constexpr std::string_view Ending = ".svg";
-    if (path.size() > Ending.size() && path.compare(path.size() - Ending.size(), Ending.size(),
-                                                    Ending) == 0)
-        return path.substr(0, path.size() - Ending.size()) + suffix + std::string(Ending);
-    return path + suffix + std::string(Ending);
+    const bool ends = path.size() > Ending.size() &&
+                      path.compare(path.size() - Ending.size(), Ending.size(), Ending) == 0;
+    // Appended piece by piece: "text" + std::string trips a false -Wrestrict of g++ 12.
+    std::string name = ends ? path.substr(0, path.size() - Ending.size()) : path;
+    name.push_back('-');
+    name.append(std::to_string(number)).append(Ending);
+    return name;
 }
 
 // A message of the run as a whole (the sheet's), as a plan's message is given.

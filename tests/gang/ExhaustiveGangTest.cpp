@@ -25,17 +25,6 @@ GangPlan Planned(const GangRequest& request) {
     return std::get<GangPlan>(std::move(planned));
 }
 
-std::string Describe(const GangRequest& r) {
-    std::string text = std::to_string(r.Sheet.Across) + "x" + std::to_string(r.Sheet.Down) +
-                       " gap " + std::to_string(r.Sheet.GapAcross) + "x" +
-                       std::to_string(r.Sheet.GapDown) + " cost " +
-                       std::to_string(r.LayoutCost) + ":";
-    for (const GangJob& j : r.Jobs)
-        text += " " + std::to_string(j.Width) + "x" + std::to_string(j.Height) + "+" +
-                std::to_string(j.Bleed) + " q" + std::to_string(j.Quantity) + " g" +
-                std::to_string(static_cast<int>(j.Grain));
-    return text;
-}
 
 // Random tiny lists: two or three jobs of a few copies on areas of about 12 by 10 mm, with
 // gaps, bleeds and grains, at no layout cost and at a cost of 2 and 5 sheets.
@@ -60,7 +49,7 @@ TEST(ExhaustiveGang, BoundAndCostAgainstTheBestPlan) {
                 job.Width = job.Height = 2;
             request.Jobs.push_back(job);
         }
-        SCOPED_TRACE(Describe(request));
+        SCOPED_TRACE(gangtest::Describe(request));
         const GangPlan plan = Planned(request);
         ASSERT_EQ(gangtest::PlanFaults(request, plan), "");
         const gangtest::Optimum best = gangtest::BestPlan(request);

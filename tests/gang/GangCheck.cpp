@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <sstream>
 
 namespace gangtest {
 
@@ -79,6 +80,16 @@ bool Guillotine(std::vector<Box> boxes, long gapAcross, long gapDown) {
         }
     }
     return false;
+}
+
+std::string Describe(const GangRequest& r) {
+    std::ostringstream text;
+    text << r.Sheet.Across << "x" << r.Sheet.Down << " gap " << r.Sheet.GapAcross << "x"
+         << r.Sheet.GapDown << " cost " << r.LayoutCost << ":";
+    for (const GangJob& j : r.Jobs)
+        text << " " << j.Width << "x" << j.Height << "+" << j.Bleed << " q" << j.Quantity << " g"
+             << static_cast<int>(j.Grain) << " o" << j.OversAccepted;
+    return text.str();
 }
 
 double AreaBound(const GangRequest& request) {

@@ -34,6 +34,9 @@ std::string PlanFaults(const vendaro::gang::GangRequest& request,
 // across the piece in hand, each through a gap at least as wide as the gap that way.
 bool Guillotine(std::vector<Box> boxes, long gapAcross, long gapDown);
 
+// The request in one line, for the trace of a failed check.
+std::string Describe(const vendaro::gang::GangRequest& request);
+
 // The area bound, worked out on its own: each job's copies' area (bleed and the gaps after
 // it, the smaller way round its grain allows) over the usable area grown by the gaps.
 double AreaBound(const vendaro::gang::GangRequest& request);

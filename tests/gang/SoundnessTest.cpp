@@ -45,15 +45,6 @@ GangRequest RandomList(std::mt19937& random, GangSheet sheet, int jobs, int smal
     return request;
 }
 
-std::string Describe(const GangRequest& r) {
-    std::string text = std::to_string(r.Sheet.Across) + "x" + std::to_string(r.Sheet.Down) +
-                       " gap " + std::to_string(r.Sheet.GapAcross) + "x" +
-                       std::to_string(r.Sheet.GapDown) + " cost " + std::to_string(r.LayoutCost);
-    for (const GangJob& j : r.Jobs)
-        text += " " + std::to_string(j.Width) + "x" + std::to_string(j.Height) + "+" +
-                std::to_string(j.Bleed) + " q" + std::to_string(j.Quantity);
-    return text;
-}
 
 TEST(GangSoundness, RandomListsOnSmallSheets) {
     std::mt19937 random(1905);
@@ -63,7 +54,7 @@ TEST(GangSoundness, RandomListsOnSmallSheets) {
                               static_cast<int>(random() % 4), static_cast<int>(random() % 4)};
         const GangRequest request =
             RandomList(random, sheet, 1 + static_cast<int>(random() % 10), 8, 45);
-        SCOPED_TRACE(Describe(request));
+        SCOPED_TRACE(gangtest::Describe(request));
         const GangPlan plan = Planned(request);
         EXPECT_EQ(gangtest::PlanFaults(request, plan), "");
     }
