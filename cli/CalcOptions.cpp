@@ -19,9 +19,9 @@ namespace vendaro::cli {
 namespace {
 
 constexpr std::array<std::string_view, 17> ValueOptions = {
-    "--format",  "--sheet", "--width", "--height",    "--hmargin", "--vmargin",
-    "--run",     "--batch", "--delimiter", "--encoding", "--gap",  "--bleed",
-    "--grain",   "--sheets", "--svg",  "--gang",     "--layout-cost"};
+    "--format", "--sheet",  "--width",     "--height",   "--hmargin",    "--vmargin",
+    "--run",    "--batch",  "--delimiter", "--encoding", "--gap",        "--bleed",
+    "--grain",  "--sheets", "--svg",       "--gang",     "--layout-cost"};
 
 // "--width=" means an empty text, as "--width ''" does; the option parser reads the joined
 // form with nothing after "=" as a missing value, so it gets the split form instead.

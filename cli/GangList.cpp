@@ -33,8 +33,7 @@ std::size_t ColumnNamed(std::string_view cell) {
     };
     for (std::size_t column = 0; column < GangColumns.size(); ++column)
         if (std::equal(cell.begin(), cell.end(), GangColumns[column].begin(),
-                       GangColumns[column].end(),
-                       [&](char a, char b) { return lower(a) == b; }))
+                       GangColumns[column].end(), [&](char a, char b) { return lower(a) == b; }))
             return column;
     return GangColumns.size();
 }

@@ -44,9 +44,9 @@ struct GangListJob {
 };
 
 struct GangList {
-    std::vector<std::string> Header;                 // the header row's cells, as given
+    std::vector<std::string> Header;                  // the header row's cells, as given
     std::array<std::size_t, GangColumns.size()> Cell; // each column's cell, or Absent
-    std::vector<std::size_t> Other;                  // the cells of the other columns
+    std::vector<std::size_t> Other;                   // the cells of the other columns
     std::vector<GangListJob> Jobs;
     static constexpr std::size_t Absent = static_cast<std::size_t>(-1);
 };

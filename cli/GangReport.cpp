@@ -86,8 +86,8 @@ nlohmann::ordered_json JobJson(const GangOutcome& o, std::size_t j) {
     const auto message = JobMessage(o, j);
     const gang::GangJob& job = listed.Job;
     if (listed.Fault) {
-        for (const char* key : {"width", "height", "quantity", "printed", "overs",
-                                "overs_accepted", "overs_beyond"})
+        for (const char* key :
+             {"width", "height", "quantity", "printed", "overs", "overs_accepted", "overs_beyond"})
             object[key] = nullptr;
     } else {
         object["width"] = job.Width;
@@ -103,8 +103,8 @@ nlohmann::ordered_json JobJson(const GangOutcome& o, std::size_t j) {
         object["overs_accepted"] = job.OversAccepted;
         object["overs_beyond"] = orNull(answer.OversBeyond);
     }
-    object["message"] = message ? nlohmann::ordered_json(std::string(*message))
-                                : nlohmann::ordered_json(nullptr);
+    object["message"] =
+        message ? nlohmann::ordered_json(std::string(*message)) : nlohmann::ordered_json(nullptr);
     nlohmann::ordered_json columns = nlohmann::ordered_json::object();
     for (const std::size_t cell : o.List.Other)
         columns[o.List.Header[cell]] = listed.Cells[cell];

@@ -67,9 +67,8 @@ int RunGang(const CalcRequest& request, std::istream& stdinStream, std::ostream&
         return Message(none->Message, request.Json, out, err);
     o.Origin = plan::CentredOrigin(*horizField, *vertField);
     o.List = std::move(std::get<GangList>(read));
-    o.Request.Sheet = {std::get<plan::CopyJob>(usable).Across,
-                       std::get<plan::CopyJob>(usable).Down, options.Options.GapAcross,
-                       options.Options.GapDown};
+    o.Request.Sheet = {std::get<plan::CopyJob>(usable).Across, std::get<plan::CopyJob>(usable).Down,
+                       options.Options.GapAcross, options.Options.GapDown};
     o.Request.LayoutCost = request.Gang->LayoutCost;
     for (const GangListJob& job : o.List.Jobs) {
         if (job.Fault) {

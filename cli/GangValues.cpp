@@ -55,7 +55,8 @@ std::optional<std::int64_t> ParseOvers(std::string_view text, std::int32_t quant
             return 0;
         // quantity * share / 100, rounded down, in 128 bits: up to 2^31 * 10^15.
         __extension__ typedef __int128 Wide;
-        return static_cast<std::int64_t>(Wide{quantity} * share->Units / (Wide{100} * share->Scale));
+        return static_cast<std::int64_t>(Wide{quantity} * share->Units /
+                                         (Wide{100} * share->Scale));
     }
     if (const auto copies = TextToInt(text))
         return *copies;

@@ -106,10 +106,10 @@ private:
                       std::pair{(copies + tallRows - 1) / tallRows, tallRows}}) {
                     // Lower is better: what the choice weighs.
                     const std::int64_t leftOver =
-                        choice_ == Choice::Widest    ? -bc * shape.Across
-                        : choice_ == Choice::Tallest ? -br * shape.Down
-                                                     : node.Across * node.Down -
-                                                           bc * shape.Across * br * shape.Down;
+                        choice_ == Choice::Widest ? -bc * shape.Across
+                        : choice_ == Choice::Tallest
+                            ? -br * shape.Down
+                            : node.Across * node.Down - bc * shape.Across * br * shape.Down;
                     if (!whole || leftOver < best.leftOver) {
                         best = {f, s, bc, br, leftOver};
                         whole = any = true;

@@ -77,8 +77,7 @@ Generation GenerateColumns(const ShapeSet& shapes, const std::vector<std::int64_
             break;
         out.MasterSheets = master.Objective();
         const std::vector<double> prices = master.Duals();
-        Priced priced =
-            PriceLayouts(shapes, prices, pricingWork, ColumnsARound, 1 + WorthMargin);
+        Priced priced = PriceLayouts(shapes, prices, pricingWork, ColumnsARound, 1 + WorthMargin);
         if (priced.Searched || priced.Bound > 0)
             out.LowerBound = std::max(out.LowerBound, PriceOfQuantities(prices, quantities) /
                                                           std::max(1.0, priced.Bound));

@@ -11,8 +11,7 @@ std::size_t ColumnPool::Add(Column column) {
     return at->second;
 }
 
-std::vector<std::int64_t> Printed(const ColumnPool& pool, const PrintPlan& plan,
-                                  std::size_t jobs) {
+std::vector<std::int64_t> Printed(const ColumnPool& pool, const PrintPlan& plan, std::size_t jobs) {
     std::vector<std::int64_t> printed(jobs, 0);
     for (const PrintRun& run : plan)
         for (std::size_t job = 0; job < jobs; ++job)
@@ -41,9 +40,8 @@ PrintPlan Merged(const PrintPlan& plan) {
     for (const PrintRun& run : plan) {
         if (run.Sheets <= 0)
             continue;
-        const auto same = std::find_if(merged.begin(), merged.end(), [&](const PrintRun& m) {
-            return m.Column == run.Column;
-        });
+        const auto same = std::find_if(merged.begin(), merged.end(),
+                                       [&](const PrintRun& m) { return m.Column == run.Column; });
         if (same != merged.end())
             same->Sheets += run.Sheets;
         else

@@ -42,7 +42,8 @@ public:
             most = std::max(most, quantities_[job]);
         }
         const auto fewest = std::max<std::int64_t>(
-            1, static_cast<std::int64_t>(area / static_cast<double>(shapes_.Across * shapes_.Down)));
+            1,
+            static_cast<std::int64_t>(area / static_cast<double>(shapes_.Across * shapes_.Down)));
         auto found = Pack(first, last, most);
         if (!found)
             return std::nullopt;
@@ -85,8 +86,8 @@ private:
         // The filling may have made room for fewer sheets.
         std::int64_t needed = 1;
         for (const Demand& d : demands)
-            needed = std::max(needed, (d.Quantity + column->Copies[d.Job] - 1) /
-                                          column->Copies[d.Job]);
+            needed =
+                std::max(needed, (d.Quantity + column->Copies[d.Job] - 1) / column->Copies[d.Job]);
         return GroupRun{pool_.Add(std::move(*column)), needed};
     }
 

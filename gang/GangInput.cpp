@@ -24,10 +24,10 @@ std::optional<std::string_view> GangJobFault(const GangSheet& sheet, const GangJ
     if (width > std::numeric_limits<std::int32_t>::max() ||
         height > std::numeric_limits<std::int32_t>::max())
         return planner::GrownCopyOutOfRange;
-    const bool upright = job.Grain != plan::GrainRule::Turned && width <= sheet.Across &&
-                         height <= sheet.Down;
-    const bool turned = job.Grain != plan::GrainRule::Upright && height <= sheet.Across &&
-                        width <= sheet.Down;
+    const bool upright =
+        job.Grain != plan::GrainRule::Turned && width <= sheet.Across && height <= sheet.Down;
+    const bool turned =
+        job.Grain != plan::GrainRule::Upright && height <= sheet.Across && width <= sheet.Down;
     if (!upright && !turned)
         return texts::DoesNotFit;
     return std::nullopt;

@@ -56,9 +56,14 @@ Search Run(const GangRequest& request, const std::vector<GangJob>& jobs) {
     for (Column& column : generated.Columns)
         columns.push_back(out.pool.Add(std::move(column)));
 
-    PrintPlan start = RoundWithRepair(out.shapes, out.pool, columns, generated.Sheets, quantities,
-                                      request.LayoutCost, pricingWork);
-    start = Improve(out.shapes, out.pool, start, quantities);
+    // Whole sheets: the master's rounded, then the plans of few layouts; the cheapest of them
+    // starts the integer step.
+    const PrintPlan rounded =
+        Improve(out.shapes, out.pool,
+                RoundWithRepair(out.shapes, out.pool, columns, generated.Sheets, quantities,
+                                request.LayoutCost, pricingWork),
+                quantities);
+    PrintPlan start = rounded;
     // The integer step chooses among the layouts found so far and those of the plans of few
     // layouts, not among every group that the packing tried.
     std::set<std::size_t> candidates;
@@ -73,16 +78,21 @@ Search Run(const GangRequest& request, const std::vector<GangJob>& jobs) {
         if (Better(few, start, request.LayoutCost))
             start = few;
     }
-    for (const PrintRun& run : start)
-        candidates.insert(run.Column);
     const IntegerAnswer chosen =
         ChooseWholeSheets(out.pool, {candidates.begin(), candidates.end()}, quantities,
                           request.LayoutCost, start, limits.IntegerNodes);
     out.costSettled = chosen.Proved;
-    out.plan = Improve(out.shapes, out.pool, chosen.Plan, quantities);
-    out.plan = MergeLayouts(out.shapes, out.pool, out.plan, quantities, request.LayoutCost, tries);
-    if (!Better(out.plan, start, request.LayoutCost) && Better(start, out.plan, request.LayoutCost))
-        out.plan = start;
+    // The last improvement, of the integer step's plan and of the rounded one: joining and
+    // dropping layouts only ever makes fewer, so the rounded plan's many may end cheaper.
+    out.plan =
+        MergeLayouts(out.shapes, out.pool, Improve(out.shapes, out.pool, chosen.Plan, quantities),
+                     quantities, request.LayoutCost, tries);
+    if (request.LayoutCost > 0) {
+        const PrintPlan joined =
+            MergeLayouts(out.shapes, out.pool, rounded, quantities, request.LayoutCost, tries);
+        if (Better(joined, out.plan, request.LayoutCost))
+            out.plan = joined;
+    }
     std::vector<std::int64_t> oversAccepted;
     for (const GangJob& job : jobs)
         oversAccepted.push_back(job.OversAccepted);

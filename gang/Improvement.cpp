@@ -11,9 +11,8 @@ namespace {
 std::vector<std::size_t> LongestFirst(const PrintPlan& plan) {
     std::vector<std::size_t> order(plan.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return plan[a].Sheets > plan[b].Sheets;
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return plan[a].Sheets > plan[b].Sheets; });
     return order;
 }
 
@@ -99,8 +98,8 @@ bool MakeUp(const ShapeSet& shapes, Editable& e, const PrintPlan& plan,
                     const std::size_t giver = e[r][s][k].Job;
                     if (giver == needy || printed[needy] >= quantities[needy])
                         continue;
-                    const std::int64_t canGive = std::min(
-                        e[r][s][k].Slots, (printed[giver] - quantities[giver]) / sheets);
+                    const std::int64_t canGive =
+                        std::min(e[r][s][k].Slots, (printed[giver] - quantities[giver]) / sheets);
                     const std::int64_t wanted =
                         (quantities[needy] - printed[needy] + sheets - 1) / sheets;
                     const std::int64_t moved = std::min(canGive, wanted);

@@ -18,7 +18,7 @@
 namespace vendaro::gang {
 
 struct IntegerAnswer {
-    PrintPlan Plan; // the best found; the start where nothing better was
+    PrintPlan Plan;      // the best found; the start where nothing better was
     bool Proved = false; // no plan of the candidate layouts costs less
 };
 

@@ -51,8 +51,7 @@ void JoinAt(const ShapeSet& shapes, std::vector<LayoutNode>& nodes, std::size_t 
             node = joined;
             return;
         }
-        if (second.What == node.What &&
-            Continues(shapes, first, nodes[second.First], leftRight)) {
+        if (second.What == node.What && Continues(shapes, first, nodes[second.First], leftRight)) {
             Join(first, nodes[second.First], leftRight);
             node.Second = second.Second;
             continue;

@@ -8,9 +8,9 @@
 
 #include "Shapes.h"
 
+#include <compare>
 #include <cstddef>
 #include <cstdint>
-#include <compare>
 #include <limits>
 #include <vector>
 
@@ -23,9 +23,9 @@ struct LayoutNode {
     // The node's rectangle, from the usable area's top-left corner, with the gap after it.
     std::int64_t X = 0, Y = 0, Across = 0, Down = 0;
     Kind What = Kind::Block;
-    std::size_t First = 0, Second = 0; // a cut's parts: left or top first
-    std::size_t Shape = 0;             // a block's shape
-    std::size_t Job = NoJob;           // a block's job, once its slots are given out
+    std::size_t First = 0, Second = 0;  // a cut's parts: left or top first
+    std::size_t Shape = 0;              // a block's shape
+    std::size_t Job = NoJob;            // a block's job, once its slots are given out
     std::int64_t Columns = 0, Rows = 0; // a block's copies, from the node's top-left corner
 
     std::int64_t Copies() const { return What == Kind::Block ? Columns * Rows : 0; }

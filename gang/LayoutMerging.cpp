@@ -81,8 +81,7 @@ class Merger {
 public:
     Merger(const ShapeSet& shapes, ColumnPool& pool, const std::vector<std::int64_t>& quantities,
            double layoutCost, std::size_t& tries)
-        : shapes_(shapes), pool_(pool), quantities_(quantities), cost_(layoutCost),
-          tries_(tries) {}
+        : shapes_(shapes), pool_(pool), quantities_(quantities), cost_(layoutCost), tries_(tries) {}
 
     // The best plan one move makes of `plan`, or the plan itself: every move's plan with its
     // runs shortened, the few best of them improved whole.
@@ -100,7 +99,8 @@ public:
             Consider(moved, Dropped(plan, a));
             for (std::size_t b = 0; b < plan.size(); ++b) {
                 const auto at = std::find(shortest.begin(), shortest.end(), b);
-                if (b == a || (at != shortest.end() && at < shortest.begin() + static_cast<long>(k)))
+                if (b == a ||
+                    (at != shortest.end() && at < shortest.begin() + static_cast<long>(k)))
                     continue; // the pair is tried once
                 for (PrintPlan& merged : Joined(plan, std::min(a, b), std::max(a, b)))
                     Consider(moved, std::move(merged));

@@ -82,8 +82,8 @@ std::uint64_t TableBytes(const Frame& f) {
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 __attribute__((target_clones("avx2", "default")))
 #endif
-std::int32_t MaxPairSum(const std::int32_t* a, const std::int32_t* b, std::int64_t n,
-                        std::int32_t best) {
+std::int32_t
+MaxPairSum(const std::int32_t* a, const std::int32_t* b, std::int64_t n, std::int32_t best) {
     std::int32_t top = best;
     for (std::int64_t i = 0; i < n; ++i) {
         const std::int32_t sum = a[i] + b[i];
@@ -95,8 +95,8 @@ std::int32_t MaxPairSum(const std::int32_t* a, const std::int32_t* b, std::int64
 // F at every raster size, [ix * down + iy]. Rows of F at every millimetre across (and each
 // back to front) and columns at every millimetre down make each cut one pass; the rows are
 // worked through in bands that stay in the cache together.
-std::vector<std::int32_t> SolveTable(const ShapeSet& shapes, const std::vector<std::int32_t>& values,
-                                     const Frame& f) {
+std::vector<std::int32_t> SolveTable(const ShapeSet& shapes,
+                                     const std::vector<std::int32_t>& values, const Frame& f) {
     const std::size_t nx = f.across.Size();
     const std::size_t ny = f.down.Size();
     const std::int64_t width = f.across.Points().back();
@@ -139,13 +139,11 @@ std::vector<std::int32_t> SolveTable(const ShapeSet& shapes, const std::vector<s
                     v = std::max(v, row[x - 1]);
                 if (y > 0)
                     v = std::max(v, col[y - 1]);
-                for (std::int64_t x1 = f.minAcross; x1 <= x / 2 && !full(v, x, y);
-                     x1 += CutChunk) {
+                for (std::int64_t x1 = f.minAcross; x1 <= x / 2 && !full(v, x, y); x1 += CutChunk) {
                     const std::int64_t n = std::min(CutChunk, x / 2 - x1 + 1);
                     v = MaxPairSum(row + x1, rowBack + (width - x + x1), n, v);
                 }
-                for (std::int64_t y1 = f.minDown; y1 <= y / 2 && !full(v, x, y);
-                     y1 += CutChunk) {
+                for (std::int64_t y1 = f.minDown; y1 <= y / 2 && !full(v, x, y); y1 += CutChunk) {
                     const std::int64_t n = std::min(CutChunk, y / 2 - y1 + 1);
                     v = MaxPairSum(col + y1, colBack + (height - y + y1), n, v);
                 }
@@ -247,7 +245,9 @@ public:
     }
 
 private:
-    std::int64_t F(std::size_t ix, std::size_t iy) const { return table_[ix * f_.down.Size() + iy]; }
+    std::int64_t F(std::size_t ix, std::size_t iy) const {
+        return table_[ix * f_.down.Size() + iy];
+    }
 
     // The shape whose grid alone gives the raster size its value, if one does.
     std::optional<std::size_t> GridShape(std::size_t ix, std::size_t iy) const {

@@ -10,7 +10,6 @@
 
 namespace vendaro::gang {
 
-
 PrintPlan RoundWithRepair(const ShapeSet& shapes, ColumnPool& pool,
                           const std::vector<std::size_t>& columns,
                           const std::vector<double>& sheets,
@@ -53,9 +52,9 @@ PrintPlan RoundWithRepair(const ShapeSet& shapes, ColumnPool& pool,
         }
         for (const std::size_t g : geometries) {
             const Layout& geometry = pool[g].Geometry;
-            Column refit = MakeColumn(
-                shapes, geometry,
-                Refit(shapes, SlotsByShape(geometry, shapes.Shapes.size()), need, 1));
+            Column refit =
+                MakeColumn(shapes, geometry,
+                           Refit(shapes, SlotsByShape(geometry, shapes.Shapes.size()), need, 1));
             const double value = CoveredArea(shapes, refit.Copies, need) / (1 + layoutCost);
             if (value > best) {
                 best = value;

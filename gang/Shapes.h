@@ -33,7 +33,7 @@ struct Shape {
 struct ShapeSet {
     std::int64_t Across = 0; // the usable area with the gap added, mm
     std::int64_t Down = 0;
-    std::vector<Shape> Shapes;                    // in the order first met, job by job
+    std::vector<Shape> Shapes;                   // in the order first met, job by job
     std::vector<std::vector<std::size_t>> OfJob; // each job's shapes: upright first
 };
 

@@ -184,7 +184,7 @@ void DropEmptySeconds(std::vector<LayoutNode>& nodes, std::size_t at) {
 
 Layout GiveOutSlots(const ShapeSet& shapes, const Layout& geometry, const Shares& shares) {
     std::vector<LayoutNode> nodes = geometry.Nodes;
-    std::vector<std::size_t> share(shapes.Shapes.size(), 0); // the next share of each shape
+    std::vector<std::size_t> share(shapes.Shapes.size(), 0);  // the next share of each shape
     std::vector<std::int64_t> given(shapes.Shapes.size(), 0); // slots of it given already
     Builder builder(shapes, nodes);
     const std::size_t blocks = nodes.size();

@@ -209,20 +209,28 @@ namespace {
 // Fills and their outlines for the copies of one colour, in turn; the bleed's red is not
 // among them.
 constexpr std::string_view Fills[][2] = {
-    {"#cfe2f3", "#3d6fb4"}, {"#d9ead3", "#4f8a3c"}, {"#fce5cd", "#b8722c"},
-    {"#d9d2e9", "#6a559e"}, {"#fff2cc", "#a88a1f"}, {"#d0e0e3", "#3f7a84"},
-    {"#ead1dc", "#a34f76"}, {"#e6dccf", "#7d6346"}, {"#dde8bf", "#6b7f26"},
-    {"#cfd8f3", "#4659a8"}, {"#f3dfd0", "#a0593a"}, {"#d5eee8", "#2f8570"}};
+    {"#cfe2f3", "#3d6fb4"}, {"#d9ead3", "#4f8a3c"}, {"#fce5cd", "#b8722c"}, {"#d9d2e9", "#6a559e"},
+    {"#fff2cc", "#a88a1f"}, {"#d0e0e3", "#3f7a84"}, {"#ead1dc", "#a34f76"}, {"#e6dccf", "#7d6346"},
+    {"#dde8bf", "#6b7f26"}, {"#cfd8f3", "#4659a8"}, {"#f3dfd0", "#a0593a"}, {"#d5eee8", "#2f8570"}};
 
 std::string Escaped(std::string_view text) {
     std::string out;
     for (const char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out.push_back(c);
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out.push_back(c);
         }
     }
     return out;

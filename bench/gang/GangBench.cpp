@@ -33,8 +33,10 @@ struct Product {
 };
 // Business cards, flyers (A6, A5, A4, DL), postcards, labels, with their usual runs.
 const Product Cards[] = {{90, 50, 100, 2000, 2}, {85, 55, 100, 2000, 2}};
-const Product Flyers[] = {
-    {105, 148, 200, 5000, 2}, {148, 210, 200, 5000, 2}, {210, 297, 100, 3000, 2}, {99, 210, 200, 4000, 2}};
+const Product Flyers[] = {{105, 148, 200, 5000, 2},
+                          {148, 210, 200, 5000, 2},
+                          {210, 297, 100, 3000, 2},
+                          {99, 210, 200, 4000, 2}};
 const Product Postcards[] = {{148, 105, 100, 2000, 2}, {150, 100, 100, 2000, 2}};
 const Product Labels[] = {{50, 30, 500, 10000, 1}, {70, 40, 300, 6000, 1}, {40, 40, 500, 8000, 1}};
 
@@ -44,15 +46,24 @@ GangJob RandomJob(std::mt19937& random) {
     };
     Product p{};
     switch (random() % 4) {
-    case 0: p = pick(Cards); break;
-    case 1: p = pick(Flyers); break;
-    case 2: p = pick(Postcards); break;
-    default: p = pick(Labels); break;
+    case 0:
+        p = pick(Cards);
+        break;
+    case 1:
+        p = pick(Flyers);
+        break;
+    case 2:
+        p = pick(Postcards);
+        break;
+    default:
+        p = pick(Labels);
+        break;
     }
     // Runs in round numbers, as orders come.
     const int step = p.most > 3000 ? 100 : 50;
     const int quantity =
-        p.fewest + step * static_cast<int>(random() % static_cast<unsigned>((p.most - p.fewest) / step + 1));
+        p.fewest +
+        step * static_cast<int>(random() % static_cast<unsigned>((p.most - p.fewest) / step + 1));
     return {p.width, p.height, quantity, p.bleed, vendaro::plan::GrainRule::Any, 0};
 }
 
@@ -70,8 +81,8 @@ GangPlan Planned(const GangRequest& request) {
 }
 
 struct Figures {
-    std::vector<double> gap, savedAlone, savedShared, costAlone, costShared, layouts, jobs,
-        seconds, seconds30;
+    std::vector<double> gap, savedAlone, savedShared, costAlone, costShared, layouts, jobs, seconds,
+        seconds30;
     int unsettled = 0, shareable = 0;
 };
 
@@ -136,8 +147,8 @@ int main(int argc, char** argv) {
             f.costAlone.push_back(saved(static_cast<double>(alone) + layoutCost * jobs, plan.Cost));
             if (single.Layouts.size() == 1) {
                 ++f.shareable;
-                f.savedShared.push_back(saved(static_cast<double>(single.Sheets),
-                                              static_cast<double>(plan.Sheets)));
+                f.savedShared.push_back(
+                    saved(static_cast<double>(single.Sheets), static_cast<double>(plan.Sheets)));
                 f.costShared.push_back(
                     saved(static_cast<double>(single.Sheets) + layoutCost, plan.Cost));
             }
@@ -151,7 +162,8 @@ int main(int argc, char** argv) {
         std::printf("\n%s, %d lists:%44s %10s\n", sheet.name, lists, "median", "worst");
         Row("gap to the lower bound", f.gap, true, " %");
         Row("sheets saved against each job alone", f.savedAlone, false, " %");
-        Row(("sheets saved against one shared layout (" + std::to_string(f.shareable) + ")").c_str(),
+        Row(("sheets saved against one shared layout (" + std::to_string(f.shareable) + ")")
+                .c_str(),
             f.savedShared, false, " %");
         if (layoutCost > 0) {
             Row("cost saved against each job alone", f.costAlone, false, " %");

@@ -27,8 +27,8 @@ const std::string CardsAndFlyers = "customer,width,height,quantity,bleed,grain,o
                                    "Лютик,90,50,480,2,upright,20,cards-c.pdf\n"
                                    "Лютик,148,210,700,3,,,flyer.pdf\n"
                                    "Василёк,105,148,260,,any,5%,postcard.pdf\n";
-const std::vector<std::string> Sra3 = {"--sheet", "320x450", "--hmargin", "10", "--vmargin",
-                                       "10", "--gap", "2", "--bleed", "1"};
+const std::vector<std::string> Sra3 = {"--sheet", "320x450", "--hmargin", "10",      "--vmargin",
+                                       "10",      "--gap",   "2",         "--bleed", "1"};
 
 std::vector<std::string> Args(std::vector<std::string> args) {
     std::vector<std::string> all = {"--gang", "-"};
@@ -105,17 +105,17 @@ TEST(GangCli, OneJobTakesThePlannersCountASheet) {
     const long perSheet = json::parse(planned.out).at("plan").at("per_sheet");
     const long sheets = (100 + perSheet - 1) / perSheet;
     const long printed = sheets * perSheet;
-    const std::string totals = "Листов всего: " + std::to_string(sheets) +
-                               "\nРаскладок: 1\nСтоимость в листах: " + std::to_string(sheets) +
-                               "\nНижняя граница листов: " + std::to_string(sheets) +
-                               "\nРазница с границей: 0 %\nРаскладка 1, листов: " +
-                               std::to_string(sheets) + "\n  Заказ 1: ";
+    const std::string totals =
+        "Листов всего: " + std::to_string(sheets) +
+        "\nРаскладок: 1\nСтоимость в листах: " + std::to_string(sheets) +
+        "\nНижняя граница листов: " + std::to_string(sheets) +
+        "\nРазница с границей: 0 %\nРаскладка 1, листов: " + std::to_string(sheets) +
+        "\n  Заказ 1: ";
     const CalcRun takesOvers = Calc(Args({}), "width,height,quantity,overs\n90,50,100,50%\n");
     EXPECT_EQ(takesOvers.status, 0);
     EXPECT_EQ(takesOvers.out, totals + std::to_string(perSheet) +
                                   " шт. на листе\nЗаказ 1: напечатано " + std::to_string(printed) +
-                                  " шт., сверх тиража " + std::to_string(printed - 100) +
-                                  " шт.\n");
+                                  " шт., сверх тиража " + std::to_string(printed - 100) + " шт.\n");
     const CalcRun noOvers = Calc(Args({}), "width,height,quantity\n90,50,100\n");
     EXPECT_EQ(noOvers.status, 0);
     const long needed = (100 + sheets - 1) / sheets; // of the slots, on each sheet
@@ -131,17 +131,20 @@ TEST(GangCli, OneJobTakesThePlannersCountASheet) {
 TEST(GangCli, JobsWithFaultsHaveTheirMessagesAndTheOthersArePlanned) {
     const std::string list = "width,height,quantity,overs\n"
                              "90,50,100,\n"
-                             "500,50,100,\n"   // wider than the sheet either way
-                             "90,50,0,\n"      // nothing to print
+                             "500,50,100,\n" // wider than the sheet either way
+                             "90,50,0,\n"    // nothing to print
                              "90,50,-20,\n"
-                             "90,5x,100,\n"    // a height that does not read
-                             "90,50,,\n"       // no quantity
+                             "90,5x,100,\n" // a height that does not read
+                             "90,50,,\n"    // no quantity
                              "90,50,100,many\n";
     const json gang = Gang(list, {}, 1);
-    const std::vector<std::string> messages = {
-        "", "Макет с вылетом не помещается на лист.", "Должно быть больше нуля (тираж).",
-        "Должно быть больше нуля (тираж).", "Неправильный ввод (высота, мм).",
-        "Неправильный ввод (тираж).", "Неправильный ввод (сверх тиража)."};
+    const std::vector<std::string> messages = {"",
+                                               "Макет с вылетом не помещается на лист.",
+                                               "Должно быть больше нуля (тираж).",
+                                               "Должно быть больше нуля (тираж).",
+                                               "Неправильный ввод (высота, мм).",
+                                               "Неправильный ввод (тираж).",
+                                               "Неправильный ввод (сверх тиража)."};
     for (std::size_t j = 0; j < messages.size(); ++j) {
         const json& job = gang.at("jobs")[j];
         if (messages[j].empty()) {
@@ -191,8 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "and quantity)"},
         StopCase{"NoJobs", "width,height,quantity\n\n,,\n", ": no job below the header"},
         StopCase{"NoHeader", "", ": no header row naming the columns"},
-        StopCase{"ColumnTwice", "width,height,quantity,Width\n",
-                 ":1: column 'Width' named twice"},
+        StopCase{"ColumnTwice", "width,height,quantity,Width\n", ":1: column 'Width' named twice"},
         StopCase{"ShortRow", "width,height,quantity\n90,50\n",
                  ":2: 2 cells where the header names 3"},
         StopCase{"TenThousandJobs", TenThousandJobs(),
@@ -238,16 +240,21 @@ TEST_P(GangUsage, IsRefused) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, GangUsage,
     ::testing::Values(
-        UsageCase{"Width", {"--gang", "-", "--width", "90"},
+        UsageCase{"Width",
+                  {"--gang", "-", "--width", "90"},
                   "--width does not go with --gang: its list gives the jobs"},
-        UsageCase{"Plan", {"--gang", "-", "--plan"},
+        UsageCase{"Plan",
+                  {"--gang", "-", "--plan"},
                   "--plan does not go with --gang: its list gives the jobs"},
-        UsageCase{"Batch", {"--gang", "-", "--batch", "-"},
+        UsageCase{"Batch",
+                  {"--gang", "-", "--batch", "-"},
                   "--gang and --batch each read a job list: give one of them"},
         UsageCase{"LayoutCostAlone", {"--layout-cost", "3"}, "--layout-cost goes with --gang"},
-        UsageCase{"LayoutCostBelowZero", {"--gang", "-", "--layout-cost", "-1"},
+        UsageCase{"LayoutCostBelowZero",
+                  {"--gang", "-", "--layout-cost", "-1"},
                   "--layout-cost: '-1' is no number of sheets of 0 or more (12 or 12.5)"},
-        UsageCase{"LayoutCostText", {"--gang", "-", "--layout-cost", "much"},
+        UsageCase{"LayoutCostText",
+                  {"--gang", "-", "--layout-cost", "much"},
                   "--layout-cost: 'much' is no number of sheets of 0 or more (12 or 12.5)"}),
     [](const auto& test) { return std::string(test.param.name); });
 
@@ -268,8 +275,8 @@ TEST(GangCli, LayoutCostWeighsLayoutsAgainstSheets) {
 // A picture a layout: FILE-1.svg, FILE-2.svg, ..., each of its layout's copies.
 TEST(GangCli, SvgWritesAPictureOfEachLayout) {
     std::random_device entropy;
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("vendaro-gang-cli-" + std::to_string(entropy()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("vendaro-gang-cli-" + std::to_string(entropy()));
     std::filesystem::create_directories(folder);
     std::vector<std::string> args = Sra3;
     args.insert(args.end(), {"--svg", (folder / "gang.svg").string()});
@@ -284,9 +291,9 @@ TEST(GangCli, SvgWritesAPictureOfEachLayout) {
             ++drawn;
         EXPECT_EQ(drawn, gang.at("layouts")[l].at("copies").size()) << l;
     }
-    EXPECT_EQ(static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder),
-                                                     {})),
-              layouts);
+    EXPECT_EQ(
+        static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {})),
+        layouts);
     std::filesystem::remove_all(folder);
 }
 

@@ -155,8 +155,8 @@ double LinearOptimum(const GangRequest& request) {
                 rows.push_back(j);
                 elements.push_back(layout[static_cast<std::size_t>(j)]);
             }
-        lp.addColumn(static_cast<int>(rows.size()), rows.data(), elements.data(), 0.0,
-                     COIN_DBL_MAX, 1.0);
+        lp.addColumn(static_cast<int>(rows.size()), rows.data(), elements.data(), 0.0, COIN_DBL_MAX,
+                     1.0);
     }
     lp.primal();
     return lp.objectiveValue();

@@ -25,7 +25,6 @@ GangPlan Planned(const GangRequest& request) {
     return std::get<GangPlan>(std::move(planned));
 }
 
-
 // Random tiny lists: two or three jobs of a few copies on areas of about 12 by 10 mm, with
 // gaps, bleeds and grains, at no layout cost and at a cost of 2 and 5 sheets.
 TEST(ExhaustiveGang, BoundAndCostAgainstTheBestPlan) {

@@ -47,11 +47,11 @@ std::string Copies(const GangRequest& request, const GangPlan& plan, const GangL
             for (long column = 0; column < node.Columns; ++column) {
                 const long x = node.X + column * (across + sheet.GapAcross);
                 const long y = node.Y + row * (down + sheet.GapDown);
-                out.push_back({node.Job,
-                               {x, y, across, down},
-                               {x + job.Bleed, y + job.Bleed, across - 2L * job.Bleed,
-                                down - 2L * job.Bleed},
-                               turned});
+                out.push_back(
+                    {node.Job,
+                     {x, y, across, down},
+                     {x + job.Bleed, y + job.Bleed, across - 2L * job.Bleed, down - 2L * job.Bleed},
+                     turned});
             }
     }
     return {};
@@ -99,10 +99,8 @@ double AreaBound(const GangRequest& request) {
         if (GangJobFault(sheet, job))
             continue;
         const double w = job.Width + 2.0 * job.Bleed, h = job.Height + 2.0 * job.Bleed;
-        const bool upright = job.Grain != GrainRule::Turned && w <= sheet.Across &&
-                             h <= sheet.Down;
-        const bool turned = job.Grain != GrainRule::Upright && h <= sheet.Across &&
-                            w <= sheet.Down;
+        const bool upright = job.Grain != GrainRule::Turned && w <= sheet.Across && h <= sheet.Down;
+        const bool turned = job.Grain != GrainRule::Upright && h <= sheet.Across && w <= sheet.Down;
         double smallest = 1e300;
         if (upright)
             smallest = std::min(smallest, (w + sheet.GapAcross) * (h + sheet.GapDown));
@@ -128,8 +126,7 @@ std::string PlanFaults(const GangRequest& request, const GangPlan& plan) {
         std::vector<Box> boxes;
         for (const CheckedCopy& copy : copies) {
             const Box& b = copy.bleed;
-            if (b.x < 0 || b.y < 0 || b.x + b.width > sheet.Across ||
-                b.y + b.height > sheet.Down)
+            if (b.x < 0 || b.y < 0 || b.x + b.width > sheet.Across || b.y + b.height > sheet.Down)
                 return Where(l) + "a copy with its bleed outside the usable area";
             ++count[copy.job];
             boxes.push_back(b);

@@ -48,8 +48,8 @@ void ExpectSound(const ShapeSet& shapes, const std::vector<std::int32_t>& values
         worth += node.Copies() * values[node.Shape];
         for (long r = 0; r < node.Rows; ++r)
             for (long c = 0; c < node.Columns; ++c)
-                boxes.push_back({node.X + c * shape.Across, node.Y + r * shape.Down,
-                                 shape.Across, shape.Down});
+                boxes.push_back(
+                    {node.X + c * shape.Across, node.Y + r * shape.Down, shape.Across, shape.Down});
     }
     EXPECT_EQ(worth, found.Value);
     for (const gangtest::Box& b : boxes) {
@@ -72,9 +72,10 @@ TEST(Pricing, BestLayoutIsTheTextbookOptimum) {
         const int count = 1 + static_cast<int>(random() % 4);
         std::vector<std::int32_t> values;
         for (int s = 0; s < count; ++s) {
-            shapes.Shapes.push_back({3 + static_cast<long>(random() % 15),
-                                     3 + static_cast<long>(random() % 15), {}});
-            values.push_back(random() % 5 == 0 ? 0 : 1 + static_cast<std::int32_t>(random() % 1000));
+            shapes.Shapes.push_back(
+                {3 + static_cast<long>(random() % 15), 3 + static_cast<long>(random() % 15), {}});
+            values.push_back(random() % 5 == 0 ? 0
+                                               : 1 + static_cast<std::int32_t>(random() % 1000));
         }
         SCOPED_TRACE("round " + std::to_string(round));
         ASSERT_TRUE(PricingWork(shapes, values).has_value());

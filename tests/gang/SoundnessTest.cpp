@@ -25,12 +25,14 @@ GangPlan Planned(const GangRequest& request) {
 }
 
 // A list of `jobs` jobs of copies between `smallest` and `largest` mm a side.
-GangRequest RandomList(std::mt19937& random, GangSheet sheet, int jobs, int smallest,
-                       int largest) {
+GangRequest RandomList(std::mt19937& random, GangSheet sheet, int jobs, int smallest, int largest) {
     GangRequest request;
     request.Sheet = sheet;
     request.LayoutCost = std::array{0.0, 0.0, 3.0, 25.0, 7.5}[random() % 5];
-    const auto side = [&] { return smallest + static_cast<int>(random() % static_cast<unsigned>(largest - smallest + 1)); };
+    const auto side = [&] {
+        return smallest +
+               static_cast<int>(random() % static_cast<unsigned>(largest - smallest + 1));
+    };
     for (int j = 0; j < jobs; ++j) {
         GangJob job;
         job.Width = side();
@@ -45,13 +47,12 @@ GangRequest RandomList(std::mt19937& random, GangSheet sheet, int jobs, int smal
     return request;
 }
 
-
 TEST(GangSoundness, RandomListsOnSmallSheets) {
     std::mt19937 random(1905);
     for (int round = 0; round < 20; ++round) {
         const GangSheet sheet{60 + static_cast<int>(random() % 100),
-                              60 + static_cast<int>(random() % 140),
-                              static_cast<int>(random() % 4), static_cast<int>(random() % 4)};
+                              60 + static_cast<int>(random() % 140), static_cast<int>(random() % 4),
+                              static_cast<int>(random() % 4)};
         const GangRequest request =
             RandomList(random, sheet, 1 + static_cast<int>(random() % 10), 8, 45);
         SCOPED_TRACE(gangtest::Describe(request));
@@ -68,8 +69,8 @@ TEST(GangSoundness, CardsAndFlyersOnSra3) {
     std::mt19937 random(77);
     for (int j = 0; j < 12; ++j) {
         const auto& s = sizes[random() % 5];
-        request.Jobs.push_back({s[0], s[1], 100 + static_cast<int>(random() % 1500), 2,
-                                GrainRule::Any, 0});
+        request.Jobs.push_back(
+            {s[0], s[1], 100 + static_cast<int>(random() % 1500), 2, GrainRule::Any, 0});
     }
     // Each job alone on its best layout: what the gang must never cost more than.
     std::int64_t alone = 0;
@@ -130,7 +131,7 @@ TEST(GangSoundness, FaultsAreTheJobsOwn) {
     GangRequest request;
     request.Sheet = {200, 280, 0, 0};
     request.Jobs = {{90, 50, 100, 2, GrainRule::Any, 0},
-                    {300, 50, 100, 0, GrainRule::Any, 0},  // larger than the sheet
+                    {300, 50, 100, 0, GrainRule::Any, 0},    // larger than the sheet
                     {90, 250, 100, 0, GrainRule::Turned, 0}, // fits only upright
                     {90, 50, 0, 0, GrainRule::Any, 0},
                     {90, 50, -5, 0, GrainRule::Any, 0},
