@@ -10,6 +10,8 @@ namespace vendaro::cli::texts {
 inline constexpr std::string_view BadFormat = "Неправильный ввод (формат).";
 inline constexpr std::string_view BadSheet = "Неправильный ввод (лист, мм).";
 inline constexpr std::string_view FormatAndSheet = "Формат и лист не должны задаваться вместе.";
+inline constexpr std::string_view SheetWithStock =
+    "Формат и лист не должны задаваться вместе со складом.";
 
 // A job list's cells of the plan's options that do not read.
 inline constexpr std::string_view BadGap = "Неправильный ввод (зазор, мм).";
