@@ -25,8 +25,6 @@ struct ParentCut {
     GrainRule Lie = GrainRule::Any;      // how press sheets lie on the parent: either way
                                          // (Any), all as it stands (Upright), or all Turned
     GrainRule JobGrain = GrainRule::Any; // the job's rule on press sheets cut this way
-
-    friend bool operator==(const ParentCut&, const ParentCut&) = default;
 };
 
 // The cuts that keep the grain: one with the grain free, two (as the parent stands, then
