@@ -78,7 +78,8 @@ std::variant<std::vector<SheetEntry>, UsageError> ParseSheetList(std::string_vie
         else
             return BadValue("--sheets", text,
                             "is neither " + FormatNames() +
-                                ", a whole number nor WxH with a width and a height above 0 (mm)");
+                                ", a whole number, a named sheet nor WxH with a width and a "
+                                "height above 0 (mm)");
         if (comma == list.size())
             return sheets;
         start = comma + 1;
@@ -122,7 +123,9 @@ std::string HelpText(const CLI::App& app) {
            "layout\nputs on the sheet, upright and turned block by block, with --gap, --bleed "
            "and --grain;\na job list gets the columns gap, bleed, grain and the plan's "
            "results. Each of --gap,\n--bleed, --grain, --sheets and --svg asks for the plan "
-           "by itself.\n"
+           "by itself, and so do the press's\n--parent, --spoilage, --makeready and --stock, "
+           "which add the sheets to print, the\nparent sheets and the paper's cost. A sheet may "
+           "be named: A0-A6, B0-B6, SRA0-SRA4,\nRA0-RA4, Letter, Legal, Tabloid.\n"
            "Exit status: 0 results, 1 a message (for a job list: any job had one), 2 a usage "
            "error\nor a malformed job list, 3 writing the answer to standard output failed (or the "
            "picture\nof --svg).\n";
@@ -286,7 +289,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     if (sheetOption->count() > 0) {
         const auto size = ParseSheet(sheet);
         if (!size)
-            return BadValue("--sheet", sheet, "is not WxH with a width and a height above 0 (mm)");
+            return BadValue("--sheet", sheet,
+                            "is neither a named sheet nor WxH with a width and a height above 0 "
+                            "(mm)");
         request.Paper = *size;
         request.PaperText = sheet;
         return request;

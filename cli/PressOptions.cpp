@@ -72,7 +72,7 @@ void AddPressOptions(CLI::App& app, PressOptionTexts& texts) {
             ->type_name("N");
     texts.StockOption =
         app.add_option("--stock", texts.Stock,
-                       "Plan on each press sheet of a priced stock list (CSV), mark the cheapest")
+                       "Plan on each sheet of a priced stock list (CSV), mark the cheapest")
             ->type_name("FILE");
 }
 
