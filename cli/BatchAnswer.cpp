@@ -13,7 +13,7 @@ constexpr std::string_view PlanProvedName = "plan_proved";
 constexpr std::string_view PlanMessageName = "plan_message";
 constexpr std::string_view PressStockName = "plan_stock";
 constexpr std::string_view PressCostName = "plan_cost";
-constexpr std::size_t PressBytes = 32; // a 64-bit count, or a cost with its decimals
+constexpr std::size_t PressBytes = 32;      // a 64-bit count, or a cost with its decimals
 constexpr std::size_t NumberBytes = 11;     // "-2147483648"
 constexpr std::size_t EscapedByteBytes = 6; // a byte of a JSON string at its longest: "\u001f"
 
@@ -94,7 +94,8 @@ BatchAnswer::BatchAnswer(const AnswerFormat& format, const ListColumns& columns)
     }
     fixedRoom_ = 64;
     for (const Slot& slot : slots_)
-        fixedRoom_ += slot.JsonKey.size() + (slot.What >= Kind::PressNumber ? PressBytes : NumberBytes) + 4;
+        fixedRoom_ +=
+            slot.JsonKey.size() + (slot.What >= Kind::PressNumber ? PressBytes : NumberBytes) + 4;
 }
 
 // One CSV cell, quoted when it holds the separator, a quote or a line break. Cells are short:
@@ -221,7 +222,8 @@ bool BatchAnswer::WriteRow(BlockWriter& out, const JobTexts& job,
                 none();
             break;
         case Kind::PressNumber:
-            if (const auto* number = plan ? &(plan->*PressNumberColumns[slot.Index].Field) : nullptr;
+            if (const auto* number =
+                    plan ? &(plan->*PressNumberColumns[slot.Index].Field) : nullptr;
                 number && *number)
                 to = std::to_chars(to, to + PressBytes, **number).ptr;
             else

@@ -41,13 +41,14 @@ public:
         // With a stock, the stock gives the sheets: a job has none of its own.
         const bool stocked = request.Plan && !request.Plan->Press.Stock.empty();
         const bool sheetGiven = std::holds_alternative<SheetSize>(request.Paper);
-        defaults_ = {sheetGiven || stocked ? std::string_view{} : std::string_view(request.PaperText),
-                     sheetGiven && !stocked ? std::string_view(request.PaperText) : std::string_view{},
-                     request.Width,
-                     request.Height,
-                     request.HorizField,
-                     request.VertField,
-                     request.Tiraj};
+        defaults_ = {
+            sheetGiven || stocked ? std::string_view{} : std::string_view(request.PaperText),
+            sheetGiven && !stocked ? std::string_view(request.PaperText) : std::string_view{},
+            request.Width,
+            request.Height,
+            request.HorizField,
+            request.VertField,
+            request.Tiraj};
         if (request.Plan) {
             defaults_[GapColumn] = request.Plan->GapText;
             defaults_[BleedColumn] = request.Plan->BleedText;
@@ -144,9 +145,9 @@ JobAnswer AnswerJob(Job& job, bool planned, const BatchPress& press) {
             return {CalcMessage{job.PaperFault ? job.PaperFault->Text : texts::SheetWithStock,
                                 InputBox::None},
                     {}};
-        auto answer = press.OnStock(InputsOf(job),
-                                    fault ? plan::PlanOptions{} : std::get<plan::PlanOptions>(options),
-                                    fault ? *fault : std::string_view{});
+        auto answer = press.OnStock(
+            InputsOf(job), fault ? plan::PlanOptions{} : std::get<plan::PlanOptions>(options),
+            fault ? *fault : std::string_view{});
         job.Texts[SheetColumn] = answer.SheetText;
         return {answer.Outcome, answer.Plan};
     }
@@ -157,7 +158,8 @@ JobAnswer AnswerJob(Job& job, bool planned, const BatchPress& press) {
         if (fault)
             answer.Plan.Message = *fault;
         else
-            answer.Plan = press.Plan(job.Paper, InputsOf(job), std::get<plan::PlanOptions>(options));
+            answer.Plan =
+                press.Plan(job.Paper, InputsOf(job), std::get<plan::PlanOptions>(options));
     }
     return answer;
 }

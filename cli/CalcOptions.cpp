@@ -281,10 +281,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             request.Plan->Sheets = std::move(std::get<std::vector<SheetEntry>>(list));
         }
     }
-    if (auto error = ReadPressOptions(press, hmarginOption->count() > 0,
-                                      vmarginOption->count() > 0,
-                                      formatOption->count() > 0 || sheetOption->count() > 0,
-                                      request))
+    if (auto error =
+            ReadPressOptions(press, hmarginOption->count() > 0, vmarginOption->count() > 0,
+                             formatOption->count() > 0 || sheetOption->count() > 0, request))
         return *error;
     if (sheetOption->count() > 0) {
         const auto size = ParseSheet(sheet);

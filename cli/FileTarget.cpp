@@ -106,9 +106,9 @@ FileTarget FindFileTarget(const std::string& path) {
     if (!name)
         return {FileTarget::Kind::Refused, {}, 1, EINVAL}; // no name that Windows can take
     // A device (NUL, CON) or a pipe opens as one; a file that is there, or none, is replaced.
-    const HANDLE handle = CreateFileW(name->c_str(), GENERIC_WRITE,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE handle =
+        CreateFileW(name->c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return {FileTarget::Kind::Replace, path};
     const DWORD type = GetFileType(handle);
@@ -122,9 +122,9 @@ int WriteInPlace(const std::string& path, std::string_view bytes) {
     const auto name = WideFileName(path);
     if (!name)
         return EINVAL;
-    const HANDLE handle = CreateFileW(name->c_str(), GENERIC_WRITE,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE handle =
+        CreateFileW(name->c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return GetLastError() == ERROR_ACCESS_DENIED ? EACCES : ENOENT;
     int error = 0;

@@ -48,7 +48,8 @@ std::string SheetName(const SheetEntry& entry) {
         return listText.empty() ? entry.Text : std::string(listText);
     }
     const SheetSize& sheet = std::get<SheetSize>(entry.Paper);
-    const std::string sides = std::to_string(sheet.ShortSide) + "x" + std::to_string(sheet.LongSide);
+    const std::string sides =
+        std::to_string(sheet.ShortSide) + "x" + std::to_string(sheet.LongSide);
     if (entry.Stock)
         return *entry.Stock + " (" + sides + ")";
     if (const auto named = FindNamedSheet(entry.Text))
@@ -172,8 +173,9 @@ Report MakePlannedReport(const PaperChoice& paper, const PlannedJob& job, bool j
 Report MakeSheetsReport(const std::vector<SheetEntry>& sheets, const std::vector<PlannedJob>& jobs,
                         const plan::SheetChoice& choice, std::int32_t run, bool json) {
     const int status = choice.LeastPaper ? 0 : 1;
-    const bool priced = std::any_of(sheets.begin(), sheets.end(),
-                                    [](const SheetEntry& entry) { return entry.Stock.has_value(); });
+    const bool priced = std::any_of(sheets.begin(), sheets.end(), [](const SheetEntry& entry) {
+        return entry.Stock.has_value();
+    });
     const auto index = [](const std::optional<std::size_t>& chosen) {
         return chosen ? nlohmann::ordered_json(*chosen) : nlohmann::ordered_json(nullptr);
     };

@@ -39,10 +39,10 @@ std::vector<SheetEntry> SheetList(const PlanRequest& plan) {
         return plan.Sheets;
     std::vector<SheetEntry> sheets;
     for (const StockEntry& entry : plan.Press.Stock)
-        sheets.push_back({entry.Sheet,
-                          std::to_string(entry.Sheet.ShortSide) + "x" +
-                              std::to_string(entry.Sheet.LongSide),
-                          entry.Name});
+        sheets.push_back(
+            {entry.Sheet,
+             std::to_string(entry.Sheet.ShortSide) + "x" + std::to_string(entry.Sheet.LongSide),
+             entry.Name});
     return sheets;
 }
 
@@ -92,7 +92,8 @@ int RunPlan(const CalcRequest& request, std::ostream& out, std::ostream& err) {
     Report report;
     const std::vector<SheetEntry> sheets = SheetList(planRequest);
     if (sheets.empty()) {
-        jobs.push_back(PlanJob(request.Paper, inputs, planRequest.Options, SetupOf(request, nullptr)));
+        jobs.push_back(
+            PlanJob(request.Paper, inputs, planRequest.Options, SetupOf(request, nullptr)));
         if (jobs.front().Plan)
             drawn = std::get_if<plan::SheetPlan>(&*jobs.front().Plan);
         report = MakePlannedReport(request.Paper, jobs.front(), request.Json);

@@ -38,8 +38,8 @@ PlannedJob PlanJob(const PaperChoice& paper, const CalcInputTexts& inputs,
         job.Plan = plan::PlanSheet(sheet, layout, options);
         return job;
     }
-    auto pressed =
-        plan::PlanForPress(sheet, setup.Margins, layout, options, setup.Press.value_or(plan::PressSetup{}));
+    auto pressed = plan::PlanForPress(sheet, setup.Margins, layout, options,
+                                      setup.Press.value_or(plan::PressSetup{}));
     if (const auto* no = std::get_if<plan::NoPlan>(&pressed)) {
         job.Plan = *no;
         return job;

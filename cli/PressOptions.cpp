@@ -63,10 +63,9 @@ void AddPressOptions(CLI::App& app, PressOptionTexts& texts) {
         app.add_option("--parent", texts.Parent,
                        "Cut the press sheets from this parent sheet (a named sheet or WxH)")
             ->type_name("SIZE");
-    texts.SpoilageOption =
-        app.add_option("--spoilage", texts.Spoilage,
-                       "Sheets spoiled, in percent of the sheets the run takes")
-            ->type_name("P%");
+    texts.SpoilageOption = app.add_option("--spoilage", texts.Spoilage,
+                                          "Sheets spoiled, in percent of the sheets the run takes")
+                               ->type_name("P%");
     texts.MakereadyOption =
         app.add_option("--makeready", texts.Makeready, "Sheets to set the press up with")
             ->type_name("N");
@@ -101,8 +100,7 @@ std::optional<UsageError> ReadPressOptions(const PressOptionTexts& texts, bool h
         constexpr auto Low = std::numeric_limits<std::int32_t>::min();
         constexpr auto High = std::numeric_limits<std::int32_t>::max();
         if (across < Low || across > High || down < Low || down > High)
-            return BadValue("--margins", texts.Margins,
-                            "gives margins that pass 32 bits together");
+            return BadValue("--margins", texts.Margins, "gives margins that pass 32 bits together");
         request.Margins = margins;
         request.HorizField = std::to_string(across);
         request.VertField = std::to_string(down);

@@ -30,8 +30,7 @@ std::string_view Trimmed(std::string_view cell) {
 bool SameNoCase(std::string_view text, std::string_view lowerName) {
     return std::equal(text.begin(), text.end(), lowerName.begin(), lowerName.end(),
                       [](char a, char b) {
-                          return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) ==
-                                 b;
+                          return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
                       });
 }
 
@@ -85,8 +84,7 @@ std::variant<StockEntry, std::string> ReadEntry(const std::vector<std::string_vi
     if (width.empty() && height.empty()) {
         const auto named = FindNamedSheet(entry.Name);
         if (!named)
-            return "no width and height, and the name " + Quoted(entry.Name) +
-                   " names no sheet";
+            return "no width and height, and the name " + Quoted(entry.Name) + " names no sheet";
         entry.Sheet = named->Size;
     } else {
         const auto across = Side(width);
@@ -98,8 +96,8 @@ std::variant<StockEntry, std::string> ReadEntry(const std::vector<std::string_vi
         entry.Sheet = {*across, *down};
     }
     if (entry.Name.empty())
-        entry.Name = std::to_string(entry.Sheet.ShortSide) + "x" +
-                     std::to_string(entry.Sheet.LongSide);
+        entry.Name =
+            std::to_string(entry.Sheet.ShortSide) + "x" + std::to_string(entry.Sheet.LongSide);
 
     const auto price = ReadDecimal(cell(Price), plan::Money::MaxDecimals);
     if (!price)

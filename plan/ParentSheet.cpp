@@ -28,8 +28,8 @@ std::variant<std::vector<ParentCut>, NoPlan> ParentCuts(const SheetSize& parent,
     if (press.ShortSide <= 0 || press.LongSide <= 0)
         return NoPlan{texts::BadSheet};
     const auto cut = [&](GrainRule lie, GrainRule jobGrain) -> std::variant<ParentCut, NoPlan> {
-        const CopyJob job{parent.ShortSide, parent.LongSide, press.ShortSide, press.LongSide,
-                          {0, 0, 0, lie}};
+        const CopyJob job{
+            parent.ShortSide, parent.LongSide, press.ShortSide, press.LongSide, {0, 0, 0, lie}};
         auto planned = PlanCopies(job, limits);
         if (const auto* no = std::get_if<NoPlan>(&planned)) // the sides are above 0: too many
             return NoPlan{no->Message == texts::TooManyCopies ? texts::TooManyPressSheets

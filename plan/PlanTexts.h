@@ -33,12 +33,14 @@ inline constexpr std::string_view NegativeHorizField =
     "Не должно быть меньше нуля (горизонтальное поле, мм).";
 inline constexpr std::string_view NegativeVertField =
     "Не должно быть меньше нуля (вертикальное поле, мм).";
-inline constexpr std::string_view NegativeTopMargin = "Не должно быть меньше нуля (поле сверху, мм).";
+inline constexpr std::string_view NegativeTopMargin =
+    "Не должно быть меньше нуля (поле сверху, мм).";
 inline constexpr std::string_view NegativeRightMargin =
     "Не должно быть меньше нуля (поле справа, мм).";
 inline constexpr std::string_view NegativeBottomMargin =
     "Не должно быть меньше нуля (поле снизу, мм).";
-inline constexpr std::string_view NegativeLeftMargin = "Не должно быть меньше нуля (поле слева, мм).";
+inline constexpr std::string_view NegativeLeftMargin =
+    "Не должно быть меньше нуля (поле слева, мм).";
 inline constexpr std::string_view NegativeRun = "Не должно быть меньше нуля (всего).";
 
 // Why the sheets to print, the parent sheets or the cost of a plan are not given.

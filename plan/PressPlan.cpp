@@ -61,8 +61,7 @@ bool Fewer(const PressPlan& candidate, const PressPlan& best) {
 std::variant<PressPlan, NoPlan> PlanForPress(const SheetSize& sheet,
                                              const std::optional<SheetMargins>& margins,
                                              const LayoutInput& layout, const PlanOptions& options,
-                                             const PressSetup& setup,
-                                             const SearchLimits& limits) {
+                                             const PressSetup& setup, const SearchLimits& limits) {
     if (!setup.Parent) {
         auto planned = PlanTheSheet(sheet, margins, layout, options, limits);
         if (const auto* no = std::get_if<NoPlan>(&planned))

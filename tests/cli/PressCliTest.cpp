@@ -36,7 +36,7 @@ std::vector<nlohmann::json> JsonLines(const std::string& out) {
 
 TEST(Margins, EachEdgeItsOwnAndTheCountsOfTheirSums) {
     const std::vector<std::string> job = {"--sheet=SRA3", "--width=55", "--height=85",
-                                          "--gap=2x3", "--bleed=1", "--json"};
+                                          "--gap=2x3",    "--bleed=1",  "--json"};
     std::vector<std::string> edges = job, sums = job;
     edges.push_back("--margins=12,3,5,2");
     sums.insert(sums.end(), {"--hmargin=5", "--vmargin=17"});
@@ -217,8 +217,8 @@ TEST(Stock, EveryDialectOfASpreadsheetGivesTheSameAnswer) {
     EXPECT_EQ(json["fewest_sheets"], 1);
     EXPECT_EQ(json["cheapest"], 2);
     // Each entry is the answer of its sheet alone, with its price's cost.
-    auto alone = nlohmann::json::parse(
-        Calc({"--sheet=SRA3", "--parent=SRA1", "--run=1000", "--json"}).out);
+    auto alone =
+        nlohmann::json::parse(Calc({"--sheet=SRA3", "--parent=SRA1", "--run=1000", "--json"}).out);
     auto entry = json["sheets"][2];
     EXPECT_EQ(entry["plan"]["sheets_to_print"], alone["plan"]["sheets_to_print"]);
     entry.erase("stock");
@@ -293,10 +293,11 @@ TEST(Stock, AListThatIsNoStockStopsNamingItsLine) {
 // ---- job lists ----------------------------------------------------------------------------
 
 TEST(PressBatch, ThePressColumnsAreTheSingleAnswersFigures) {
-    const std::string list = "Заказ;width;height;run\r\nВизитки;90;50;1000\r\nКрупный;500;700;10\r\n"
-                             "Листовки;148;210;5000\r\n";
-    const std::vector<std::string> options = {"--sheet=SRA3", "--parent=700x1000",
-                                              "--spoilage=3", "--makeready=20"};
+    const std::string list =
+        "Заказ;width;height;run\r\nВизитки;90;50;1000\r\nКрупный;500;700;10\r\n"
+        "Листовки;148;210;5000\r\n";
+    const std::vector<std::string> options = {"--sheet=SRA3", "--parent=700x1000", "--spoilage=3",
+                                              "--makeready=20"};
     std::vector<std::string> args = {"--batch", "-", "--json"};
     args.insert(args.end(), options.begin(), options.end());
     const CalcRun run = Calc(args, list);
@@ -306,9 +307,9 @@ TEST(PressBatch, ThePressColumnsAreTheSingleAnswersFigures) {
     for (const auto& [row, width, height, runLength] :
          {std::tuple{0, "90", "50", "1000"}, std::tuple{2, "148", "210", "5000"}}) {
         std::vector<std::string> single = options;
-        single.insert(single.end(), {"--json", std::string("--width=") + width,
-                                     std::string("--height=") + height,
-                                     std::string("--run=") + runLength});
+        single.insert(single.end(),
+                      {"--json", std::string("--width=") + width, std::string("--height=") + height,
+                       std::string("--run=") + runLength});
         const auto plan = nlohmann::json::parse(Calc(single).out)["plan"];
         const auto& r = rows[static_cast<std::size_t>(row)];
         EXPECT_EQ(r["plan_sheets_for_run"], plan["sheets_for_run"]);
@@ -338,8 +339,7 @@ TEST(PressBatch, WithAStockEachJobOnItsCheapestSheet) {
     EXPECT_EQ(run.status, 1) << run.err;
     const auto rows = JsonLines(run.out);
     ASSERT_EQ(rows.size(), 3u);
-    const auto single =
-        nlohmann::json::parse(Calc({"--stock", stock, "--run=1000", "--json"}).out);
+    const auto single = nlohmann::json::parse(Calc({"--stock", stock, "--run=1000", "--json"}).out);
     const auto& cheapest = single["sheets"][single["cheapest"].get<std::size_t>()];
     EXPECT_EQ(rows[0]["sheet"], "320x450");
     EXPECT_EQ(rows[0]["plan_stock"], cheapest["stock"]);

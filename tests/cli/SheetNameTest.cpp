@@ -1,9 +1,9 @@
 // Named sheets: the print shop's sizes, read in any case, with the Cyrillic letters that look
 // like Latin ones and with trailing spaces, wherever a sheet is given.
 
+#include "SheetName.h"
 #include "InProcessRun.h"
 #include "PaperChoice.h"
-#include "SheetName.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -144,7 +144,8 @@ TEST(NamedSheets, EveryOptionAndColumnThatTakesASheet) {
     EXPECT_EQ(rows[0]["per_sheet"], rows[3]["per_sheet"]);
     EXPECT_EQ(rows[0]["message"], nullptr);
     EXPECT_EQ(rows[1]["per_sheet"], rows[2]["per_sheet"]);
-    EXPECT_EQ(rows[1]["per_sheet"], nlohmann::json::parse(Calc({"--sheet=320x450", "--json"}).out)["per_sheet"]);
+    EXPECT_EQ(rows[1]["per_sheet"],
+              nlohmann::json::parse(Calc({"--sheet=320x450", "--json"}).out)["per_sheet"]);
 }
 
 } // namespace

@@ -17,8 +17,9 @@ class TempFolder {
 public:
     explicit TempFolder(const std::string& purpose = "test") {
         std::random_device entropy;
-        path_ = std::filesystem::temp_directory_path() /
-                ("vendaro-" + purpose + "-" + std::to_string(entropy()) + std::to_string(entropy()));
+        path_ =
+            std::filesystem::temp_directory_path() /
+            ("vendaro-" + purpose + "-" + std::to_string(entropy()) + std::to_string(entropy()));
         std::filesystem::create_directories(path_);
     }
     ~TempFolder() {

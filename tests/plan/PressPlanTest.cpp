@@ -2,10 +2,10 @@
 // press sheets cut from a parent with the grain kept, the paper's cost, a margin at each edge,
 // and the window's counts where its 32 bits wrap them round.
 
+#include "PressPlan.h"
 #include "CalcLayout.h"
 #include "PlanCheck.h"
 #include "PlanTexts.h"
-#include "PressPlan.h"
 #include "SheetChoice.h"
 #include "SheetCopies.h"
 #include "WideCounts.h"
@@ -27,8 +27,8 @@ TEST(SheetsToPrint, TheRunsSheetsWithTheSpoilageRoundedUpAndTheMakeready) {
         std::int32_t makeready;
         std::optional<std::int64_t> toPrint;
     } cases[] = {
-        {38, {3, 0}, 20, 60},  // 1.14 sheets spoiled: 2
-        {100, {0, 0}, 0, 100}, // nothing lost
+        {38, {3, 0}, 20, 60},   // 1.14 sheets spoiled: 2
+        {100, {0, 0}, 0, 100},  // nothing lost
         {100, {25, 1}, 0, 103}, // 2.5 %: 2.5 sheets, 3
         {40, {25, 1}, 0, 41},   // exactly 1
         {7, {1, 6}, 0, 8},      // a millionth of a percent is still a sheet
@@ -55,14 +55,10 @@ TEST(Money, CostsAreExactAndShownWithThePricesDecimals) {
         std::int64_t count;
         std::optional<std::string> text;
     } cases[] = {
-        {{12'500'000, 2}, 38, "475,00"},
-        {{125'000, 3}, 3, "0,375"},
-        {{12'000'000, 0}, 5, "60"},
-        {{1, 6}, 7, "0,000007"},
-        {{0, 1}, 1000, "0,0"},
-        {{INT64_MAX / 2, 6}, 3, std::nullopt},
-        {{-125'000, 3}, 1, "-0,125"},
-        {{INT64_MIN, 6}, 1, "-9223372036854,775808"},
+        {{12'500'000, 2}, 38, "475,00"}, {{125'000, 3}, 3, "0,375"},
+        {{12'000'000, 0}, 5, "60"},      {{1, 6}, 7, "0,000007"},
+        {{0, 1}, 1000, "0,0"},           {{INT64_MAX / 2, 6}, 3, std::nullopt},
+        {{-125'000, 3}, 1, "-0,125"},    {{INT64_MIN, 6}, 1, "-9223372036854,775808"},
     };
     for (const auto& c : cases) {
         const auto cost = Times(c.each, c.count);
@@ -79,9 +75,9 @@ TEST(Money, CostsAreExactAndShownWithThePricesDecimals) {
 // A cut as its fields, to compare: the parent, the press sheets a parent, proved, their lie and
 // the job's grain.
 std::string Fields(const ParentCut& cut) {
-    return std::to_string(cut.Parent.ShortSide) + "x" + std::to_string(cut.Parent.LongSide) +
-           " " + std::to_string(cut.PerParent) + (cut.Proved ? " proved" : " not proved") +
-           " lie " + std::to_string(static_cast<int>(cut.Lie)) + " job " +
+    return std::to_string(cut.Parent.ShortSide) + "x" + std::to_string(cut.Parent.LongSide) + " " +
+           std::to_string(cut.PerParent) + (cut.Proved ? " proved" : " not proved") + " lie " +
+           std::to_string(static_cast<int>(cut.Lie)) + " job " +
            std::to_string(static_cast<int>(cut.JobGrain));
 }
 
@@ -89,8 +85,8 @@ std::string Fields(const ParentCut& cut) {
 // round, the job's rule turning with them.
 TEST(ParentCuts, KeepTheGrainOfTheParent) {
     const SheetSize b1{707, 1000}, b2{500, 707};
-    auto cuts = std::get<std::vector<ParentCut>>(ParentCuts(b1, b2, GrainRule::Any,
-                                                            plantest::Unhurried));
+    auto cuts =
+        std::get<std::vector<ParentCut>>(ParentCuts(b1, b2, GrainRule::Any, plantest::Unhurried));
     ASSERT_EQ(cuts.size(), 1u);
     EXPECT_EQ(Fields(cuts[0]), Fields({b1, 2, true, GrainRule::Any, GrainRule::Any}));
 
@@ -138,8 +134,8 @@ PressPlan Pressed(const SheetSize& sheet, const LayoutInput& layout, const PlanO
 
 TEST(PlanForPress, FiguresOfTheRun) {
     // SRA3 with the window's margins: 27 copies of 90 x 50 a sheet, 38 sheets for 1000.
-    const PressPlan pressed =
-        Pressed({320, 450}, {0, 90, 50, 4, 4, 1000}, {}, {{{3, 0}, 20}, std::nullopt, Money{12'500'000, 2}});
+    const PressPlan pressed = Pressed({320, 450}, {0, 90, 50, 4, 4, 1000}, {},
+                                      {{{3, 0}, 20}, std::nullopt, Money{12'500'000, 2}});
     EXPECT_EQ(pressed.Sheet.Layout.Count, 27);
     EXPECT_EQ(pressed.Figures.SheetsForRun, SheetsForRun(27, 1000));
     EXPECT_EQ(pressed.Figures.SheetsToPrint, 60);
@@ -174,8 +170,9 @@ TEST(PlanForPress, FiguresOfTheRun) {
 TEST(PlanForPress, TheCutOfFewestParentSheetsWithTheGrainItGives) {
     // B2 from B1 with the grain upright: as B1 stands one B2 (136 copies of 60 x 40, 8 sheets,
     // 8 parents), turned two, on which the copies must lie turned (132, 8 sheets, 4 parents).
-    const PressPlan pressed = Pressed({500, 707}, {0, 60, 40, 4, 4, 1000},
-                                      {0, 0, 0, GrainRule::Upright}, {{}, SheetSize{707, 1000}, {}});
+    const PressPlan pressed =
+        Pressed({500, 707}, {0, 60, 40, 4, 4, 1000}, {0, 0, 0, GrainRule::Upright},
+                {{}, SheetSize{707, 1000}, {}});
     ASSERT_TRUE(pressed.Figures.Cut);
     EXPECT_EQ(pressed.Figures.Cut->Lie, GrainRule::Turned);
     EXPECT_EQ(pressed.Figures.Cut->PerParent, 2);
@@ -193,8 +190,8 @@ TEST(PlanForPress, TheCutOfFewestParentSheetsWithTheGrainItGives) {
     EXPECT_EQ(tie.Sheet.Job.Options.Grain, GrainRule::Upright);
 
     // With the grain free, press sheets lie either way and the job keeps its rule.
-    const PressPlan free = Pressed({500, 707}, {0, 60, 40, 4, 4, 1000}, {},
-                                   {{}, SheetSize{707, 1000}, {}});
+    const PressPlan free =
+        Pressed({500, 707}, {0, 60, 40, 4, 4, 1000}, {}, {{}, SheetSize{707, 1000}, {}});
     EXPECT_EQ(free.Figures.Cut->Lie, GrainRule::Any);
     EXPECT_EQ(free.Figures.Cut->PerParent, 2);
     EXPECT_EQ(free.Sheet.Job.Options.Grain, GrainRule::Any);
@@ -212,8 +209,7 @@ TEST(SheetMargins, TheUsableAreaStartsAtTheLeftAndTopMargins) {
     EXPECT_EQ(planned.Origin, (SheetPoint{20, 120}));
     EXPECT_EQ(planned.Job.Across, 315);
     EXPECT_EQ(planned.Job.Down, 433);
-    const auto sums =
-        PlanSheet({320, 450}, {0, 55, 85, 5, 17, 500}, options, plantest::Unhurried);
+    const auto sums = PlanSheet({320, 450}, {0, 55, 85, 5, 17, 500}, options, plantest::Unhurried);
     EXPECT_EQ(planned.Layout, std::get<SheetPlan>(sums).Layout);
     for (const SheetCopy& copy : CopiesOnSheet(planned)) {
         EXPECT_GE(copy.Bleed.X, 20);
