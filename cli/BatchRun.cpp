@@ -126,18 +126,20 @@ CalcInputTexts InputsOf(const Job& job) {
             job.Texts[VertFieldColumn], job.Texts[TirajColumn]};
 }
 
-// One job's answer: the window's, and for a planned list the plan's (with the press's figures
+// The window's answer of a job.
+CalcNumbersOutcome WindowAnswer(const Job& job) {
+    return job.PaperFault ? CalcNumbersOutcome{*job.PaperFault}
+                          : CalculateNumbers(job.Paper, InputsOf(job));
+}
+
+// One job's answer in a planned list: the window's and the plan's (with the press's figures
 // where they are asked for; on the cheapest press sheet of a stock, whose sides then are the
 // job's sheet).
-struct JobAnswer {
+struct PlannedAnswer {
     CalcNumbersOutcome Outcome;
     PlanCells Plan;
 };
-JobAnswer AnswerJob(Job& job, bool planned, const BatchPress& press) {
-    if (!planned)
-        return {job.PaperFault ? CalcNumbersOutcome{*job.PaperFault}
-                               : CalculateNumbers(job.Paper, InputsOf(job)),
-                {}};
+PlannedAnswer AnswerPlanned(Job& job, const BatchPress& press) {
     const auto options = OptionsOfJob(job);
     const auto* fault = std::get_if<std::string_view>(&options);
     if (press.Stocked()) {
@@ -151,9 +153,7 @@ JobAnswer AnswerJob(Job& job, bool planned, const BatchPress& press) {
         job.Texts[SheetColumn] = answer.SheetText;
         return {answer.Outcome, answer.Plan};
     }
-    JobAnswer answer{job.PaperFault ? CalcNumbersOutcome{*job.PaperFault}
-                                    : CalculateNumbers(job.Paper, InputsOf(job)),
-                     {}};
+    PlannedAnswer answer{WindowAnswer(job), {}};
     if (std::holds_alternative<LayoutResult>(answer.Outcome)) {
         if (fault)
             answer.Plan.Message = *fault;
@@ -263,10 +263,17 @@ int RunBatch(const CalcRequest& request, std::istream& stdinStream, std::ostream
                              reader.RowLine());
         }
         Job job = jobs.Make(cells);
-        const auto [outcome, plan] = AnswerJob(job, request.Plan.has_value(), press);
+        if (!request.Plan) { // the window's answer alone, at the speed the list is read
+            const CalcNumbersOutcome outcome = WindowAnswer(job);
+            anyMessage = anyMessage || std::holds_alternative<CalcMessage>(outcome);
+            if (!answer.WriteRow(writer, job.Texts, cells, outcome))
+                return ExitWriteFailed;
+            continue;
+        }
+        const auto [outcome, plan] = AnswerPlanned(job, press);
         anyMessage =
             anyMessage || std::holds_alternative<CalcMessage>(outcome) || !plan.Message.empty();
-        if (!answer.WriteRow(writer, job.Texts, cells, outcome, request.Plan ? &plan : nullptr))
+        if (!answer.WriteRow(writer, job.Texts, cells, outcome, &plan))
             return ExitWriteFailed;
     }
     if (!writer.Flush())

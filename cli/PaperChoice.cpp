@@ -15,7 +15,8 @@ std::string_view FormatName(const PaperFormat& format) {
 std::optional<std::int32_t> ParseFormat(std::string_view text) {
     // A name is read as a name is typed: look-alike Cyrillic letters and trailing spaces
     // allowed; an index exactly as written.
-    const std::string name = NameText(text);
+    std::string buffer;
+    const std::string_view name = NameText(text, buffer);
     const auto sameLetter = [](char a, char b) {
         const auto upper = [](char c) {
             return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
@@ -50,7 +51,8 @@ std::optional<std::pair<std::int32_t, std::int32_t>> ReadSides(std::string_view 
 std::optional<SheetSize> ParseSheet(std::string_view text) {
     if (const auto named = FindNamedSheet(text))
         return named->Size;
-    const auto sides = ReadSides(LatinLookAlikes(text));
+    std::string buffer;
+    const auto sides = ReadSides(LatinText(text, buffer));
     if (!sides || sides->first <= 0 || sides->second <= 0)
         return std::nullopt;
     return SheetSize{sides->first, sides->second};

@@ -64,14 +64,26 @@ std::string LatinLookAlikes(std::string_view text) {
     return latin;
 }
 
-std::string NameText(std::string_view text) {
-    std::string name = LatinLookAlikes(text);
-    name.erase(name.find_last_not_of(' ') + 1);
-    return name;
+std::string_view LatinText(std::string_view text, std::string& buffer) {
+    // Every look-alike starts with a byte of 0xD0 or 0xD1.
+    if (std::none_of(text.begin(), text.end(), [](char c) { return c == '\xD0' || c == '\xD1'; }))
+        return text;
+    buffer = LatinLookAlikes(text);
+    return buffer;
+}
+
+std::string_view NameText(std::string_view text, std::string& buffer) {
+    std::string_view name = LatinText(text, buffer);
+    return name.substr(0, name.find_last_not_of(' ') + 1);
 }
 
 std::optional<NamedSheet> FindNamedSheet(std::string_view text) {
-    const std::string name = NameText(text);
+    // Every name starts with a letter, Latin or a look-alike; sides start with none.
+    const char first = text.empty() ? '\0' : Upper(text.front());
+    if (!(first >= 'A' && first <= 'Z') && first != '\xD0' && first != '\xD1')
+        return std::nullopt;
+    std::string buffer;
+    const std::string_view name = NameText(text, buffer);
     for (const NamedSheet& sheet : NamedSheets)
         if (std::equal(name.begin(), name.end(), sheet.Name.begin(), sheet.Name.end(),
                        [](char a, char b) { return Upper(a) == Upper(b); }))

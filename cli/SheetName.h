@@ -24,9 +24,13 @@ extern const std::array<NamedSheet, 27> NamedSheets;
 // is "297x420". Every other byte stays as it is.
 std::string LatinLookAlikes(std::string_view text);
 
+// The text with its look-alikes Latin, as LatinLookAlikes makes it, in buffer where it has
+// any; else the text itself (a job list's cells are read a million a second: no copy of them).
+std::string_view LatinText(std::string_view text, std::string& buffer);
+
 // The text of a name as it is compared: its look-alikes Latin and the spaces that a
-// spreadsheet's cell often ends with cut off ("А4 " is "A4").
-std::string NameText(std::string_view text);
+// spreadsheet's cell often ends with cut off ("А4 " is "A4"); in buffer where need be.
+std::string_view NameText(std::string_view text, std::string& buffer);
 
 // The named sheet that the text names in any case, with look-alikes and trailing spaces read
 // as NameText reads them; none for any other text.

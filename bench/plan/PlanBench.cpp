@@ -178,6 +178,11 @@ int main(int argc, char** argv) {
         {"SRA3 20x21 from B0", {1000, 1414}, {320, 450}, {0, 20, 21, 4, 4, 100000}, {}},
         {"B1 20x23 gap 1x0 from B0, grain upright", {1000, 1414}, {707, 1000},
          {0, 20, 23, 0, 0, 100000}, {1, 0, 0, GrainRule::Upright}},
+        // A hard job of the grid on its own (a usable area near 1000 x 1000, copies of about
+        // 20 mm nearly coprime), twice over for the two ways round of the grain.
+        {"B1 20x21 from B0, grain any", {1000, 1414}, {707, 1000}, {0, 20, 21, 0, 0, 100000}, {}},
+        {"1000x1000 21x20 from 1000x2000, grain upright", {1000, 2000}, {1000, 1000},
+         {0, 21, 20, 0, 0, 100000}, {0, 0, 0, GrainRule::Upright}},
     };
     std::printf("two-level plans (parent and press sheet), median of %d runs:\n", quick ? 5 : 51);
     double worstTwoLevel = 0;
