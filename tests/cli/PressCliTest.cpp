@@ -2,6 +2,7 @@
 // parent sheets, a priced stock list as spreadsheets save it, the window's counts past 32 bits,
 // and job lists with them.
 
+#include "DecimalText.h"
 #include "Encodings.h"
 #include "InProcessRun.h"
 #include "ListTesting.h"
@@ -107,6 +108,47 @@ TEST(PressOptions, BadValuesAndCombinationsAreUsageErrors) {
     // The shares and counts that do read.
     for (const char* spoilage : {"3", "3%", "2,5 %", "2.5", "0", " 10 "})
         EXPECT_EQ(Calc({"--spoilage", spoilage}).status, 0) << spoilage;
+}
+
+// Prices and shares as people type them into a spreadsheet's cells.
+TEST(DecimalText, ReadAsTyped) {
+    const struct {
+        const char* text;
+        std::optional<std::pair<std::int64_t, std::int32_t>> number;
+    } cases[] = {
+        {"12", std::pair{12, 0}},
+        {"12,50", std::pair{1250, 2}},
+        {"12.5", std::pair{125, 1}},
+        {" 9,99 ", std::pair{999, 2}},
+        {"1 234,5", std::pair{12345, 1}},
+        {"1\u00A0234", std::pair{1234, 0}},        // a no-break space between groups
+        {"12\u202F345\u202F678", std::pair{12345678, 0}}, // narrow ones
+        {"0,000001", std::pair{1, 6}},
+        {"999999999999999999", std::pair{999'999'999'999'999'999, 0}},
+        {"0,0000001", std::nullopt}, // seven decimals
+        {"1000000000000000000", std::nullopt},
+        {"12 34", std::nullopt},
+        {"1234 567", std::nullopt},
+        {"1  234", std::nullopt},
+        {"1 234 ,5", std::nullopt},
+        {"1,234.50", std::nullopt},
+        {",5", std::nullopt},
+        {"5,", std::nullopt},
+        {"-5", std::nullopt},
+        {"+5", std::nullopt},
+        {"1e3", std::nullopt},
+        {"12 ₽", std::nullopt},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto number = vendaro::cli::ReadDecimal(c.text, 6);
+        ASSERT_EQ(number.has_value(), c.number.has_value()) << "'" << c.text << "'";
+        if (number) {
+            EXPECT_EQ(number->Units, c.number->first) << c.text;
+            EXPECT_EQ(number->Decimals, c.number->second) << c.text;
+        }
+    }
 }
 
 // ---- the sheets to print and the parent ---------------------------------------------------
