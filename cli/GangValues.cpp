@@ -1,62 +1,42 @@
 #include "GangValues.h"
 
+#include "DecimalText.h"
 #include "TextToInt.h"
 
 namespace vendaro::cli {
 
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') + 1 - first);
-}
+constexpr std::int32_t MaxDecimals = 6;
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
+std::int64_t PowerOfTen(std::int32_t decimals) {
+    std::int64_t power = 1;
+    for (std::int32_t d = 0; d < decimals; ++d)
+        power *= 10;
+    return power;
 }
 
 } // namespace
 
-std::optional<Decimal> ParseDecimal(std::string_view text) {
-    text = Trimmed(text);
-    Decimal value;
-    std::size_t at = 0, whole = 0, fraction = 0;
-    for (; at < text.size() && IsDigit(text[at]); ++at, ++whole)
-        value.Units = value.Units * 10 + (text[at] - '0');
-    if (at < text.size() && (text[at] == '.' || text[at] == ',')) {
-        for (++at; at < text.size() && IsDigit(text[at]); ++at, ++fraction) {
-            value.Units = value.Units * 10 + (text[at] - '0');
-            value.Scale *= 10;
-        }
-        if (fraction == 0)
-            return std::nullopt;
-    }
-    if (at != text.size() || whole == 0 || whole > 9 || fraction > 6)
-        return std::nullopt;
-    return value;
-}
-
 std::optional<double> ParseLayoutCost(std::string_view text) {
-    const auto value = ParseDecimal(text);
+    const auto value = ReadDecimal(text, MaxDecimals);
     if (!value)
         return std::nullopt;
-    return static_cast<double>(value->Units) / static_cast<double>(value->Scale);
+    return static_cast<double>(value->Units) / static_cast<double>(PowerOfTen(value->Decimals));
 }
 
 std::optional<std::int64_t> ParseOvers(std::string_view text, std::int32_t quantity) {
-    const std::string_view trimmed = Trimmed(text);
-    if (!trimmed.empty() && trimmed.back() == '%') {
-        const auto share = ParseDecimal(trimmed.substr(0, trimmed.size() - 1));
+    const std::size_t last = text.find_last_not_of(' ');
+    if (last != std::string_view::npos && text[last] == '%') {
+        const auto share = ReadDecimal(text.substr(0, last), MaxDecimals);
         if (!share)
             return std::nullopt;
         if (quantity <= 0)
             return 0;
-        // quantity * share / 100, rounded down, in 128 bits: up to 2^31 * 10^15.
+        // quantity * share / 100, rounded down, in 128 bits: 31 bits times 18 digits.
         __extension__ typedef __int128 Wide;
         return static_cast<std::int64_t>(Wide{quantity} * share->Units /
-                                         (Wide{100} * share->Scale));
+                                         (Wide{100} * PowerOfTen(share->Decimals)));
     }
     if (const auto copies = TextToInt(text))
         return *copies;

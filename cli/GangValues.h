@@ -8,16 +8,8 @@
 
 namespace vendaro::cli {
 
-// A number of 0 or more: digits, and a fraction after a point or a comma ("20", "12.5",
-// "12,5"), with spaces around it; at most 9 digits before the fraction and 6 in it. The
-// value is Units / Scale.
-struct Decimal {
-    std::int64_t Units = 0;
-    std::int64_t Scale = 1;
-};
-std::optional<Decimal> ParseDecimal(std::string_view text);
-
-// --layout-cost: what one more layout costs, in sheets.
+// --layout-cost: what one more layout costs, in sheets: a number of 0 or more as DecimalText.h
+// reads it, with at most 6 decimals.
 std::optional<double> ParseLayoutCost(std::string_view text);
 
 // The overs a customer takes: copies as an input box reads them ("50", any sign: whether

@@ -19,14 +19,14 @@ _vendaro_calc() {
     case $prev in
     --format) words='A3 A4' ;;
     # Sheets of the digital presses, then the two formats standing upright.
-    --sheet) words='320x450 330x487 297x420 210x297' ;;
+    --sheet | --parent) words='SRA3 SRA2 SRA1 B2 B1 A3 A4 320x450 330x487 700x1000 640x900' ;;
     --delimiter) words=', ; tab' ;;
     --encoding) words='utf-8 utf-16 cp1251' ;;
     --grain) words='any upright turned' ;;
-    --batch | --gang | --svg)
+    --batch | --gang | --svg | --stock)
         mapfile -t COMPREPLY < <(compgen -f -- "$cur")
-        # A job list may come on standard input.
-        [[ $prev != --svg && (-z $cur || $cur == -) ]] && COMPREPLY+=(-)
+        # A job list or the stock may come on standard input, and a plan's picture go out on it.
+        [[ -z $cur || $cur == - ]] && COMPREPLY+=(-)
         compopt -o filenames 2>/dev/null
         return
         ;;
@@ -34,11 +34,12 @@ _vendaro_calc() {
         # A comma-separated list: the sheet after the last comma is completed.
         local head=
         [[ $cur == *,* ]] && head=${cur%,*},
-        mapfile -t COMPREPLY < <(compgen -P "$head" -W 'A3 A4 320x450 330x487' -- "${cur##*,}")
+        mapfile -t COMPREPLY < <(compgen -P "$head" -W 'A3 A4 SRA3 SRA2 B2 320x450 330x487' -- "${cur##*,}")
         compopt -o nospace 2>/dev/null
         return
         ;;
-    --width | --height | --hmargin | --vmargin | --run | --gap | --bleed | --layout-cost)
+    --width | --height | --hmargin | --vmargin | --run | --gap | --bleed | --margins | \
+        --spoilage | --makeready | --layout-cost)
         COMPREPLY=() # any text
         return
         ;;
@@ -49,23 +50,29 @@ _vendaro_calc() {
     fi
 
     if [[ $cur == -* || -z $cur ]]; then
-        # Each option once; --format, --sheet and --sheets exclude each other, --batch
-        # excludes --sheets and --svg, and --gang (whose list gives the jobs) excludes --batch
-        # and the options of one job.
+        # Each option once; --format, --sheet, --sheets and --stock exclude each other, --batch
+        # excludes --sheets, --svg and --margins, --margins the two margins, --stock --parent,
+        # and --gang (whose list gives the jobs) --batch, the options of one job and the press's.
         local option word given offered=()
-        for option in --format --sheet --width --height --hmargin --vmargin --run --batch \
-            --delimiter --encoding --strict --json --plan --gap --bleed --grain --sheets --svg \
-            --gang --layout-cost --help --version; do
+        for option in --format --sheet --width --height --hmargin --vmargin --margins --run \
+            --batch --delimiter --encoding --strict --json --plan --gap --bleed --grain --sheets \
+            --svg --parent --spoilage --makeready --stock --gang --layout-cost --help --version; do
             for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
                 given=${word%%=*}
                 [[ $given == "$option" ]] && continue 2
                 case $option:$given in
                 --format:--sheet | --format:--sheets | --sheet:--format | --sheet:--sheets | \
                     --sheets:--format | --sheets:--sheet | --sheets:--batch | --svg:--batch | \
-                    --batch:--sheets | --batch:--svg | --batch:--gang | --gang:--batch | \
+                    --batch:--sheets | --batch:--svg | --stock:--format | --stock:--sheet | \
+                    --stock:--sheets | --format:--stock | --sheet:--stock | --sheets:--stock | \
+                    --stock:--parent | --parent:--stock | --margins:--hmargin | \
+                    --margins:--vmargin | --hmargin:--margins | --vmargin:--margins | \
+                    --margins:--batch | --batch:--margins | --batch:--gang | --gang:--batch | \
                     --width:--gang | --height:--gang | --run:--gang | --plan:--gang | \
-                    --sheets:--gang | --gang:--width | --gang:--height | --gang:--run | \
-                    --gang:--plan | --gang:--sheets)
+                    --sheets:--gang | --margins:--gang | --parent:--gang | --spoilage:--gang | \
+                    --makeready:--gang | --stock:--gang | --gang:--width | --gang:--height | \
+                    --gang:--run | --gang:--plan | --gang:--sheets | --gang:--margins | \
+                    --gang:--parent | --gang:--spoilage | --gang:--makeready | --gang:--stock)
                     continue 2
                     ;;
                 esac

@@ -98,6 +98,12 @@ TEST(GangCli, JsonAnswerPrintsEveryJobOnTheSheet) {
     EXPECT_EQ(jobs[4].at("columns").at("customer"), "Василёк");
 }
 
+// A named sheet is its sides.
+TEST(GangCli, NamedSheetIsItsSides) {
+    EXPECT_EQ(Gang(CardsAndFlyers, {"--sheet", "SRA3", "--hmargin", "10", "--vmargin", "10"}),
+              Gang(CardsAndFlyers, {"--sheet", "320x450", "--hmargin", "10", "--vmargin", "10"}));
+}
+
 // One job alone is the planner's plan: its copies a sheet are what --plan finds for it, where
 // the customer takes the overs; where not, the slots it does not need stay empty.
 TEST(GangCli, OneJobTakesThePlannersCountASheet) {
@@ -249,6 +255,14 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"Batch",
                   {"--gang", "-", "--batch", "-"},
                   "--gang and --batch each read a job list: give one of them"},
+        UsageCase{"Margins", {"--gang", "-", "--margins", "10,3,3,3"},
+                  "--margins does not go with --gang: a gang takes the sheet with --hmargin, "
+                  "--vmargin and --gap"},
+        UsageCase{"Stock", {"--gang", "-", "--stock", "stock.csv"},
+                  "--stock does not go with --gang: a gang takes the sheet with --hmargin, "
+                  "--vmargin and --gap"},
+        UsageCase{"PicturesToStandardOutput", {"--gang", "-", "--svg", "-"},
+                  "--svg with --gang writes a picture of each layout: give it a file name"},
         UsageCase{"LayoutCostAlone", {"--layout-cost", "3"}, "--layout-cost goes with --gang"},
         UsageCase{"LayoutCostBelowZero",
                   {"--gang", "-", "--layout-cost", "-1"},
