@@ -38,7 +38,8 @@ struct GangSheet {
 // step that reaches its count stops there with the best it has, and the answer says what was
 // left unproved.
 struct GangLimits {
-    // Steps of the pricing search (one cut of one rectangle tried), over the whole run.
+    // Steps of the pricing search (one cut of one rectangle tried), over the whole run: about
+    // a hundred searches of a 700 by 1000 mm sheet.
     std::uint64_t PricingWork = 30'000'000'000;
     // Master programmes solved in the column generation.
     std::size_t MasterRounds = 400;
@@ -46,7 +47,9 @@ struct GangLimits {
     int SimplexIterations = 20000;
     // Branch-and-bound nodes of one integer programme.
     int IntegerNodes = 500;
-    // Layouts tried by the packing of few-layout plans, over the whole run.
+    // Tries of layouts by the packing of few-layout plans and by the joining of layouts, over
+    // the whole run (a packing a try a job, a joined plan a try for every 1024 runs times
+    // jobs).
     std::size_t PackingTries = 300000;
 };
 

@@ -69,6 +69,8 @@ IntegerAnswer ChooseWholeSheets(const ColumnPool& pool, const std::vector<std::s
     for (std::size_t j = 0; j < 2 * n; ++j)
         solver.setInteger(static_cast<int>(j));
 
+    // One thread, a count of nodes and no time limit: the same answer on every machine. No cut
+    // generators: on these programmes they made every node slower and found no cheaper plans.
     CbcModel model(solver);
     model.setLogLevel(0);
     model.messageHandler()->setLogLevel(0);

@@ -220,4 +220,24 @@ PrintPlan MergeLayouts(const ShapeSet& shapes, ColumnPool& pool, PrintPlan plan,
     return plan;
 }
 
+std::vector<PrintPlan> FewerLayouts(const ShapeSet& shapes, ColumnPool& pool, PrintPlan plan,
+                                    const std::vector<std::int64_t>& quantities,
+                                    std::size_t& tries) {
+    // A layout worth more sheets than any plan prints: of two plans, the one of fewer layouts.
+    std::int64_t sheets = 0;
+    for (const PrintRun& run : plan)
+        sheets += run.Sheets;
+    const double outweighing = 2.0 * static_cast<double>(sheets) + 1;
+    Merger merger(shapes, pool, quantities, outweighing, tries);
+    std::vector<PrintPlan> path;
+    while (tries > 0) {
+        PrintPlan next = merger.BestMove(plan);
+        if (!Better(next, plan, outweighing))
+            break;
+        plan = Improve(shapes, pool, std::move(next), quantities);
+        path.push_back(plan);
+    }
+    return path;
+}
+
 } // namespace vendaro::gang

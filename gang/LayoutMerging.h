@@ -20,4 +20,11 @@ PrintPlan MergeLayouts(const ShapeSet& shapes, ColumnPool& pool, PrintPlan plan,
                        const std::vector<std::int64_t>& quantities, double layoutCost,
                        std::size_t& tries);
 
+// The plans that moves make of `plan` at a layout cost that outweighs any sheets, one layout
+// fewer each time, until no move is left: a path from many layouts to the fewest, to be
+// weighed at the real layout cost.
+std::vector<PrintPlan> FewerLayouts(const ShapeSet& shapes, ColumnPool& pool, PrintPlan plan,
+                                    const std::vector<std::int64_t>& quantities,
+                                    std::size_t& tries);
+
 } // namespace vendaro::gang

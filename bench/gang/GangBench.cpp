@@ -1,6 +1,6 @@
 // The gang run on random lists of print-shop jobs (cards, flyers, postcards, labels), each list
 // planned on SRA3, A3 and 700 by 1000 mm, one after another on one core. For each sheet, the
-// median and the worst over the lists of:
+// median, the mean and the worst over the lists of:
 //   the gap of the plan's sheets to the proved lower bound, in %;
 //   the sheets saved against each job planned alone on its best layout, in %;
 //   the sheets saved against the best single layout shared by every job (the planner's plan
@@ -88,12 +88,16 @@ struct Figures {
 
 void Row(const char* what, const std::vector<double>& values, bool worstIsMax, const char* unit) {
     if (values.empty()) {
-        std::printf("  %-44s %10s %10s\n", what, "-", "-");
+        std::printf("  %-44s %10s %10s %10s\n", what, "-", "-", "-");
         return;
     }
     const double worst = worstIsMax ? *std::max_element(values.begin(), values.end())
                                     : *std::min_element(values.begin(), values.end());
-    std::printf("  %-44s %9.2f%s %9.2f%s\n", what, bench::Median(values), unit, worst, unit);
+    double mean = 0;
+    for (const double value : values)
+        mean += value / static_cast<double>(values.size());
+    std::printf("  %-44s %9.2f%s %9.2f%s %9.2f%s\n", what, bench::Median(values), unit, mean, unit,
+                worst, unit);
 }
 
 } // namespace
@@ -159,7 +163,9 @@ int main(int argc, char** argv) {
                 f.seconds30.push_back(seconds);
             f.unsettled += plan.BoundSettled ? 0 : 1;
         }
-        std::printf("\n%s, %d lists:%44s %10s\n", sheet.name, lists, "median", "worst");
+        const std::string title =
+            std::string(sheet.name) + ", " + std::to_string(lists) + " lists:";
+        std::printf("\n%-46s %10s %10s %10s\n", title.c_str(), "median", "mean", "worst");
         Row("gap to the lower bound", f.gap, true, " %");
         Row("sheets saved against each job alone", f.savedAlone, false, " %");
         Row(("sheets saved against one shared layout (" + std::to_string(f.shareable) + ")")
