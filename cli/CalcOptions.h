@@ -2,6 +2,7 @@
 
 #include "PaperChoice.h"
 #include "PlanInput.h"
+#include "SheetSides.h"
 #include "TextEncoding.h"
 
 #include <optional>
@@ -38,6 +39,19 @@ struct PlanRequest {
     std::vector<SheetEntry> Sheets;     // --sheets, in order; none: the request's one sheet
 };
 
+// --impose and what goes with it: the job PDF stepped across the planned sheet. It asks for
+// the plan too. For a job list the two paths are the defaults of its pdf and output columns.
+struct ImposeRequest {
+    std::string JobPath;    // --impose
+    std::string OutputPath; // --output
+    bool CropMarks = true;  // --marks=crop|none
+    std::optional<impose::TurnEdge> Duplex; // --duplex=long|short
+    // Whether --width, --height and --bleed were given: what is not given is the job's own.
+    bool WidthGiven = false;
+    bool HeightGiven = false;
+    bool BleedGiven = false;
+};
+
 // One calculation, or the defaults of a job list, as asked for on the command line. Every
 // text starts at the main window's default and is later read exactly as that input box's
 // text would be.
@@ -52,6 +66,7 @@ struct CalcRequest {
     bool Json = false;
     std::optional<JobListRequest> JobList; // --batch
     std::optional<PlanRequest> Plan;       // --plan
+    std::optional<ImposeRequest> Impose;   // --impose
 };
 
 // --help or --version: print Text and stop with status 0.

@@ -24,4 +24,7 @@ inline constexpr std::string_view CaptionSheetsForRun = "Листов на ти�
 inline constexpr std::string_view CaptionLeastPaper = "Меньше всего бумаги на тираж:";
 inline constexpr std::string_view CaptionFewestSheets = "Меньше всего листов на тираж:";
 
+// The line of an imposing run's answer that names the press sheet it wrote.
+inline constexpr std::string_view CaptionImposed = "Спуск полос:";
+
 } // namespace vendaro::cli::texts
