@@ -48,11 +48,11 @@ void AddSide(QPDF& out, const SheetFrame& frame, QPDFObjectHandle form,
              QPDFObjectHandle group) {
     QPDFObjectHandle resources = QPDFObjectHandle::newDictionary();
     QPDFObjectHandle xobjects = QPDFObjectHandle::newDictionary();
-    xobjects.replaceKey("/" + std::string(Names.Form), form);
+    xobjects.replaceKey(std::string("/").append(Names.Form), form);
     resources.replaceKey("/XObject", xobjects);
     if (!marks.empty()) {
         QPDFObjectHandle spaces = QPDFObjectHandle::newDictionary();
-        spaces.replaceKey("/" + std::string(Names.Registration), registration);
+        spaces.replaceKey(std::string("/").append(Names.Registration), registration);
         resources.replaceKey("/ColorSpace", spaces);
     }
     QPDFObjectHandle page = QPDFObjectHandle::newDictionary();
