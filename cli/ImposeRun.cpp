@@ -24,6 +24,8 @@ int RunImpose(const CalcRequest& request, std::ostream& out, std::ostream& err) 
     if (const auto* fault = std::get_if<impose::JobFault>(&opened))
         return fail(jobName, fault->Text);
     const impose::JobPdf& job = std::get<impose::JobPdf>(opened);
+    for (const std::string& warning : job.Warnings())
+        err << MessagePrefix << jobName << ": " << EscapeControls(warning) << "\n";
 
     const auto sized = SizeFromJob(job, imposing, request);
     if (const auto* fault = std::get_if<JobSizeFault>(&sized))

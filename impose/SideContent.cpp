@@ -2,6 +2,8 @@
 
 #include "Placement.h"
 
+#include <cmath>
+
 namespace vendaro::impose {
 
 namespace {
@@ -9,6 +11,18 @@ namespace {
 void Put(std::string& out, double value) {
     out += PdfNumber(value);
     out += ' ';
+}
+
+// A renderer paints every pixel that a clip touches: a clip rounded outwards by a ten-thousandth
+// of a point would show a line of what lies beyond the bleed. Its edges are rounded inwards.
+constexpr double ClipSteps = 10000; // PdfNumber's four decimals
+
+double Up(double v) {
+    return std::ceil(v * ClipSteps) / ClipSteps;
+}
+
+double Down(double v) {
+    return std::floor(v * ClipSteps) / ClipSteps;
 }
 
 } // namespace
@@ -21,12 +35,13 @@ std::string SideContent(const SheetFrame& frame, const std::vector<PlacedCopy>& 
     for (const PlacedCopy& copy : copies) {
         // The form's box is the page's bleed box; the copy's own bleed box may be narrower (the
         // plan's bleed), and nothing of the page may show beyond it.
-        const PdfRect clip = frame.ToPdf(copy.Bleed);
+        const PdfRect bleed = frame.ToPdf(copy.Bleed);
+        const PdfRect clip{Up(bleed.Left), Up(bleed.Bottom), Down(bleed.Right), Down(bleed.Top)};
         out += "q ";
         Put(out, clip.Left);
         Put(out, clip.Bottom);
-        Put(out, clip.Width());
-        Put(out, clip.Height());
+        Put(out, Down(clip.Width()));
+        Put(out, Down(clip.Height()));
         out += "re W n ";
         const Matrix m = PlacementOf(copy, page, frame);
         for (const double v : {m.A, m.B, m.C, m.D, m.E, m.F})
