@@ -9,6 +9,7 @@
 #include "PlanValues.h"
 #include "PlannedJob.h"
 #include "ProgramName.h"
+#include "RowImposer.h"
 #include "TerminalText.h"
 #include "Texts.h"
 #include "WideFileName.h"
@@ -50,6 +51,10 @@ public:
             defaults_[BleedColumn] = request.Plan->BleedText;
             defaults_[GrainColumn] = request.Plan->GrainText;
         }
+        if (request.Impose) {
+            defaults_[PdfColumn] = request.Impose->JobPath;
+            defaults_[OutputColumn] = request.Impose->OutputPath;
+        }
     }
 
     Job Make(const std::vector<std::string_view>& cells) const {
@@ -66,7 +71,7 @@ public:
             return columns_[column] != ListColumns::Absent ? cells[columns_[column]]
                                                            : std::string_view{};
         };
-        for (const std::size_t column : {GapColumn, BleedColumn, GrainColumn})
+        for (const std::size_t column : {GapColumn, BleedColumn, GrainColumn, PdfColumn, OutputColumn})
             if (!cell(column).empty())
                 job.Texts[column] = cell(column);
         const bool format = !cell(FormatColumn).empty();
@@ -98,8 +103,9 @@ private:
 };
 
 // The plan of a job whose window's answer had results, with the job's own gap, bleed and grain;
-// a cell of them that does not read is the plan's message.
-PlanCells PlanOfJob(const Job& job) {
+// a cell of them that does not read is the plan's message. The plan itself goes to `kept`,
+// where one is asked for (to be imposed).
+PlanCells PlanOfJob(const Job& job, std::optional<plan::SheetPlan>* kept = nullptr) {
     PlanCells cells;
     plan::PlanOptions options;
     const auto gaps = ParseGaps(job.Texts[GapColumn]);
@@ -131,6 +137,8 @@ PlanCells PlanOfJob(const Job& job) {
         return cells;
     }
     const plan::SheetPlan& planned = std::get<plan::SheetPlan>(outcome);
+    if (kept != nullptr)
+        *kept = planned;
     cells.PerSheet = planned.Layout.Count;
     cells.Gain = planned.Layout.Gain;
     cells.Proved = planned.Layout.Proved;
@@ -142,6 +150,33 @@ PlanCells PlanOfJob(const Job& job) {
         cells.Message = vendaro::texts::NoCopyPerSheet; // the run is not divided by 0
     }
     return cells;
+}
+
+// An imposed row's files: its cells, or the options' values where it has none.
+RowFiles RowFilesOf(const Job& job, const ListColumns& columns) {
+    const auto fromCell = [&](std::size_t column) {
+        return columns.Job[column] != ListColumns::Absent && !job.Texts[column].empty();
+    };
+    return {job.Texts[PdfColumn], fromCell(PdfColumn), job.Texts[OutputColumn],
+            fromCell(OutputColumn)};
+}
+
+// The sizes an imposed row gives itself, in its cells or through the options; the rest are
+// its job's.
+GivenSizes GivenSizesOf(const Job& job, const ListColumns& columns, const CalcRequest& request) {
+    const auto given = [&](std::size_t column, bool option) {
+        return columns.Job[column] != ListColumns::Absent ? !job.Texts[column].empty() : option;
+    };
+    GivenSizes sizes;
+    if (given(WidthColumn, request.Impose->WidthGiven))
+        sizes.Width = job.Texts[WidthColumn];
+    if (given(HeightColumn, request.Impose->HeightGiven))
+        sizes.Height = job.Texts[HeightColumn];
+    if (given(BleedColumn, request.Impose->BleedGiven))
+        if (const auto bleed = ParseBleed(job.Texts[BleedColumn]))
+            sizes.Bleed = *bleed;
+    sizes.Duplex = request.Impose->Duplex.has_value();
+    return sizes;
 }
 
 bool AllEmpty(const std::vector<std::string_view>& cells) {
@@ -205,8 +240,8 @@ int RunBatch(const CalcRequest& request, std::istream& stdinStream, std::ostream
         return readerFault();
     if (status == CsvReader::Status::End)
         return malformed("no header row naming the columns", 0);
-    const auto header =
-        ReadHeader(reader.Cells(), list.Strict, reader.Separator(), request.Plan.has_value());
+    const auto header = ReadHeader(reader.Cells(), list.Strict, reader.Separator(),
+                                   request.Plan.has_value(), request.Impose.has_value());
     if (const auto* fault = std::get_if<std::string>(&header))
         return malformed(*fault, reader.RowLine());
     const auto& columns = std::get<ListColumns>(header);
@@ -226,6 +261,7 @@ int RunBatch(const CalcRequest& request, std::istream& stdinStream, std::ostream
     answer.WriteHeader(writer);
 
     bool anyMessage = false;
+    std::string bleedText; // an imposed row's bleed from its job, while the row is answered
     while ((status = reader.Next()) == CsvReader::Status::Row) {
         const std::vector<std::string_view>& cells = reader.Cells();
         if (AllEmpty(cells))
@@ -238,7 +274,19 @@ int RunBatch(const CalcRequest& request, std::istream& stdinStream, std::ostream
                                  " where the header names " + std::to_string(width),
                              reader.RowLine());
         }
-        const Job job = jobs.Make(cells);
+        Job job = jobs.Make(cells);
+        // An imposed row's job PDF gives the sizes the row leaves out, before the calculation.
+        std::optional<RowImposer> imposer;
+        if (request.Impose) {
+            imposer.emplace(RowFilesOf(job, columns), ListFolder(list.Path),
+                            GivenSizesOf(job, columns, request));
+            if (const JobSizes* sizes = imposer->Sizes()) {
+                job.Texts[WidthColumn] = sizes->Width;
+                job.Texts[HeightColumn] = sizes->Height;
+                bleedText = std::to_string(sizes->Bleed);
+                job.Texts[BleedColumn] = bleedText;
+            }
+        }
         const CalcNumbersOutcome outcome =
             job.PaperFault
                 ? CalcNumbersOutcome{*job.PaperFault}
@@ -247,11 +295,22 @@ int RunBatch(const CalcRequest& request, std::istream& stdinStream, std::ostream
                                                job.Texts[VertFieldColumn], job.Texts[TirajColumn]});
         anyMessage = anyMessage || std::holds_alternative<CalcMessage>(outcome);
         PlanCells plan;
+        std::optional<plan::SheetPlan> planned;
         if (request.Plan && std::holds_alternative<LayoutResult>(outcome)) {
-            plan = PlanOfJob(job);
+            plan = PlanOfJob(job, imposer ? &planned : nullptr);
             anyMessage = anyMessage || !plan.Message.empty();
         }
-        if (!answer.WriteRow(writer, job.Texts, cells, outcome, request.Plan ? &plan : nullptr))
+        ImposeCells imposed;
+        if (imposer) {
+            imposer->Write(planned ? &*planned : nullptr, *request.Impose);
+            imposed = {imposer->Output(), imposer->Message()};
+            anyMessage = anyMessage || !imposer->Message().empty();
+            for (const std::string& note : imposer->Notes())
+                err << MessagePrefix << name << ":" << reader.RowLine() << ": "
+                    << EscapeControls(job.Texts[PdfColumn]) << ": " << EscapeControls(note) << "\n";
+        }
+        if (!answer.WriteRow(writer, job.Texts, cells, outcome, request.Plan ? &plan : nullptr,
+                             imposer ? &imposed : nullptr))
             return ExitWriteFailed;
     }
     if (!writer.Flush())

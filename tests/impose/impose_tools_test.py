@@ -200,6 +200,7 @@ def test(work):
 
     rotated_checks(work)
     fault_checks(work)
+    list_checks(work)
     print(f"{passed} passed, {len(failures)} failed")
     return 1 if failures else 0
 
@@ -323,6 +324,36 @@ def fault_checks(work):
     # Less bleed than asked for: imposed with what the job has, and said.
     status, _, stderr = run("--impose", card, "--output", os.path.join(out, "wide.pdf"), "--bleed", "5")
     check("less bleed than --bleed: imposed and said", status == 0 and "imposed with what it has" in stderr, stderr)
+
+
+def list_checks(work):
+    """A job list with the columns pdf and output, relative to the list's own folder: each row
+    imposed, the answer naming the sheet or saying why there is none."""
+    folder = os.path.join(work, "Заказы")
+    os.makedirs(os.path.join(folder, "листы"))
+    shutil.copy(os.path.join(work, "card.pdf"), os.path.join(folder, "визитка.pdf"))
+    with open(os.path.join(folder, "jobs.csv"), "w", encoding="utf-8") as f:
+        f.write("customer,pdf,output,hmargin,vmargin,gap\n"
+                "Иванов,визитка.pdf,листы/иванов.pdf,24,24,10\n"
+                "Петров,нет.pdf,листы/петров.pdf,24,24,10\n"
+                "Сидоров,визитка.pdf,,24,24,10\n")
+    status, stdout, stderr = run("--batch", os.path.join(folder, "jobs.csv"), "--impose", "--json")
+    rows = [json.loads(line) for line in stdout.splitlines()]
+    check("list: a row with a fault gives status 1", status == 1, stderr)
+    check("list: three answers", len(rows) == 3, stdout)
+    if len(rows) != 3:
+        return
+    written = os.path.join(folder, "листы", "иванов.pdf")
+    checked = subprocess.run(["qpdf", "--check", written], capture_output=True)
+    check("list: the first row imposed where its output says",
+          rows[0]["impose_output"] == "листы/иванов.pdf" and rows[0]["impose_message"] is None
+          and checked.returncode == 0 and rows[0]["width"] == "85" and rows[0]["bleed"] == "3",
+          str(rows[0]))
+    check("list: a missing job is the row's message",
+          rows[1]["impose_output"] is None and "нет.pdf: cannot be read" in rows[1]["impose_message"], str(rows[1]))
+    check("list: a row without an output says so",
+          rows[2]["impose_message"] == "no output file named", str(rows[2]))
+    check("list: nothing else written", os.listdir(os.path.join(folder, "листы")) == ["иванов.pdf"])
 
 
 if __name__ == "__main__":
