@@ -1,7 +1,7 @@
 #include "CropMarks.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <cmath>
 
 namespace vendaro::impose {
 
@@ -10,39 +10,38 @@ namespace {
 using plan::SheetRect;
 using plan::Tenths;
 
-// The copies' bleed boxes in square cells, so that a mark is tested against the few boxes near
-// it and not against every copy: a sheet of thousands of labels stays quick.
+// The copies' bleed boxes in a grid of square cells over the sheet, so that a mark is tested
+// against the few boxes near it and not against every copy: a sheet of thousands of labels
+// stays quick. Whatever lies beyond the sheet counts to the cells at its edge.
 class BoxIndex {
 public:
-    explicit BoxIndex(const std::vector<PlacedCopy>& copies) {
+    BoxIndex(const std::vector<PlacedCopy>& copies, Tenths width, Tenths height) {
         for (const PlacedCopy& copy : copies)
             cell_ = std::max({cell_, copy.Bleed.Width, copy.Bleed.Height});
-        for (std::size_t i = 0; i < copies.size(); ++i) {
-            const SheetRect& box = copies[i].Bleed;
-            boxes_.push_back(box);
-            ForCells(static_cast<double>(box.X), static_cast<double>(box.Y),
-                     static_cast<double>(box.X + box.Width),
-                     static_cast<double>(box.Y + box.Height),
-                     [&](std::int64_t key) { cells_[key].push_back(i); });
-        }
+        columns_ = static_cast<std::size_t>(std::max<Tenths>(0, width) / cell_ + 1);
+        rows_ = static_cast<std::size_t>(std::max<Tenths>(0, height) / cell_ + 1);
+        // Every cell's boxes side by side in one list: counted first, then put in place.
+        starts_.assign(columns_ * rows_ + 1, 0);
+        for (const PlacedCopy& copy : copies)
+            ForBox(copy.Bleed, [&](std::size_t cell) { ++starts_[cell + 1]; });
+        for (std::size_t cell = 1; cell < starts_.size(); ++cell)
+            starts_[cell] += starts_[cell - 1];
+        std::vector<std::size_t> next(starts_.begin(), starts_.end() - 1);
+        boxes_.resize(starts_.back());
+        for (const PlacedCopy& copy : copies)
+            ForBox(copy.Bleed, [&](std::size_t cell) { boxes_[next[cell]++] = copy.Bleed; });
     }
 
     // Whether the rectangle (left, top)-(right, bottom) overlaps the inside of any box.
     bool Overlaps(double left, double top, double right, double bottom) const {
         bool found = false;
-        ForCells(left, top, right, bottom, [&](std::int64_t key) {
-            const auto cell = cells_.find(key);
-            if (found || cell == cells_.end())
-                return;
-            for (const std::size_t i : cell->second) {
+        ForCells(left, top, right, bottom, [&](std::size_t cell) {
+            for (std::size_t i = starts_[cell]; i < starts_[cell + 1]; ++i) {
                 const SheetRect& box = boxes_[i];
-                if (left < static_cast<double>(box.X + box.Width) &&
-                    right > static_cast<double>(box.X) &&
-                    top < static_cast<double>(box.Y + box.Height) &&
-                    bottom > static_cast<double>(box.Y)) {
-                    found = true;
-                    return;
-                }
+                found = found || (left < static_cast<double>(box.X + box.Width) &&
+                                  right > static_cast<double>(box.X) &&
+                                  top < static_cast<double>(box.Y + box.Height) &&
+                                  bottom > static_cast<double>(box.Y));
             }
         });
         return found;
@@ -50,18 +49,31 @@ public:
 
 private:
     template <typename Visit>
+    void ForBox(const SheetRect& box, Visit visit) const {
+        ForCells(static_cast<double>(box.X), static_cast<double>(box.Y),
+                 static_cast<double>(box.X + box.Width), static_cast<double>(box.Y + box.Height),
+                 visit);
+    }
+
+    template <typename Visit>
     void ForCells(double left, double top, double right, double bottom, Visit visit) const {
-        const auto column = [this](double v) { return static_cast<std::int64_t>(v) / cell_; };
-        for (std::int64_t cy = column(std::max(0.0, top)); cy <= column(std::max(0.0, bottom));
-             ++cy)
-            for (std::int64_t cx = column(std::max(0.0, left));
-                 cx <= column(std::max(0.0, right)); ++cx)
-                visit(cy * (std::int64_t{1} << 32) + cx);
+        const auto index = [this](double v, std::size_t count) {
+            const double cell = std::floor(v / static_cast<double>(cell_));
+            return static_cast<std::size_t>(
+                std::clamp(cell, 0.0, static_cast<double>(count - 1)));
+        };
+        const std::size_t lastRow = index(bottom, rows_);
+        const std::size_t lastColumn = index(right, columns_);
+        for (std::size_t row = index(top, rows_); row <= lastRow; ++row)
+            for (std::size_t column = index(left, columns_); column <= lastColumn; ++column)
+                visit(row * columns_ + column);
     }
 
     Tenths cell_ = 1;
+    std::size_t columns_ = 1;
+    std::size_t rows_ = 1;
+    std::vector<std::size_t> starts_; // cell i's boxes: boxes_[starts_[i]] to boxes_[starts_[i + 1]]
     std::vector<SheetRect> boxes_;
-    std::unordered_map<std::int64_t, std::vector<std::size_t>> cells_;
 };
 
 } // namespace
@@ -74,9 +86,9 @@ MarkStyle MarkStyleFor(Tenths bleed) {
 
 std::vector<Mark> PlaceCropMarks(const std::vector<PlacedCopy>& copies, const SheetSize& sheet,
                          const MarkStyle& style) {
-    const BoxIndex boxes(copies);
     const Tenths sheetWidth = sheet.ShortSide * plan::TenthsPerMm;
     const Tenths sheetHeight = sheet.LongSide * plan::TenthsPerMm;
+    const BoxIndex boxes(copies, sheetWidth, sheetHeight);
     const double hw = style.HalfWidth;
     const Tenths o = style.Offset;
     const Tenths l = style.Length;

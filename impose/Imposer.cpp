@@ -13,12 +13,16 @@ namespace vendaro::impose {
 
 namespace {
 
-constexpr SideNames Names{"Copy", "All"};
+constexpr SideNames Names{"Copy", "All", "Cell"};
+
+QPDFObjectHandle Number(double value) {
+    return QPDFObjectHandle::newReal(PdfNumber(value));
+}
 
 QPDFObjectHandle Box(double width, double height) {
     return QPDFObjectHandle::newArray(std::vector<QPDFObjectHandle>{
-        QPDFObjectHandle::newInteger(0), QPDFObjectHandle::newInteger(0),
-        QPDFObjectHandle::newReal(PdfNumber(width)), QPDFObjectHandle::newReal(PdfNumber(height))});
+        QPDFObjectHandle::newInteger(0), QPDFObjectHandle::newInteger(0), Number(width),
+        Number(height)});
 }
 
 // The registration colour: a separation named All, which a RIP puts on every plate; a
@@ -46,9 +50,25 @@ void AddSide(QPDF& out, const SheetFrame& frame, QPDFObjectHandle form,
              const PageGeometry& geometry, const std::vector<PlacedCopy>& copies,
              const std::vector<Mark>& marks, QPDFObjectHandle registration,
              QPDFObjectHandle group) {
-    QPDFObjectHandle resources = QPDFObjectHandle::newDictionary();
+    const SideDrawing drawing = DrawSide(frame, copies, geometry, marks, Names);
+    // Each cell a form of its own, drawing the job page's form.
+    QPDFObjectHandle cellResources = QPDFObjectHandle::newDictionary();
+    QPDFObjectHandle pageForm = QPDFObjectHandle::newDictionary();
+    pageForm.replaceKey(std::string("/").append(Names.Form), form);
+    cellResources.replaceKey("/XObject", pageForm);
     QPDFObjectHandle xobjects = QPDFObjectHandle::newDictionary();
-    xobjects.replaceKey(std::string("/").append(Names.Form), form);
+    for (const Cell& cell : drawing.Cells) {
+        QPDFObjectHandle stream = out.newStream(cell.Content);
+        QPDFObjectHandle dict = stream.getDict();
+        dict.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
+        dict.replaceKey("/Subtype", QPDFObjectHandle::newName("/Form"));
+        dict.replaceKey("/BBox", QPDFObjectHandle::newArray(std::vector<QPDFObjectHandle>{
+                                     Number(cell.Box.Left), Number(cell.Box.Bottom),
+                                     Number(cell.Box.Right), Number(cell.Box.Top)}));
+        dict.replaceKey("/Resources", cellResources);
+        xobjects.replaceKey(std::string("/").append(cell.Name), stream);
+    }
+    QPDFObjectHandle resources = QPDFObjectHandle::newDictionary();
     resources.replaceKey("/XObject", xobjects);
     if (!marks.empty()) {
         QPDFObjectHandle spaces = QPDFObjectHandle::newDictionary();
@@ -64,8 +84,7 @@ void AddSide(QPDF& out, const SheetFrame& frame, QPDFObjectHandle form,
     // colour space stays the one the job was made in.
     if (!group.isNull())
         page.replaceKey("/Group", group);
-    page.replaceKey("/Contents",
-                    out.newStream(SideContent(frame, copies, geometry, marks, Names)));
+    page.replaceKey("/Contents", out.newStream(drawing.Content));
     QPDFPageDocumentHelper(out).addPage(QPDFPageObjectHelper(out.makeIndirectObject(page)), false);
 }
 

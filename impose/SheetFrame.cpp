@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 
 namespace vendaro::impose {
 
@@ -36,19 +37,25 @@ PdfRect SheetFrame::ToPdf(const plan::SheetRect& rect) const {
 }
 
 std::string PdfNumber(double value) {
-    std::array<char, 64> text{};
-    const auto result =
-        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, 4);
-    std::string number(text.data(), result.ptr);
-    if (number.find('.') != std::string::npos) {
-        while (number.back() == '0')
-            number.pop_back();
-        if (number.back() == '.')
-            number.pop_back();
+    // In ten-thousandths, rounded half away from zero: integer arithmetic from here on, which
+    // is quick for the thousands of numbers a sheet of labels takes.
+    const long long steps = std::llround(value * 10000);
+    const unsigned long long magnitude =
+        steps < 0 ? 0ULL - static_cast<unsigned long long>(steps) : static_cast<unsigned long long>(steps);
+    std::array<char, 32> text{};
+    char* end = text.data();
+    if (steps < 0)
+        *end++ = '-';
+    end = std::to_chars(end, text.data() + text.size(), magnitude / 10000).ptr;
+    unsigned long long fraction = magnitude % 10000;
+    if (fraction != 0) {
+        *end++ = '.';
+        for (unsigned long long digit = 1000; fraction != 0; digit /= 10) {
+            *end++ = static_cast<char>('0' + fraction / digit);
+            fraction %= digit;
+        }
     }
-    if (number == "-0")
-        number = "0";
-    return number;
+    return std::string(text.data(), end);
 }
 
 } // namespace vendaro::impose

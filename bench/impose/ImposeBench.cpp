@@ -125,19 +125,34 @@ struct Case {
 int main(int argc, char** argv) {
     int runs = 5;
     bool quick = false;
+    std::string writeJobs;
     CLI::App app{"vendaro-calc --impose against `qpdf JOB.pdf OUT.pdf` on the same jobs"};
     app.add_option("--runs", runs, "Runs of each command (medians)")->check(CLI::PositiveNumber);
     app.add_flag("--quick", quick, "A smaller image job (about 2 MB), for a quick check");
+    // The jobs are made in a child of the benchmark's own: a child's peak memory counts the
+    // memory of the process it was started from, which must stay small.
+    app.add_option("--write-jobs", writeJobs, "(internal) make the jobs in this folder and stop")
+        ->group("");
     if (const auto status = bench::ParseOptions(app, argc, argv))
         return *status;
     bench::KillChildrenOnSignals();
     try {
+        if (!writeJobs.empty()) {
+            const fs::path folder(writeJobs);
+            WriteJob(folder / "cards.pdf", 90, 50, 0, 0, 0);
+            WriteJob(folder / "label.pdf", 8, 8, 0, 0, 0);
+            // Four photographs of 2200 px (about 6 MB each as CMYK JPEG) on a 146 x 101 page.
+            WriteJob(folder / "photos.pdf", 140, 95, 3, 4, quick ? 700 : 2200);
+            return 0;
+        }
         const fs::path work = fs::temp_directory_path() / ("vendaro-impose-bench-" + std::to_string(getpid()));
         fs::create_directories(work);
-        WriteJob(work / "cards.pdf", 90, 50, 0, 0, 0);
-        WriteJob(work / "label.pdf", 8, 8, 0, 0, 0);
-        // Four photographs of 2200 px (about 5 MB each as CMYK JPEG) on a 297 x 210 page.
-        WriteJob(work / "photos.pdf", 140, 95, 3, 4, quick ? 700 : 2200);
+        std::vector<std::string> writer = {fs::read_symlink("/proc/self/exe").string(), "--write-jobs",
+                                           work.string()};
+        if (quick)
+            writer.push_back("--quick");
+        if (Run(writer).status != 0)
+            bench::Fail("the jobs could not be made");
         const std::vector<Case> cases = {
             {"26-up A3 of 90 x 50 cards", work / "cards.pdf", {"--format", "A3"}},
             {"5,000 labels of 8 x 8 on 500 x 1000",
@@ -145,10 +160,10 @@ int main(int argc, char** argv) {
              {"--sheet", "500x1000", "--hmargin", "2", "--vmargin", "2", "--gap", "2"}},
             {"job page of images, 4-up on A3", work / "photos.pdf", {"--format", "A3"}},
         };
-        std::printf("%-38s %9s %9s %7s %9s %9s %9s %7s\n", "job", "impose", "qpdf", "ratio",
-                    "job", "sheet", "peak", "peak-c");
-        std::printf("%-38s %9s %9s %7s %9s %9s %9s %7s\n", "", "ms", "ms", "", "KiB", "KiB",
-                    "KiB", "/job");
+        std::printf("%-38s %9s %9s %7s %9s %9s %9s %9s %6s\n", "job", "impose", "qpdf", "ratio",
+                    "job", "sheet", "peak", "above", "/job");
+        std::printf("%-38s %9s %9s %7s %9s %9s %9s %9s %6s\n", "", "ms", "ms", "", "KiB", "KiB",
+                    "KiB", "KiB", "");
         long constantKiB = 0;
         for (const Case& c : cases) {
             const fs::path sheet = work / "sheet.pdf";
@@ -173,13 +188,17 @@ int main(int argc, char** argv) {
                 constantKiB = peak;
             const double jobKiB = static_cast<double>(fs::file_size(c.Job)) / 1024;
             const double sheetKiB = static_cast<double>(fs::file_size(sheet)) / 1024;
-            std::printf("%-38s %9.1f %9.1f %7.2f %9.0f %9.0f %9ld %7.2f\n", c.Name.c_str(),
+            // Per byte of the job only where the job is large enough for it to mean something.
+            const long above = peak - constantKiB;
+            const std::string perJob =
+                jobKiB >= 1024 ? std::to_string(static_cast<double>(above) / jobKiB).substr(0, 4) : "-";
+            std::printf("%-38s %9.1f %9.1f %7.2f %9.0f %9.0f %9ld %9ld %6s\n", c.Name.c_str(),
                         bench::Median(ours), bench::Median(theirs),
-                        bench::Median(ours) / bench::Median(theirs), jobKiB, sheetKiB, peak,
-                        static_cast<double>(peak - constantKiB) / jobKiB);
+                        bench::Median(ours) / bench::Median(theirs), jobKiB, sheetKiB, peak, above,
+                        perJob.c_str());
         }
-        std::printf("ratio: impose / qpdf (goal <= 2); peak-c/job: the calculator's peak memory "
-                    "above the small job's, per byte of the job (goal <= 2)\n");
+        std::printf("ratio: the medians, impose / qpdf (goal <= 2); above: the calculator's peak "
+                    "memory above the\nsmallest job's, and /job that per byte of the job (goal <= 2)\n");
         fs::remove_all(work);
     } catch (const std::exception& error) {
         bench::KillChildren();

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace vendaro::impose {
 namespace {
 
@@ -47,13 +49,15 @@ void Impose(Sheet& sheet, const std::string& job, const std::vector<plan::SheetC
     sheet.Pages = QPDFPageDocumentHelper(sheet.Pdf).getAllPages();
 }
 
+std::string Data(QPDFObjectHandle stream) {
+    const auto data = stream.getStreamData(qpdf_dl_generalized);
+    return std::string(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
+}
+
 std::string Content(QPDFPageObjectHelper page) {
     std::string text;
     for (QPDFObjectHandle stream : page.getPageContents())
-        text += stream.getStreamData(qpdf_dl_generalized)->getSize() > 0
-                    ? std::string(reinterpret_cast<const char*>(stream.getStreamData()->getBuffer()),
-                                  stream.getStreamData()->getSize())
-                    : std::string();
+        text += Data(stream);
     return text;
 }
 
@@ -78,16 +82,28 @@ TEST(ImposerTest, DrawsTheJobPageOnceAtEveryCopyWithItsBleed) {
     EXPECT_NEAR(trim.urx, 297 * Mm, 1e-3);
     EXPECT_NEAR(trim.ury, 420 * Mm, 1e-3);
 
-    // One form, its box the job's bleed box, drawn twelve times, each in a clip of its own.
-    QPDFObjectHandle xobjects = page.getAttribute("/Resources", false).getKey("/XObject");
-    ASSERT_EQ(xobjects.getKeys().size(), 1u);
-    QPDFObjectHandle form = xobjects.getKey(*xobjects.getKeys().begin());
+    // Two cells, upright and turned, each clipping to the copy's bleed box and drawing one and
+    // the same form of the job page, whose box is the page's bleed box; twelve copies drawn.
+    QPDFObjectHandle cells = page.getAttribute("/Resources", false).getKey("/XObject");
+    ASSERT_EQ(cells.getKeys().size(), 2u);
+    std::set<QPDFObjGen> forms;
+    for (const std::string& name : cells.getKeys()) {
+        QPDFObjectHandle cell = cells.getKey(name);
+        const auto clip = cell.getDict().getKey("/BBox").getArrayAsRectangle();
+        EXPECT_NEAR(clip.llx, -3 * Mm, 1e-3) << name;
+        EXPECT_NEAR(clip.lly, -3 * Mm, 1e-3) << name;
+        const std::string drawn = Data(cell);
+        EXPECT_EQ(Count(drawn, "h W n"), 1u) << drawn;
+        EXPECT_EQ(Count(drawn, "/Copy Do"), 1u) << drawn;
+        forms.insert(cell.getDict().getKey("/Resources").getKey("/XObject").getKey("/Copy").getObjGen());
+    }
+    ASSERT_EQ(forms.size(), 1u);
+    QPDFObjectHandle form = sheet.Pdf.getObject(*forms.begin());
     const auto box = form.getDict().getKey("/BBox").getArrayAsRectangle();
     EXPECT_NEAR(box.llx, 4.5 * Mm, 1e-3);
     EXPECT_NEAR(box.ury, 65.5 * Mm, 1e-3);
     const std::string content = Content(page);
     EXPECT_EQ(Count(content, " Do Q"), 12u);
-    EXPECT_EQ(Count(content, "re W n"), 12u);
 
     // Marks in a separation named All; the job's output intent.
     QPDFObjectHandle space =
