@@ -15,7 +15,7 @@ build_packages=(
   fonts-dejavu-core fonts-wine
 )
 bench_packages=(
-  xvfb libxcb1-dev libxcb-damage0-dev
+  xvfb libxcb1-dev libxcb-damage0-dev qpdf
 )
 picture_packages=(
   fonts-dosis
