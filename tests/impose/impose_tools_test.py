@@ -163,6 +163,16 @@ def test(work):
         separation_checks(work, "mixed", copies)
         keep_files(work, ["mixed"])
 
+    # With --sheets the sheet of least paper is imposed (here A3: 19 copies on less paper than
+    # SRA3's 21), whichever of the list it is.
+    status, stdout, stderr = run("--impose", "card.pdf", "--output", "sheets.pdf", "--json",
+                                 "--sheets", "A4,320x450,A3", "--run", "1000", "--gap", "4", cwd=work)
+    least = json.loads(stdout)["least_paper"] if status == 0 else None
+    sizes = {0: "595.28 x 841.89", 1: "907.09 x 1275.59", 2: "841.89 x 1190.55"}
+    info = tool("pdfinfo", os.path.join(work, "sheets.pdf")) if status == 0 else ""
+    check("sheets: the sheet of least paper imposed",
+          least in sizes and f"Page size:       {sizes[least]} pts" in info, stderr + info)
+
     # Copies with their bleed filling the sheet: no room for a mark, and standard error says so.
     status, _, stderr = run("--impose", "card.pdf", "--output", "dense.pdf", "--sheet", "182x122",
                             "--hmargin", "0", "--vmargin", "0", cwd=work)
