@@ -4,9 +4,8 @@
 // one) its back. Opening checks everything that would stop the imposition, so that a job that
 // opens can be imposed.
 
+#include "LibQpdf.h"
 #include "PageGeometry.h"
-
-#include <qpdf/QPDF.hh>
 
 #include <memory>
 #include <optional>
@@ -27,7 +26,7 @@ public:
     // repairs opens, with what it repaired in Warnings().
     static std::variant<JobPdf, JobFault> Open(const std::string& path);
 
-    std::size_t PageCount() const { return pages_.size(); }
+    std::size_t PageCount() const { return pdf_->PageCount(); }
     const PageGeometry& Front() const { return front_; }
     // Page 2, where the job has one.
     const std::optional<PageGeometry>& Back() const { return back_; }
@@ -35,24 +34,16 @@ public:
     // written, so the imposer adds what it finds then.
     const std::vector<std::string>& Warnings() const { return warnings_; }
 
-    // For the imposer: the document and its pages (page 0 the front).
-    QPDF& Document() const { return *pdf_; }
-    QPDFPageObjectHelper Page(std::size_t index) const { return pages_.at(index); }
-    // The size of the file in bytes, for the room the sheet takes.
-    std::size_t FileSize() const { return fileSize_; }
+    // For the imposer: the document as libqpdf reads it.
+    const std::shared_ptr<qpdf::Source>& Document() const { return pdf_; }
 
 private:
     JobPdf() = default;
 
-    std::shared_ptr<QPDF> pdf_;
-    std::vector<QPDFPageObjectHelper> pages_;
+    std::shared_ptr<qpdf::Source> pdf_;
     PageGeometry front_;
     std::optional<PageGeometry> back_;
     std::vector<std::string> warnings_;
-    std::size_t fileSize_ = 0;
 };
-
-// libqpdf's warnings as lines, taken from it (so that each is said once).
-std::vector<std::string> TakeWarnings(QPDF& pdf);
 
 } // namespace vendaro::impose

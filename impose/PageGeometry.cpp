@@ -7,17 +7,12 @@ namespace vendaro::impose {
 
 namespace {
 
-std::optional<PdfRect> RectOf(QPDFObjectHandle box) {
-    if (!box.isRectangle())
+// A box in any corner order.
+std::optional<PdfRect> RectOf(const std::optional<qpdf::Box>& box) {
+    if (!box)
         return std::nullopt;
-    // isRectangle() means four numbers; a box may give its corners in any order.
-    const QPDFObjectHandle::Rectangle r = box.getArrayAsRectangle();
-    const PdfRect rect{std::min(r.llx, r.urx), std::min(r.lly, r.ury), std::max(r.llx, r.urx),
-                       std::max(r.lly, r.ury)};
-    if (!std::isfinite(rect.Left) || !std::isfinite(rect.Bottom) || !std::isfinite(rect.Right) ||
-        !std::isfinite(rect.Top))
-        return std::nullopt;
-    return rect;
+    return PdfRect{std::min(box->X1, box->X2), std::min(box->Y1, box->Y2),
+                   std::max(box->X1, box->X2), std::max(box->Y1, box->Y2)};
 }
 
 PdfRect Intersect(const PdfRect& a, const PdfRect& b) {
@@ -84,30 +79,23 @@ Matrix PageGeometry::ToSeen() const {
     return Then(turn, scale);
 }
 
-std::optional<PageGeometry> ReadPageGeometry(QPDFPageObjectHelper page) {
-    const auto media = RectOf(page.getMediaBox());
+std::optional<PageGeometry> GeometryOf(const qpdf::PageBoxes& boxes) {
+    const auto media = RectOf(boxes.Media);
     if (!media)
         return std::nullopt;
     PageGeometry geometry;
     // A box that is not a rectangle is as good as missing, and the next one stands in.
-    const auto crop = RectOf(page.getAttribute("/CropBox", false));
+    const auto crop = RectOf(boxes.Crop);
     const PdfRect visible = crop ? Intersect(*crop, *media) : *media;
-    const auto trim = RectOf(page.getAttribute("/TrimBox", false));
+    const auto trim = RectOf(boxes.Trim);
     geometry.Trim = trim ? Intersect(*trim, visible) : visible;
-    const auto bleed = RectOf(page.getAttribute("/BleedBox", false));
+    const auto bleed = RectOf(boxes.Bleed);
     geometry.Bleed = Hull(bleed ? Intersect(*bleed, visible) : visible, geometry.Trim);
-
-    QPDFObjectHandle rotate = page.getAttribute("/Rotate", false);
-    if (rotate.isInteger()) {
-        // Only multiples of 90 are valid; anything else is shown unturned.
-        const long long degrees = rotate.getIntValue();
-        if (degrees % 90 == 0)
-            geometry.QuarterTurns = static_cast<int>(((degrees / 90) % 4 + 4) % 4);
-    }
-    QPDFObjectHandle unit = page.getAttribute("/UserUnit", false);
-    if (unit.isNumber() && unit.getNumericValue() > 0 && std::isfinite(unit.getNumericValue()))
-        geometry.UserUnit = unit.getNumericValue();
-
+    // Only multiples of 90 are valid; anything else is shown unturned.
+    if (boxes.Rotate && *boxes.Rotate % 90 == 0)
+        geometry.QuarterTurns = static_cast<int>(((*boxes.Rotate / 90) % 4 + 4) % 4);
+    if (boxes.UserUnit && *boxes.UserUnit > 0 && std::isfinite(*boxes.UserUnit))
+        geometry.UserUnit = *boxes.UserUnit;
     if (geometry.WidthMm() < 1 || geometry.HeightMm() < 1)
         return std::nullopt;
     return geometry;

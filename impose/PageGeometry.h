@@ -5,9 +5,8 @@
 // page's own space, and how the page is shown (/Rotate, /UserUnit). Sizes and bleeds are given
 // as the page is seen, rotation applied.
 
+#include "LibQpdf.h"
 #include "SheetFrame.h"
-
-#include <qpdf/QPDFPageObjectHelper.hh>
 
 #include <optional>
 
@@ -37,8 +36,8 @@ struct PageGeometry {
     Matrix ToSeen() const;
 };
 
-// The geometry of a page, or none where its boxes give it no size (no MediaBox, or a trim
-// less than a millimetre wide or high).
-std::optional<PageGeometry> ReadPageGeometry(QPDFPageObjectHelper page);
+// The geometry of a page with these boxes, or none where they give it no size (no MediaBox, or
+// a trim less than a millimetre wide or high).
+std::optional<PageGeometry> GeometryOf(const qpdf::PageBoxes& boxes);
 
 } // namespace vendaro::impose

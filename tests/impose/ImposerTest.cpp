@@ -2,13 +2,10 @@
 // the marks in the registration colour, the back, the sheet's boxes and the job's output intent.
 
 #include "Imposer.h"
+#include "TempFolder.h"
 #include "TestPdfs.h"
 
-#include <qpdf/QPDFPageDocumentHelper.hh>
-
 #include <gtest/gtest.h>
-
-#include <set>
 
 namespace vendaro::impose {
 namespace {
@@ -31,34 +28,15 @@ std::vector<plan::SheetCopy> Grid(int columns, int rows) {
     return copies;
 }
 
-struct Sheet {
-    std::string Bytes;
-    QPDF Pdf;
-    std::vector<QPDFPageObjectHelper> Pages;
-};
-
-void Impose(Sheet& sheet, const std::string& job, const std::vector<plan::SheetCopy>& copies,
-            const ImposeOptions& options) {
+std::string Impose(const std::string& job, const std::vector<plan::SheetCopy>& copies,
+                   const ImposeOptions& options) {
     auto opened = JobPdf::Open(job);
-    ASSERT_TRUE(std::holds_alternative<JobPdf>(opened));
+    if (!std::holds_alternative<JobPdf>(opened))
+        return "(" + std::get<JobFault>(opened).Text + ")";
     auto imposed = ImposeSheet(std::get<JobPdf>(opened), copies, {297, 420}, options);
-    ASSERT_TRUE(std::holds_alternative<ImposedSheet>(imposed))
-        << std::get<ImposeFault>(imposed).Text;
-    sheet.Bytes = std::get<ImposedSheet>(imposed).Pdf;
-    sheet.Pdf.processMemoryFile("sheet", sheet.Bytes.data(), sheet.Bytes.size());
-    sheet.Pages = QPDFPageDocumentHelper(sheet.Pdf).getAllPages();
-}
-
-std::string Data(QPDFObjectHandle stream) {
-    const auto data = stream.getStreamData(qpdf_dl_generalized);
-    return std::string(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
-}
-
-std::string Content(QPDFPageObjectHelper page) {
-    std::string text;
-    for (QPDFObjectHandle stream : page.getPageContents())
-        text += Data(stream);
-    return text;
+    if (!std::holds_alternative<ImposedSheet>(imposed))
+        return "(" + std::get<ImposeFault>(imposed).Text + ")";
+    return std::get<ImposedSheet>(imposed).Pdf;
 }
 
 std::size_t Count(const std::string& text, const std::string& what) {
@@ -71,51 +49,36 @@ std::size_t Count(const std::string& text, const std::string& what) {
 TEST(ImposerTest, DrawsTheJobPageOnceAtEveryCopyWithItsBleed) {
     testpdf::TempFolder folder;
     testpdf::WriteJob(folder.File("job.pdf"));
-    Sheet sheet;
-    ASSERT_NO_FATAL_FAILURE(Impose(sheet, folder.File("job.pdf"), Grid(3, 4), {}));
-    ASSERT_EQ(sheet.Pages.size(), 1u);
-    QPDFPageObjectHelper page = sheet.Pages[0];
-    const auto media = page.getMediaBox().getArrayAsRectangle();
-    EXPECT_NEAR(media.urx, 297 * Mm, 1e-3);
-    EXPECT_NEAR(media.ury, 420 * Mm, 1e-3);
-    const auto trim = page.getTrimBox().getArrayAsRectangle();
-    EXPECT_NEAR(trim.urx, 297 * Mm, 1e-3);
-    EXPECT_NEAR(trim.ury, 420 * Mm, 1e-3);
+    const testpdf::SheetInPdf sheet = testpdf::ReadSheet(Impose(folder.File("job.pdf"), Grid(3, 4), {}));
+    ASSERT_EQ(sheet.Sides.size(), 1u);
+    const testpdf::SideInSheet& side = sheet.Sides[0];
+    for (const testpdf::Rect& box : {side.Media, side.Trim}) {
+        EXPECT_NEAR(box[0], 0, 1e-3);
+        EXPECT_NEAR(box[2], 297 * Mm, 1e-3);
+        EXPECT_NEAR(box[3], 420 * Mm, 1e-3);
+    }
 
     // Two cells, upright and turned, each clipping to the copy's bleed box and drawing one and
     // the same form of the job page, whose box is the page's bleed box; twelve copies drawn.
-    QPDFObjectHandle cells = page.getAttribute("/Resources", false).getKey("/XObject");
-    ASSERT_EQ(cells.getKeys().size(), 2u);
-    std::set<QPDFObjGen> forms;
-    for (const std::string& name : cells.getKeys()) {
-        QPDFObjectHandle cell = cells.getKey(name);
-        const auto clip = cell.getDict().getKey("/BBox").getArrayAsRectangle();
-        EXPECT_NEAR(clip.llx, -3 * Mm, 1e-3) << name;
-        EXPECT_NEAR(clip.lly, -3 * Mm, 1e-3) << name;
-        const std::string drawn = Data(cell);
-        EXPECT_EQ(Count(drawn, "h W n"), 1u) << drawn;
-        EXPECT_EQ(Count(drawn, "/Copy Do"), 1u) << drawn;
-        forms.insert(cell.getDict().getKey("/Resources").getKey("/XObject").getKey("/Copy").getObjGen());
+    ASSERT_EQ(side.Cells.size(), 2u);
+    for (const testpdf::CellInSheet& cell : side.Cells) {
+        EXPECT_NEAR(cell.Box[0], -3 * Mm, 1e-3) << cell.Name;
+        EXPECT_NEAR(cell.Box[1], -3 * Mm, 1e-3) << cell.Name;
+        EXPECT_EQ(Count(cell.Content, "h W n"), 1u) << cell.Content;
+        EXPECT_EQ(Count(cell.Content, "/Copy Do"), 1u) << cell.Content;
     }
-    ASSERT_EQ(forms.size(), 1u);
-    QPDFObjectHandle form = sheet.Pdf.getObject(*forms.begin());
-    const auto box = form.getDict().getKey("/BBox").getArrayAsRectangle();
-    EXPECT_NEAR(box.llx, 4.5 * Mm, 1e-3);
-    EXPECT_NEAR(box.ury, 65.5 * Mm, 1e-3);
-    const std::string content = Content(page);
-    EXPECT_EQ(Count(content, " Do Q"), 12u);
+    ASSERT_EQ(sheet.FormBoxes.size(), 1u);
+    EXPECT_NEAR(sheet.FormBoxes[0].second[0], 4.5 * Mm, 1e-3);
+    EXPECT_NEAR(sheet.FormBoxes[0].second[3], 65.5 * Mm, 1e-3);
+    EXPECT_EQ(Count(side.Content, " Do Q"), 12u);
 
     // Marks in a separation named All; the job's output intent.
-    QPDFObjectHandle space =
-        page.getAttribute("/Resources", false).getKey("/ColorSpace").getKey("/All");
-    ASSERT_TRUE(space.isArray());
-    EXPECT_EQ(space.getArrayItem(0).getName(), "/Separation");
-    EXPECT_EQ(space.getArrayItem(1).getName(), "/All");
-    EXPECT_GT(Count(content, " l\n"), 0u);
-    QPDFObjectHandle intents = sheet.Pdf.getRoot().getKey("/OutputIntents");
-    ASSERT_TRUE(intents.isArray());
-    EXPECT_EQ(intents.getArrayItem(0).getKey("/OutputConditionIdentifier").getUTF8Value(), "FOGRA39");
-    EXPECT_TRUE(intents.getArrayItem(0).getKey("/DestOutputProfile").isStream());
+    ASSERT_GE(side.Registration.size(), 2u);
+    EXPECT_EQ(side.Registration[0], "/Separation");
+    EXPECT_EQ(side.Registration[1], "/All");
+    EXPECT_GT(Count(side.Content, " l\n"), 0u);
+    EXPECT_EQ(sheet.OutputCondition, "FOGRA39");
+    EXPECT_TRUE(sheet.OutputProfile);
 }
 
 TEST(ImposerTest, TheSameJobGivesTheSameBytes) {
@@ -123,12 +86,9 @@ TEST(ImposerTest, TheSameJobGivesTheSameBytes) {
     testpdf::WriteJob(folder.File("job.pdf"), 2);
     ImposeOptions options;
     options.Duplex = TurnEdge::Short;
-    Sheet first;
-    Sheet second;
-    ASSERT_NO_FATAL_FAILURE(Impose(first, folder.File("job.pdf"), Grid(2, 2), options));
-    ASSERT_NO_FATAL_FAILURE(Impose(second, folder.File("job.pdf"), Grid(2, 2), options));
-    EXPECT_EQ(first.Bytes, second.Bytes);
-    EXPECT_EQ(first.Pages.size(), 2u);
+    const std::string first = Impose(folder.File("job.pdf"), Grid(2, 2), options);
+    EXPECT_EQ(first, Impose(folder.File("job.pdf"), Grid(2, 2), options));
+    EXPECT_EQ(testpdf::ReadSheet(first).Sides.size(), 2u);
 }
 
 TEST(ImposerTest, WithoutMarksTheSheetHasNoRegistrationColour) {
@@ -136,21 +96,18 @@ TEST(ImposerTest, WithoutMarksTheSheetHasNoRegistrationColour) {
     testpdf::WriteJob(folder.File("job.pdf"));
     ImposeOptions options;
     options.CropMarks = false;
-    Sheet sheet;
-    ASSERT_NO_FATAL_FAILURE(Impose(sheet, folder.File("job.pdf"), Grid(1, 1), options));
-    EXPECT_FALSE(sheet.Pages[0].getAttribute("/Resources", false).hasKey("/ColorSpace"));
-    EXPECT_EQ(Count(Content(sheet.Pages[0]), " l\n"), 0u);
+    const testpdf::SheetInPdf sheet = testpdf::ReadSheet(Impose(folder.File("job.pdf"), Grid(1, 1), options));
+    ASSERT_EQ(sheet.Sides.size(), 1u);
+    EXPECT_TRUE(sheet.Sides[0].Registration.empty());
+    EXPECT_EQ(Count(sheet.Sides[0].Content, " l\n"), 0u);
 }
 
 TEST(ImposerTest, ABackNeedsASecondPage) {
     testpdf::TempFolder folder;
     testpdf::WriteJob(folder.File("job.pdf"));
-    auto opened = JobPdf::Open(folder.File("job.pdf"));
-    ASSERT_TRUE(std::holds_alternative<JobPdf>(opened));
     ImposeOptions options;
     options.Duplex = TurnEdge::Long;
-    const auto imposed = ImposeSheet(std::get<JobPdf>(opened), Grid(1, 1), {297, 420}, options);
-    ASSERT_TRUE(std::holds_alternative<ImposeFault>(imposed));
+    EXPECT_EQ(Impose(folder.File("job.pdf"), Grid(1, 1), options), "(has no page 2 for the back)");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // reason; a file that libqpdf repairs opens, with what it repaired.
 
 #include "JobPdf.h"
+#include "TempFolder.h"
 #include "TestPdfs.h"
 
 #include <gtest/gtest.h>
@@ -51,23 +52,10 @@ TEST(JobPdfTest, SaysWhyAFileCannotBeImposed) {
     const std::string valid = Read(job);
 
     Write(folder.File("text.pdf"), "Hello, this is a letter.\n");
-    {
-        QPDF pdf;
-        pdf.emptyPDF();
-        testpdf::WritePdf(pdf, folder.File("empty.pdf"));
-        QPDF protectedPdf;
-        protectedPdf.emptyPDF();
-        testpdf::AddPage(protectedPdf, "<< /MediaBox [0 0 100 100] >>");
-        testpdf::WritePdf(protectedPdf, folder.File("password.pdf"), "secret");
-        QPDF encrypted;
-        encrypted.emptyPDF();
-        testpdf::AddPage(encrypted, "<< /MediaBox [0 0 100 100] >>");
-        testpdf::WritePdf(encrypted, folder.File("encrypted.pdf"), "");
-        QPDF sizeless;
-        sizeless.emptyPDF();
-        testpdf::AddPage(sizeless, "<< >>");
-        testpdf::WritePdf(sizeless, folder.File("sizeless.pdf"));
-    }
+    testpdf::WritePdf(folder.File("empty.pdf"), {});
+    testpdf::WritePdf(folder.File("password.pdf"), {"<< /MediaBox [0 0 100 100] >>"}, "secret");
+    testpdf::WritePdf(folder.File("encrypted.pdf"), {"<< /MediaBox [0 0 100 100] >>"}, "");
+    testpdf::WritePdf(folder.File("sizeless.pdf"), {"<< >>"});
     Write(folder.File("garbage.pdf"), "%PDF-1.4\n" + std::string(2000, '\x7f') + "\n");
     Write(folder.File("cut.pdf"), valid.substr(0, 20));
 

@@ -1,10 +1,9 @@
-// A job page's size and bleed as the imposer reads them: the boxes' fallbacks, any corner
-// order, /Rotate and /UserUnit.
+// A job page's size and bleed as the imposer reads them from a PDF: the boxes' fallbacks, any
+// corner order, /Rotate and /UserUnit.
 
-#include "PageGeometry.h"
+#include "JobPdf.h"
+#include "TempFolder.h"
 #include "TestPdfs.h"
-
-#include <qpdf/QPDFPageDocumentHelper.hh>
 
 #include <gtest/gtest.h>
 
@@ -27,11 +26,11 @@ class PageGeometryTest : public testing::TestWithParam<GeometryCase> {};
 
 TEST_P(PageGeometryTest, ReadsTheSizeAndBleedAsSeen) {
     const GeometryCase& c = GetParam();
-    QPDF pdf;
-    pdf.emptyPDF();
-    testpdf::AddPage(pdf, c.Page);
-    const auto geometry = ReadPageGeometry(QPDFPageDocumentHelper(pdf).getAllPages().at(0));
-    ASSERT_TRUE(geometry.has_value());
+    testpdf::TempFolder folder;
+    testpdf::WritePdf(folder.File("page.pdf"), {c.Page});
+    const auto opened = JobPdf::Open(folder.File("page.pdf"));
+    ASSERT_TRUE(std::holds_alternative<JobPdf>(opened)) << std::get<JobFault>(opened).Text;
+    const std::optional<PageGeometry> geometry = std::get<JobPdf>(opened).Front();
     EXPECT_NEAR(geometry->WidthMm(), c.Width, 1e-9);
     EXPECT_NEAR(geometry->HeightMm(), c.Height, 1e-9);
     const SideBleeds bleed = geometry->BleedMm();
@@ -73,11 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PageGeometryTest, APageWithoutASizeHasNone) {
     for (const char* page : {"<< >>", "<< /MediaBox [0 0 0 0] >>", "<< /MediaBox [0 0 144 1] >>",
                              "<< /MediaBox (A4) >>"}) {
-        QPDF pdf;
-        pdf.emptyPDF();
-        testpdf::AddPage(pdf, page);
-        EXPECT_FALSE(ReadPageGeometry(QPDFPageDocumentHelper(pdf).getAllPages().at(0)).has_value())
-            << page;
+        testpdf::TempFolder folder;
+        testpdf::WritePdf(folder.File("page.pdf"), {page});
+        const auto opened = JobPdf::Open(folder.File("page.pdf"));
+        ASSERT_TRUE(std::holds_alternative<JobFault>(opened)) << page;
+        EXPECT_EQ(std::get<JobFault>(opened).Text.rfind("page 1 has no size", 0), 0u) << page;
     }
 }
 
