@@ -9,7 +9,7 @@ namespace vendaro::impose {
 
 namespace {
 
-constexpr SideNames Names{"Copy", "All", "Cell"};
+constexpr SideNames Names{"Copy", "All", "C"};
 
 // One side of the sheet: its page, with the job page drawn at each copy and the marks.
 void AddSide(qpdf::Sheet& sheet, const SheetFrame& frame, std::size_t form, std::size_t page,
