@@ -1,6 +1,7 @@
 #include "BatchRun.h"
 
 #include "BatchAnswer.h"
+#include "BatchPress.h"
 #include "BlockWriter.h"
 #include "CliTexts.h"
 #include "CsvReader.h"
@@ -38,14 +39,17 @@ class JobMaker {
 public:
     JobMaker(const CalcRequest& request, const ListColumns& columns)
         : request_(request), columns_(columns.Job) {
+        // With a stock, the stock gives the sheets: a job has none of its own.
+        const bool stocked = request.Plan && !request.Plan->Press.Stock.empty();
         const bool sheetGiven = std::holds_alternative<SheetSize>(request.Paper);
-        defaults_ = {sheetGiven ? std::string_view{} : std::string_view(request.PaperText),
-                     sheetGiven ? std::string_view(request.PaperText) : std::string_view{},
-                     request.Width,
-                     request.Height,
-                     request.HorizField,
-                     request.VertField,
-                     request.Tiraj};
+        defaults_ = {
+            sheetGiven || stocked ? std::string_view{} : std::string_view(request.PaperText),
+            sheetGiven && !stocked ? std::string_view(request.PaperText) : std::string_view{},
+            request.Width,
+            request.Height,
+            request.HorizField,
+            request.VertField,
+            request.Tiraj};
         if (request.Plan) {
             defaults_[GapColumn] = request.Plan->GapText;
             defaults_[BleedColumn] = request.Plan->BleedText;
@@ -102,54 +106,67 @@ private:
     JobTexts defaults_;
 };
 
-// The plan of a job whose window's answer had results, with the job's own gap, bleed and grain;
-// a cell of them that does not read is the plan's message. The plan itself goes to `kept`,
-// where one is asked for (to be imposed).
-PlanCells PlanOfJob(const Job& job, std::optional<plan::SheetPlan>* kept = nullptr) {
-    PlanCells cells;
+// The plan's options of a job: its own gap, bleed and grain, or the message of the first cell
+// of them that does not read.
+std::variant<plan::PlanOptions, std::string_view> OptionsOfJob(const Job& job) {
     plan::PlanOptions options;
     const auto gaps = ParseGaps(job.Texts[GapColumn]);
     const auto bleed = ParseBleed(job.Texts[BleedColumn]);
     const auto grain = ParseGrain(job.Texts[GrainColumn]);
-    if (!gaps) {
-        cells.Message = texts::BadGap;
-        return cells;
-    }
-    if (!bleed) {
-        cells.Message = texts::BadBleed;
-        return cells;
-    }
-    if (!grain) {
-        cells.Message = texts::BadGrain;
-        return cells;
-    }
+    if (!gaps)
+        return texts::BadGap;
+    if (!bleed)
+        return texts::BadBleed;
+    if (!grain)
+        return texts::BadGrain;
     options.GapAcross = gaps->Across;
     options.GapDown = gaps->Down;
     options.Bleed = *bleed;
     options.Grain = *grain;
-    const PlanOutcome outcome =
-        PlanOn(job.Paper,
-               {job.Texts[WidthColumn], job.Texts[HeightColumn], job.Texts[HorizFieldColumn],
-                job.Texts[VertFieldColumn], job.Texts[TirajColumn]},
-               options);
-    if (const auto* none = std::get_if<plan::NoPlan>(&outcome)) {
-        cells.Message = none->Message;
-        return cells;
+    return options;
+}
+
+CalcInputTexts InputsOf(const Job& job) {
+    return {job.Texts[WidthColumn], job.Texts[HeightColumn], job.Texts[HorizFieldColumn],
+            job.Texts[VertFieldColumn], job.Texts[TirajColumn]};
+}
+
+// The window's answer of a job.
+CalcNumbersOutcome WindowAnswer(const Job& job) {
+    return job.PaperFault ? CalcNumbersOutcome{*job.PaperFault}
+                          : CalculateNumbers(job.Paper, InputsOf(job));
+}
+
+// One job's answer in a planned list: the window's and the plan's (with the press's figures
+// where they are asked for; on the cheapest press sheet of a stock, whose sides then are the
+// job's sheet).
+struct PlannedAnswer {
+    CalcNumbersOutcome Outcome;
+    PlanCells Plan;
+};
+PlannedAnswer AnswerPlanned(Job& job, const BatchPress& press) {
+    const auto options = OptionsOfJob(job);
+    const auto* fault = std::get_if<std::string_view>(&options);
+    if (press.Stocked()) {
+        if (job.PaperFault || !job.Texts[FormatColumn].empty() || !job.Texts[SheetColumn].empty())
+            return {CalcMessage{job.PaperFault ? job.PaperFault->Text : texts::SheetWithStock,
+                                InputBox::None},
+                    {}};
+        auto answer = press.OnStock(
+            InputsOf(job), fault ? plan::PlanOptions{} : std::get<plan::PlanOptions>(options),
+            fault ? *fault : std::string_view{});
+        job.Texts[SheetColumn] = answer.SheetText;
+        return {answer.Outcome, answer.Plan};
     }
-    const plan::SheetPlan& planned = std::get<plan::SheetPlan>(outcome);
-    if (kept != nullptr)
-        *kept = planned;
-    cells.PerSheet = planned.Layout.Count;
-    cells.Gain = planned.Layout.Gain;
-    cells.Proved = planned.Layout.Proved;
-    if (planned.Run) {
-        cells.FullSheets = planned.Run->FullSheets;
-        cells.OnFullSheets = planned.Run->OnFullSheets;
-        cells.LeftOver = planned.Run->LeftOver;
-    } else {
-        cells.Message = vendaro::texts::NoCopyPerSheet; // the run is not divided by 0
+    PlannedAnswer answer{WindowAnswer(job), {}};
+    if (std::holds_alternative<LayoutResult>(answer.Outcome)) {
+        if (fault)
+            answer.Plan.Message = *fault;
+        else
+            answer.Plan =
+                press.Plan(job.Paper, InputsOf(job), std::get<plan::PlanOptions>(options));
     }
-    return cells;
+    return answer;
 }
 
 // An imposed row's files: its cells, or the options' values where it has none.
@@ -177,6 +194,27 @@ GivenSizes GivenSizesOf(const Job& job, const ListColumns& columns, const CalcRe
             sizes.Bleed = *bleed;
     sizes.Duplex = request.Impose->Duplex.has_value();
     return sizes;
+}
+
+// The plan an imposed row's sheet is made from: the one its answer gives (on the stock's
+// cheapest press sheet, where there is a stock), or none where the answer has no plan.
+std::optional<plan::SheetPlan> PlanToImpose(const Job& job, const CalcNumbersOutcome& outcome,
+                                            const BatchPress& press) {
+    const auto options = OptionsOfJob(job);
+    if (!std::holds_alternative<LayoutResult>(outcome) ||
+        !std::holds_alternative<plan::PlanOptions>(options))
+        return std::nullopt;
+    PaperChoice paper = job.Paper;
+    if (press.Stocked()) {
+        const auto sheet = ParseSheet(job.Texts[SheetColumn]);
+        if (!sheet)
+            return std::nullopt;
+        paper = *sheet;
+    }
+    auto planned = PlanOn(paper, InputsOf(job), std::get<plan::PlanOptions>(options));
+    if (auto* sheetPlan = std::get_if<plan::SheetPlan>(&planned))
+        return std::move(*sheetPlan);
+    return std::nullopt;
 }
 
 bool AllEmpty(const std::vector<std::string_view>& cells) {
@@ -255,6 +293,10 @@ int RunBatch(const CalcRequest& request, std::istream& stdinStream, std::ostream
     format.CrLf = reader.CrLf();
     format.ByteOrderMark = reader.HadByteOrderMark() || reader.Encoding() == TextEncoding::Utf16 ||
                            reader.Encoding() == TextEncoding::Cp1251;
+    const BatchPress press(request.Plan);
+    format.Press = press.Asked();
+    format.Stock = press.Stocked();
+    format.DecimalSeparator = reader.Separator() == ',' ? '.' : ',';
     const BatchAnswer answer(format, columns);
     const JobMaker jobs(request, columns);
     BlockWriter writer(out);
@@ -287,21 +329,19 @@ int RunBatch(const CalcRequest& request, std::istream& stdinStream, std::ostream
                 job.Texts[BleedColumn] = bleedText;
             }
         }
-        const CalcNumbersOutcome outcome =
-            job.PaperFault
-                ? CalcNumbersOutcome{*job.PaperFault}
-                : CalculateNumbers(job.Paper, {job.Texts[WidthColumn], job.Texts[HeightColumn],
-                                               job.Texts[HorizFieldColumn],
-                                               job.Texts[VertFieldColumn], job.Texts[TirajColumn]});
-        anyMessage = anyMessage || std::holds_alternative<CalcMessage>(outcome);
-        PlanCells plan;
-        std::optional<plan::SheetPlan> planned;
-        if (request.Plan && std::holds_alternative<LayoutResult>(outcome)) {
-            plan = PlanOfJob(job, imposer ? &planned : nullptr);
-            anyMessage = anyMessage || !plan.Message.empty();
+        if (!request.Plan) { // the window's answer alone, at the speed the list is read
+            const CalcNumbersOutcome outcome = WindowAnswer(job);
+            anyMessage = anyMessage || std::holds_alternative<CalcMessage>(outcome);
+            if (!answer.WriteRow(writer, job.Texts, cells, outcome))
+                return ExitWriteFailed;
+            continue;
         }
+        const auto [outcome, plan] = AnswerPlanned(job, press);
+        anyMessage =
+            anyMessage || std::holds_alternative<CalcMessage>(outcome) || !plan.Message.empty();
         ImposeCells imposed;
         if (imposer) {
+            const std::optional<plan::SheetPlan> planned = PlanToImpose(job, outcome, press);
             imposer->Write(planned ? &*planned : nullptr, *request.Impose);
             imposed = {imposer->Output(), imposer->Message()};
             anyMessage = anyMessage || !imposer->Message().empty();
@@ -309,7 +349,7 @@ int RunBatch(const CalcRequest& request, std::istream& stdinStream, std::ostream
                 err << MessagePrefix << name << ":" << reader.RowLine() << ": "
                     << EscapeControls(job.Texts[PdfColumn]) << ": " << EscapeControls(note) << "\n";
         }
-        if (!answer.WriteRow(writer, job.Texts, cells, outcome, request.Plan ? &plan : nullptr,
+        if (!answer.WriteRow(writer, job.Texts, cells, outcome, &plan,
                              imposer ? &imposed : nullptr))
             return ExitWriteFailed;
     }

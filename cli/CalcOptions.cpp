@@ -4,6 +4,7 @@
 #include "LayoutState.h"
 #include "NameList.h"
 #include "PlanValues.h"
+#include "PressOptions.h"
 #include "ProgramName.h"
 
 #include <CLI/CLI.hpp>
@@ -29,10 +30,12 @@ constexpr std::array<std::string_view, 19> ValueOptions = {
 std::vector<std::string> SplitEmptyValues(const std::vector<std::string>& args) {
     std::vector<std::string> split;
     for (const std::string& arg : args) {
+        const std::string_view name = std::string_view(arg).substr(0, arg.size() - 1);
         const bool emptyValue =
             !arg.empty() && arg.back() == '=' &&
-            std::find(ValueOptions.begin(), ValueOptions.end(),
-                      std::string_view(arg).substr(0, arg.size() - 1)) != ValueOptions.end();
+            (std::find(ValueOptions.begin(), ValueOptions.end(), name) != ValueOptions.end() ||
+             std::find(PressValueOptions.begin(), PressValueOptions.end(), name) !=
+                 PressValueOptions.end());
         if (emptyValue) {
             split.push_back(arg.substr(0, arg.size() - 1));
             split.emplace_back();
@@ -76,7 +79,8 @@ std::variant<std::vector<SheetEntry>, UsageError> ParseSheetList(std::string_vie
         else
             return BadValue("--sheets", text,
                             "is neither " + FormatNames() +
-                                ", a whole number nor WxH with a width and a height above 0 (mm)");
+                                ", a whole number, a named sheet nor WxH with a width and a "
+                                "height above 0 (mm)");
         if (comma == list.size())
             return sheets;
         start = comma + 1;
@@ -118,7 +122,7 @@ std::variant<ImposeRequest, UsageError> ReadImposeOptions(const std::string& job
     imposed.OutputPath = output;
     if (!list && (job.empty() || job == "-"))
         return BadValue("--impose", job, "is no file name for the job PDF");
-    if (!list && (output.empty() || output == "-"))
+    if (!list && output.empty())
         return BadValue("--output", output, "is no file name for the imposed sheet");
     if (marks == "none")
         imposed.CropMarks = false;
@@ -147,7 +151,9 @@ std::string HelpText(const CLI::App& app) {
            "layout\nputs on the sheet, upright and turned block by block, with --gap, --bleed "
            "and --grain;\na job list gets the columns gap, bleed, grain and the plan's "
            "results. Each of --gap,\n--bleed, --grain, --sheets and --svg asks for the plan "
-           "by itself.\n"
+           "by itself, and so do the press's\n--parent, --spoilage, --makeready and --stock, "
+           "which add the sheets to print, the\nparent sheets and the paper's cost. A sheet may "
+           "be named: A0-A6, B0-B6, SRA0-SRA4,\nRA0-RA4, Letter, Legal, Tabloid.\n"
            "--impose JOB.pdf --output SHEET.pdf writes the press sheet: page 1 of the job at every\n"
            "planned copy (its size and bleed the job's own unless given), with crop marks, and with\n"
            "--duplex its page 2 behind as the back; a job list takes the columns pdf and output.\n"
@@ -201,8 +207,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         app.add_option("--width", request.Width, "Layout width, mm")->type_name("TEXT");
     CLI::Option* heightOption =
         app.add_option("--height", request.Height, "Layout height, mm")->type_name("TEXT");
-    app.add_option("--hmargin", request.HorizField, "Horizontal margin, mm")->type_name("TEXT");
-    app.add_option("--vmargin", request.VertField, "Vertical margin, mm")->type_name("TEXT");
+    CLI::Option* hmarginOption =
+        app.add_option("--hmargin", request.HorizField, "Horizontal margin, mm")->type_name("TEXT");
+    CLI::Option* vmarginOption =
+        app.add_option("--vmargin", request.VertField, "Vertical margin, mm")->type_name("TEXT");
     app.add_option("--run", request.Tiraj, "Print run, copies")->type_name("TEXT");
     CLI::Option* batchOption =
         app.add_option("--batch", batch, "Calculate every job of a CSV list (- for standard input)")
@@ -251,6 +259,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         app.add_option("--duplex", duplex,
                        "Impose page 2 as the back, the sheet turned over its long or short edge")
             ->type_name("long|short");
+    PressOptionTexts press;
+    AddPressOptions(app, press);
     // Stray arguments are collected, to be named in the order given.
     app.allow_extras();
 
@@ -312,14 +322,14 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 
     const bool planOptions = imposeOption->count() > 0 || gapOption->count() > 0 || bleedOption->count() > 0 ||
                              grainOption->count() > 0 || sheetsOption->count() > 0 ||
-                             svgOption->count() > 0;
+                             svgOption->count() > 0 || PlanAskedBy(press);
     if (planOption->count() > 0 || planOptions) {
         auto plan = ReadPlanOptions(gap, bleed, grain);
         if (const auto* error = std::get_if<UsageError>(&plan))
             return *error;
         request.Plan = std::move(std::get<PlanRequest>(plan));
         if (svgOption->count() > 0) {
-            if (svg.empty() || svg == "-")
+            if (svg.empty())
                 return BadValue("--svg", svg, "is no file name for the picture");
             if (request.JobList)
                 return UsageError{"--svg draws one job: it does not go with --batch"};
@@ -337,10 +347,16 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             request.Plan->Sheets = std::move(std::get<std::vector<SheetEntry>>(list));
         }
     }
+    if (auto error =
+            ReadPressOptions(press, hmarginOption->count() > 0, vmarginOption->count() > 0,
+                             formatOption->count() > 0 || sheetOption->count() > 0, request))
+        return *error;
     if (sheetOption->count() > 0) {
         const auto size = ParseSheet(sheet);
         if (!size)
-            return BadValue("--sheet", sheet, "is not WxH with a width and a height above 0 (mm)");
+            return BadValue("--sheet", sheet,
+                            "is neither a named sheet nor WxH with a width and a height above 0 "
+                            "(mm)");
         request.Paper = *size;
         request.PaperText = sheet;
         return request;

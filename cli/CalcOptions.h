@@ -2,6 +2,8 @@
 
 #include "PaperChoice.h"
 #include "PlanInput.h"
+#include "PressRequest.h"
+#include "SheetPlan.h"
 #include "SheetSides.h"
 #include "TextEncoding.h"
 
@@ -20,10 +22,11 @@ struct JobListRequest {
     bool Strict = false; // --strict: a column of another name is a fault of the list
 };
 
-// One sheet of --sheets: the sheet and its text as given.
+// One sheet of --sheets: the sheet and its text as given; or one of --stock, by its name.
 struct SheetEntry {
     PaperChoice Paper;
     std::string Text;
+    std::optional<std::string> Stock = std::nullopt;
 };
 
 // --plan and what goes with it. Any of --gap, --bleed, --grain, --sheets and --svg asks for
@@ -37,6 +40,7 @@ struct PlanRequest {
     std::string GrainText = "any";
     std::optional<std::string> SvgPath; // --svg: where the picture goes
     std::vector<SheetEntry> Sheets;     // --sheets, in order; none: the request's one sheet
+    PressRequest Press;                 // --spoilage, --makeready, --parent, --stock
 };
 
 // --impose and what goes with it: the job PDF stepped across the planned sheet. It asks for
@@ -66,6 +70,9 @@ struct CalcRequest {
     bool Json = false;
     std::optional<JobListRequest> JobList; // --batch
     std::optional<PlanRequest> Plan;       // --plan
+    // --margins: a margin at each edge. HorizField and VertField are then their sums across
+    // and down, which is all that the window's calculation takes of them.
+    std::optional<plan::SheetMargins> Margins;
     std::optional<ImposeRequest> Impose;   // --impose
 };
 

@@ -1,6 +1,7 @@
 #include "ImposeRun.h"
 
 #include "ExitStatus.h"
+#include "FileTarget.h"
 #include "JobFromPdf.h"
 #include "PlanRun.h"
 #include "ProgramName.h"
@@ -17,6 +18,10 @@ int RunImpose(const CalcRequest& request, std::ostream& out, std::ostream& err) 
         err << MessagePrefix << name << ": " << EscapeControls(text) << "\n";
         return ExitUsage;
     };
+    const bool pictureOnStdout =
+        request.Plan->SvgPath && NamedDescriptor(*request.Plan->SvgPath) == 1;
+    if (pictureOnStdout && NamedDescriptor(imposing.OutputPath) == 1)
+        return fail("--svg and --output", "both name standard output: give one of them a file");
     if (SameFile(imposing.JobPath, imposing.OutputPath))
         return fail(EscapeControls(imposing.OutputPath),
                     "is the job PDF itself: the sheet must go to another file");

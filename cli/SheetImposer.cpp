@@ -3,6 +3,7 @@
 #include "CliTexts.h"
 #include "ExitStatus.h"
 #include "FileReplace.h"
+#include "FileTarget.h"
 #include "Imposer.h"
 #include "ProgramName.h"
 #include "SheetCopies.h"
@@ -18,8 +19,12 @@ void AddAnswerKey(Report& report, const std::string& key, const nlohmann::ordere
     report.Stdout = answer.dump() + "\n";
 }
 
+bool SheetImposer::OnStdout() const {
+    return NamedDescriptor(request_.OutputPath) == 1;
+}
+
 int SheetImposer::Write(const plan::SheetPlan* drawn, bool json, int status, Report& report,
-                        std::string& said) const {
+                        std::string& said, std::ostream& out) const {
     const std::string jobName = EscapeControls(request_.JobPath);
     const std::string outputName = EscapeControls(request_.OutputPath);
     const auto notWritten = [&](int result) {
@@ -48,7 +53,10 @@ int SheetImposer::Write(const plan::SheetPlan* drawn, bool json, int status, Rep
             .append(outputName)
             .append(": no crop mark has room: they need margins or gaps of at least the mark's "
                     "offset and length\n");
-    if (const int error = WriteFileReplacing(request_.OutputPath, sheet.Pdf)) {
+    if (OnStdout()) {
+        if (!(out << sheet.Pdf))
+            return notWritten(ExitWriteFailed);
+    } else if (const int error = WriteFileReplacing(request_.OutputPath, sheet.Pdf)) {
         said.append(MessagePrefix)
             .append(outputName)
             .append(": cannot be written: ")

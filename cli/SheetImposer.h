@@ -5,6 +5,7 @@
 #include "JobPdf.h"
 #include "SheetPlan.h"
 
+#include <ostream>
 #include <string>
 
 namespace vendaro::cli {
@@ -22,8 +23,11 @@ public:
     // is to say goes to `said`. Returns the status the run ends with: `status`, or
     // ExitUsage for a job that cannot be imposed, or ExitWriteFailed for a sheet that cannot be
     // written.
+    // A sheet for standard output ("-", /dev/stdout) goes to `out`, which then has it to
+    // itself: the answer goes to standard error (OnStdout()).
     int Write(const plan::SheetPlan* drawn, bool json, int status, Report& report,
-              std::string& said) const;
+              std::string& said, std::ostream& out) const;
+    bool OnStdout() const;
 
 private:
     const impose::JobPdf& job_;

@@ -1,5 +1,9 @@
 #include "SheetPlan.h"
 
+#include "PlanTexts.h"
+
+#include <limits>
+
 namespace vendaro::plan {
 
 SheetPoint CentredOrigin(std::int32_t horizField, std::int32_t vertField) {
@@ -26,8 +30,40 @@ std::variant<SheetPlan, NoPlan> PlanSheet(const SheetSize& sheet, const LayoutIn
                   std::get<CopyJob>(job),
                   std::move(std::get<Plan>(planned)),
                   std::nullopt};
+    if (layout.Tiraj < 0)
+        return NoPlan{texts::NegativeRun};
     out.Run = SplitRun(out.Layout.Count, layout.Tiraj);
     return out;
+}
+
+std::variant<SheetPlan, NoPlan> PlanSheet(const SheetSize& sheet, const SheetMargins& margins,
+                                          const LayoutInput& layout, const PlanOptions& options,
+                                          const SearchLimits& limits) {
+    if (sheet.ShortSide <= 0 || sheet.LongSide <= 0)
+        return NoPlan{texts::BadSheet};
+    if (margins.Top < 0)
+        return NoPlan{texts::NegativeTopMargin};
+    if (margins.Right < 0)
+        return NoPlan{texts::NegativeRightMargin};
+    if (margins.Bottom < 0)
+        return NoPlan{texts::NegativeBottomMargin};
+    if (margins.Left < 0)
+        return NoPlan{texts::NegativeLeftMargin};
+    // Both margins of a side come off it together; two that pass 32 bits leave no sheet.
+    constexpr std::int64_t Most = std::numeric_limits<std::int32_t>::max();
+    const std::int64_t across = std::int64_t{margins.Left} + margins.Right;
+    const std::int64_t down = std::int64_t{margins.Top} + margins.Bottom;
+    if (across > Most)
+        return NoPlan{texts::AcrossNotPositive};
+    if (down > Most)
+        return NoPlan{texts::DownNotPositive};
+    LayoutInput sides = layout;
+    sides.HorizField = static_cast<std::int32_t>(across);
+    sides.VertField = static_cast<std::int32_t>(down);
+    auto planned = PlanSheet(sheet, sides, options, limits);
+    if (auto* plan = std::get_if<SheetPlan>(&planned))
+        plan->Origin = {Tenths{margins.Left} * TenthsPerMm, Tenths{margins.Top} * TenthsPerMm};
+    return planned;
 }
 
 } // namespace vendaro::plan

@@ -173,6 +173,12 @@ def test(work):
     check("sheets: the sheet of least paper imposed",
           least in sizes and f"Page size:       {sizes[least]} pts" in info, stderr + info)
 
+    # "-" is standard output: the sheet alone goes there, the answer to standard error.
+    done = subprocess.run([calc, "--impose", "card.pdf", "--output", "-"], cwd=work, capture_output=True)
+    check("the sheet on standard output, the answer on standard error",
+          done.returncode == 0 and done.stdout.startswith(b"%PDF-") and
+          "Спуск полос: -" in done.stderr.decode("utf-8"), done.stderr.decode("utf-8", "replace"))
+
     # Copies with their bleed filling the sheet: no room for a mark, and standard error says so.
     status, _, stderr = run("--impose", "card.pdf", "--output", "dense.pdf", "--sheet", "182x122",
                             "--hmargin", "0", "--vmargin", "0", cwd=work)
