@@ -84,15 +84,15 @@ std::variant<StockEntry, std::string> ReadEntry(const std::vector<std::string_vi
     if (width.empty() && height.empty()) {
         const auto named = FindNamedSheet(entry.Name);
         if (!named)
-            return "no width and height, and the name " + Quoted(entry.Name) + " names no sheet";
+            return "no width and height, and " + Quoted(entry.Name) + " names no known sheet";
         entry.Sheet = named->Size;
     } else {
         const auto across = Side(width);
         const auto down = Side(height);
         if (!across)
-            return "width " + Quoted(cell(Width)) + " is no side above 0 (mm)";
+            return "width " + Quoted(cell(Width)) + " is not above 0 (mm)";
         if (!down)
-            return "height " + Quoted(cell(Height)) + " is no side above 0 (mm)";
+            return "height " + Quoted(cell(Height)) + " is not above 0 (mm)";
         entry.Sheet = {*across, *down};
     }
     if (entry.Name.empty())
