@@ -85,6 +85,19 @@ BatchAnswer::BatchAnswer(const AnswerFormat& format, const ListColumns& columns)
     fixedRoom_ = 64;
     for (const Slot& slot : slots_)
         fixedRoom_ += slot.JsonKey.size() + NumberBytes + 4;
+
+    if (format.Json) {
+        for (const Slot& slot : slots_)
+            emptyRow_.append(emptyRow_.empty() ? "{" : ",").append(slot.JsonKey).append("null");
+        emptyRow_.append("}");
+    } else {
+        emptyRow_.assign(slots_.size() - 1, format.Separator);
+    }
+    emptyRow_.append(LineEnd());
+}
+
+std::string_view BatchAnswer::LineEnd() const {
+    return format_.CrLf && !format_.Json ? "\r\n" : "\n";
 }
 
 // One CSV cell, quoted when it holds the separator, a quote or a line break. Cells are short:
@@ -110,22 +123,32 @@ char* BatchAnswer::QuotedCell(char* to, std::string_view text) {
     return to;
 }
 
-void BatchAnswer::WriteHeader(BlockWriter& out) const {
+bool BatchAnswer::WriteHeader(BlockWriter& out, std::size_t rowsAbove) const {
     if (format_.Json)
-        return;
+        return true;
+    if (format_.SeparatorLine) {
+        char* to = Copy(out.Reserve(8), "sep=");
+        *to++ = format_.Separator;
+        if (!out.Commit(Copy(to, LineEnd())))
+            return false;
+    }
+    for (std::size_t row = 0; row < rowsAbove; ++row)
+        if (!WriteEmptyRow(out))
+            return false;
     std::size_t room = 8;
     for (const Slot& slot : slots_)
         room += slot.Name.size() * 2 + 3;
     char* to = out.Reserve(room);
-    if (format_.ByteOrderMark)
-        to = Copy(to, "\xEF\xBB\xBF");
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         if (i > 0)
             *to++ = format_.Separator;
         to = Cell(to, slots_[i].Name);
     }
-    to = Copy(to, format_.CrLf ? "\r\n" : "\n");
-    out.Commit(to);
+    return out.Commit(Copy(to, LineEnd()));
+}
+
+bool BatchAnswer::WriteEmptyRow(BlockWriter& out) const {
+    return out.Commit(Copy(out.Reserve(emptyRow_.size()), emptyRow_));
 }
 
 bool BatchAnswer::WriteRow(BlockWriter& out, const JobTexts& job,
@@ -213,8 +236,7 @@ bool BatchAnswer::WriteRow(BlockWriter& out, const JobTexts& job,
     }
     if (json)
         *to++ = '}';
-    to = Copy(to, json || !format_.CrLf ? "\n" : "\r\n");
-    return out.Commit(to);
+    return out.Commit(Copy(to, LineEnd()));
 }
 
 } // namespace vendaro::cli

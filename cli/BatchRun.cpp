@@ -1,11 +1,14 @@
 #include "BatchRun.h"
 
+#include "AnswerEncoder.h"
 #include "BatchAnswer.h"
 #include "BlockWriter.h"
 #include "CliTexts.h"
+#include "Console.h"
 #include "CsvReader.h"
 #include "ExitStatus.h"
 #include "JobListHeader.h"
+#include "ListNumber.h"
 #include "PlanValues.h"
 #include "PlannedJob.h"
 #include "ProgramName.h"
@@ -24,10 +27,13 @@ namespace vendaro::cli {
 
 namespace {
 
-// One job of the list: its texts, with the request's values for the columns left out, and
-// its sheet, or the message that stops it before the calculation.
+// One job of the list: its texts, with the request's values for the columns left out; the
+// texts the calculation reads (a spreadsheet's whole number in its plain form, kept in Plain);
+// and its sheet, or the message that stops it before the calculation.
 struct Job {
     JobTexts Texts;
+    JobTexts Values;
+    std::array<std::string, JobColumns.size()> Plain;
     PaperChoice Paper;
     std::optional<CalcMessage> PaperFault;
 };
@@ -52,10 +58,12 @@ public:
         }
     }
 
-    Job Make(const std::vector<std::string_view>& cells) const {
-        Job job;
+    // The job of a row; it stays until the next.
+    const Job& Make(const std::vector<std::string_view>& cells) {
+        Job& job = job_;
         job.Texts = defaults_;
         job.Paper = request_.Paper;
+        job.PaperFault.reset();
         for (std::size_t column = WidthColumn; column <= TirajColumn; ++column)
             if (columns_[column] != ListColumns::Absent)
                 job.Texts[column] = cells[columns_[column]];
@@ -88,6 +96,17 @@ public:
             else
                 job.PaperFault = CalcMessage{texts::BadSheet, InputBox::None};
         }
+
+        // The list's numbers as spreadsheets write them; the options' as the window reads them.
+        job.Values = job.Texts;
+        const auto fromList = [&](std::size_t column) {
+            return columns_[column] != ListColumns::Absent && !cell(column).empty();
+        };
+        for (std::size_t column = WidthColumn; column <= BleedColumn; ++column)
+            if (fromList(column))
+                job.Values[column] = column == GapColumn
+                                         ? ListGap(job.Texts[column], job.Plain[column])
+                                         : ListNumber(job.Texts[column], job.Plain[column]);
         return job;
     }
 
@@ -95,6 +114,7 @@ private:
     const CalcRequest& request_;
     std::array<std::size_t, JobColumns.size()> columns_;
     JobTexts defaults_;
+    Job job_;
 };
 
 // The plan of a job whose window's answer had results, with the job's own gap, bleed and grain;
@@ -102,9 +122,9 @@ private:
 PlanCells PlanOfJob(const Job& job) {
     PlanCells cells;
     plan::PlanOptions options;
-    const auto gaps = ParseGaps(job.Texts[GapColumn]);
-    const auto bleed = ParseBleed(job.Texts[BleedColumn]);
-    const auto grain = ParseGrain(job.Texts[GrainColumn]);
+    const auto gaps = ParseGaps(job.Values[GapColumn]);
+    const auto bleed = ParseBleed(job.Values[BleedColumn]);
+    const auto grain = ParseGrain(job.Values[GrainColumn]);
     if (!gaps) {
         cells.Message = texts::BadGap;
         return cells;
@@ -123,8 +143,8 @@ PlanCells PlanOfJob(const Job& job) {
     options.Grain = *grain;
     const PlanOutcome outcome =
         PlanOn(job.Paper,
-               {job.Texts[WidthColumn], job.Texts[HeightColumn], job.Texts[HorizFieldColumn],
-                job.Texts[VertFieldColumn], job.Texts[TirajColumn]},
+               {job.Values[WidthColumn], job.Values[HeightColumn], job.Values[HorizFieldColumn],
+                job.Values[VertFieldColumn], job.Values[TirajColumn]},
                options);
     if (const auto* none = std::get_if<plan::NoPlan>(&outcome)) {
         cells.Message = none->Message;
@@ -181,10 +201,16 @@ int RunBatch(const CalcRequest& request, std::istream& stdinStream, std::ostream
         }
     }
 
+    // The header is the first row that names a job column; a title or a date may stand above it.
+    const bool planned = request.Plan.has_value();
     CsvOptions options;
     options.Separator = list.Separator;
     options.SeparatorLine = true;
     options.Encoding = list.Encoding;
+    options.EmptyLinesAreRows = true;
+    options.IsHeader = [planned](const std::vector<std::string_view>& cells) {
+        return NamesJobColumn(cells, planned);
+    };
     CsvReader reader(fromStdin ? stdinStream : file, options);
     const auto malformed = [&](std::string_view what, std::size_t line) {
         err << MessagePrefix << name;
@@ -197,54 +223,66 @@ int RunBatch(const CalcRequest& request, std::istream& stdinStream, std::ostream
         return malformed(reader.ErrorText(), reader.ReadFailed() ? 0 : reader.ErrorLine());
     };
 
-    // The header: the first row with anything in it.
-    CsvReader::Status status;
-    while ((status = reader.Next()) == CsvReader::Status::Row && AllEmpty(reader.Cells())) {
-    }
-    if (status == CsvReader::Status::Error)
+    const HeaderRow headerRow = FindHeaderRow(reader, options.IsHeader);
+    if (headerRow.Status == CsvReader::Status::Error)
         return readerFault();
-    if (status == CsvReader::Status::End)
-        return malformed("no header row naming the columns", 0);
-    const auto header =
-        ReadHeader(reader.Cells(), list.Strict, reader.Separator(), request.Plan.has_value());
+    if (headerRow.Status == CsvReader::Status::End)
+        return malformed(headerRow.AnyAboveFilled ? NoHeaderText(reader.Separator(), planned)
+                                                  : "no header row naming the columns",
+                         0);
+    const auto header = ReadHeader(reader.Cells(), list.Strict, reader.Separator(), planned);
     if (const auto* fault = std::get_if<std::string>(&header))
         return malformed(*fault, reader.RowLine());
     const auto& columns = std::get<ListColumns>(header);
     const std::size_t width = reader.Cells().size();
 
-    // The answer opens in a spreadsheet as the list did: its separator and line ends, and a
-    // byte-order mark unless the list was UTF-8 without one.
+    // The answer opens in a spreadsheet as the list did, and lines up with it row for row: its
+    // separator, line ends and "sep=" line, in its encoding. JSON Lines, and an answer to a
+    // terminal (for a person to read there), are UTF-8.
     AnswerFormat format;
     format.Json = request.Json;
     format.Separator = reader.Separator();
     format.CrLf = reader.CrLf();
-    format.ByteOrderMark = reader.HadByteOrderMark() || reader.Encoding() == TextEncoding::Utf16 ||
-                           reader.Encoding() == TextEncoding::Cp1251;
+    format.SeparatorLine = reader.HadSeparatorLine();
+    const auto* console = dynamic_cast<const ConsoleStream*>(&out);
+    AnswerEncoder encoder(out, reader);
+    const bool encoded = !request.Json && !(console && console->IsTerminal());
     const BatchAnswer answer(format, columns);
-    const JobMaker jobs(request, columns);
-    BlockWriter writer(out);
-    answer.WriteHeader(writer);
+    JobMaker jobs(request, columns);
+    BlockWriter writer(out, 64 * 1024, encoded ? &encoder : nullptr);
+    const auto writeFailed = [&] {
+        if (!encoder.FaultText().empty())
+            err << MessagePrefix << encoder.FaultText() << "\n";
+        return ExitWriteFailed;
+    };
+    if (!answer.WriteHeader(writer, headerRow.RowsAbove))
+        return writeFailed();
 
+    CsvReader::Status status;
     bool anyMessage = false;
     while ((status = reader.Next()) == CsvReader::Status::Row) {
         const std::vector<std::string_view>& cells = reader.Cells();
-        if (AllEmpty(cells))
-            continue; // a spreadsheet's empty row
+        if (AllEmpty(cells)) { // a spreadsheet's empty row, or an empty line
+            if (!answer.WriteEmptyRow(writer))
+                return writeFailed();
+            continue;
+        }
         if (cells.size() != width) {
-            if (!writer.Flush())
-                return ExitWriteFailed;
+            if (!writer.Finish())
+                return writeFailed();
             return malformed(std::to_string(cells.size()) +
                                  (cells.size() == 1 ? " cell" : " cells") +
                                  " where the header names " + std::to_string(width),
                              reader.RowLine());
         }
-        const Job job = jobs.Make(cells);
+        const Job& job = jobs.Make(cells);
         const CalcNumbersOutcome outcome =
             job.PaperFault
                 ? CalcNumbersOutcome{*job.PaperFault}
-                : CalculateNumbers(job.Paper, {job.Texts[WidthColumn], job.Texts[HeightColumn],
-                                               job.Texts[HorizFieldColumn],
-                                               job.Texts[VertFieldColumn], job.Texts[TirajColumn]});
+                : CalculateNumbers(job.Paper,
+                                   {job.Values[WidthColumn], job.Values[HeightColumn],
+                                    job.Values[HorizFieldColumn], job.Values[VertFieldColumn],
+                                    job.Values[TirajColumn]});
         anyMessage = anyMessage || std::holds_alternative<CalcMessage>(outcome);
         PlanCells plan;
         if (request.Plan && std::holds_alternative<LayoutResult>(outcome)) {
@@ -252,10 +290,10 @@ int RunBatch(const CalcRequest& request, std::istream& stdinStream, std::ostream
             anyMessage = anyMessage || !plan.Message.empty();
         }
         if (!answer.WriteRow(writer, job.Texts, cells, outcome, request.Plan ? &plan : nullptr))
-            return ExitWriteFailed;
+            return writeFailed();
     }
-    if (!writer.Flush())
-        return ExitWriteFailed;
+    if (!writer.Finish())
+        return writeFailed();
     if (status == CsvReader::Status::Error)
         return readerFault();
     return anyMessage ? ExitMessage : ExitResults;

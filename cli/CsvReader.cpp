@@ -7,29 +7,26 @@ namespace vendaro::cli {
 
 namespace {
 
-constexpr std::string_view Separators = ",;\t";
-
 std::size_t CountLineFeeds(const char* begin, const char* end) {
     return static_cast<std::size_t>(std::count(begin, end, '\n'));
-}
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return a == (b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b);
-           });
 }
 
 } // namespace
 
 CsvReader::CsvReader(std::istream& in, std::size_t chunkSize, std::size_t maxRowBytes)
-    : CsvReader(in, CsvOptions{chunkSize, maxRowBytes}) {}
+    : CsvReader(in, [&] {
+          CsvOptions options;
+          options.ChunkSize = chunkSize;
+          options.MaxRowBytes = maxRowBytes;
+          return options;
+      }()) {}
 
 CsvReader::CsvReader(std::istream& in, const CsvOptions& options)
     : source_(in, options.Encoding, options.ChunkSize),
       chunkSize_(std::max<std::size_t>(options.ChunkSize, 1)),
       maxRowBytes_(std::max<std::size_t>(options.MaxRowBytes, 1)),
-      forcedSeparator_(options.Separator), separatorLine_(options.SeparatorLine) {
+      forcedSeparator_(options.Separator), separatorLine_(options.SeparatorLine),
+      emptyLinesAreRows_(options.EmptyLinesAreRows), isHeader_(options.IsHeader) {
     // A whole row and one more chunk: a row that does not end in the buffer always has room.
     buffer_.resize(maxRowBytes_ + chunkSize_ + 1);
     unquoted_.reserve(maxRowBytes_); // the cells' views into it stay put during a row
@@ -88,78 +85,6 @@ CsvReader::Parse CsvReader::EdgeFault(Edge edge) {
     return SourceFault();
 }
 
-// The separator from a first line "sep=X", then from the header line.
-bool CsvReader::Start() {
-    if (separatorLine_) {
-        constexpr std::size_t Longest = 7; // "sep=;\r\n"
-        while (end_ - pos_ < Longest && !sourceEnded_)
-            Fill();
-        const std::string_view start(buffer_.data() + pos_, end_ - pos_);
-        if (StartsWithNoCase(start, "sep=") && start.size() >= 5) {
-            const std::string_view rest = start.substr(5);
-            const std::size_t lineEnd = rest.starts_with("\r\n") ? 2
-                                        : rest.starts_with('\n') ? 1
-                                        : rest.empty()           ? 0
-                                                                 : std::string_view::npos;
-            if (lineEnd != std::string_view::npos) {
-                const char named = start[4];
-                if (Separators.find(named) == std::string_view::npos) {
-                    Fail(1, "the first line names '" + std::string(1, named) +
-                                "' as the separator (the separators are , ; and tab)");
-                    return false;
-                }
-                if (!forcedSeparator_)
-                    forcedSeparator_ = named;
-                pos_ += 5 + lineEnd;
-                line_ = 2;
-            }
-        }
-    }
-    if (forcedSeparator_)
-        separator_ = *forcedSeparator_;
-    else
-        DetectSeparator();
-    for (const char c : {separator_, '"', '\r', '\n'})
-        special_[static_cast<unsigned char>(c)] = true;
-    return true;
-}
-
-// The header line, past any empty line before it, counted outside quotes.
-void CsvReader::DetectSeparator() {
-    for (;;) {
-        const char* p = buffer_.data() + pos_;
-        const char* const end = buffer_.data() + end_;
-        while (p < end && (*p == '\n' || (*p == '\r' && p + 1 < end && p[1] == '\n')))
-            p += *p == '\n' ? 1 : 2;
-        std::array<std::size_t, Separators.size()> count{};
-        std::array<const char*, Separators.size()> first{};
-        bool quoted = false;
-        bool lineEnded = false;
-        for (; p < end; ++p) {
-            if (*p == '"') {
-                quoted = !quoted;
-            } else if (!quoted && *p == '\n') {
-                lineEnded = true;
-                break;
-            } else if (!quoted) {
-                const std::size_t which = Separators.find(*p);
-                if (which != std::string_view::npos && count[which]++ == 0)
-                    first[which] = p;
-            }
-        }
-        if (lineEnded || sourceEnded_ || end_ == buffer_.size()) {
-            std::size_t best = 0;
-            for (std::size_t i = 1; i < Separators.size(); ++i)
-                if (count[i] > count[best] ||
-                    (count[i] == count[best] && count[i] > 0 && first[i] < first[best]))
-                    best = i;
-            separator_ = Separators[best];
-            return;
-        }
-        Fill();
-    }
-}
-
 CsvReader::Parse CsvReader::FinishRow(const char* rowEnd, bool crLf, std::size_t lines) {
     const char* const rowStart = buffer_.data() + pos_;
     const std::string_view bytes(rowStart, static_cast<std::size_t>(rowEnd - rowStart));
@@ -187,6 +112,21 @@ CsvReader::Parse CsvReader::FinishRow(const char* rowEnd, bool crLf, std::size_t
     return Parse::Row;
 }
 
+// A line with nothing on it, of this many bytes: no row, or a row of one empty cell.
+CsvReader::Parse CsvReader::BlankLine(std::size_t length, bool crLf) {
+    rowLine_ = line_;
+    pos_ += length;
+    ++line_;
+    if (!emptyLinesAreRows_)
+        return Parse::Blank;
+    cells_.emplace_back();
+    if (firstRow_) {
+        firstRow_ = false;
+        crLf_ = crLf;
+    }
+    return Parse::Row;
+}
+
 CsvReader::Parse CsvReader::ParseRow() {
     cells_.clear();
     unquoted_.clear();
@@ -205,11 +145,8 @@ CsvReader::Parse CsvReader::ParseRow() {
     }
     if (*p == '\n' || *p == '\r') {
         const std::size_t blank = *p == '\n' ? 1 : p + 1 == end ? 1 : p[1] == '\n' ? 2 : 0;
-        if (blank > 0) {
-            pos_ += blank;
-            ++line_;
-            return Parse::Blank;
-        }
+        if (blank > 0)
+            return BlankLine(blank, blank == 2);
     }
 
     // The bytes this row may take; one more is a row too long.

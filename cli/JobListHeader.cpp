@@ -34,6 +34,21 @@ std::size_t JobColumnNamed(std::string_view cell, std::size_t named) {
 
 } // namespace
 
+bool NamesJobColumn(const std::vector<std::string_view>& cells, bool planned) {
+    const std::size_t named = planned ? JobColumns.size() : WindowColumns;
+    return std::any_of(cells.begin(), cells.end(), [named](std::string_view cell) {
+        return JobColumnNamed(cell, named) != JobColumns.size();
+    });
+}
+
+std::string NoHeaderText(char separator, bool planned) {
+    return std::string("no row names any of the columns ")
+        .append(KnownColumns(planned ? JobColumns.size() : WindowColumns))
+        .append(" (cells split at ")
+        .append(SeparatorName(separator))
+        .append(")");
+}
+
 std::string SeparatorName(char separator) {
     // Appended piece by piece: "text" + std::string trips a false -Wrestrict of g++ 12.
     if (separator == '\t')
