@@ -13,6 +13,22 @@ std::string CodePointName(char32_t point) {
     return name;
 }
 
+// Where the CSV row that holds the character at `character` (counted in characters) starts in
+// utf8, a block of whole rows: after the last line end before it outside quotes.
+std::size_t RowStart(std::string_view utf8, std::size_t character) {
+    std::size_t rowStart = 0;
+    bool quoted = false;
+    for (std::size_t at = 0, characters = 0; at < utf8.size() && characters < character; ++at) {
+        const char c = utf8[at];
+        characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        if (c == '"')
+            quoted = !quoted;
+        else if (c == '\n' && !quoted)
+            rowStart = at + 1;
+    }
+    return rowStart;
+}
+
 } // namespace
 
 void AnswerEncoder::Decide() {
@@ -42,12 +58,18 @@ bool AnswerEncoder::Out(std::string_view utf8) {
         return static_cast<bool>(out_);
     }
     converted_.clear();
-    const bool whole = converter_->Convert(utf8, converted_);
-    out_.write(converted_.data(), static_cast<std::streamsize>(converted_.size()));
-    if (!whole)
+    if (!converter_->Convert(utf8, converted_)) {
+        // The rows before the one with the character go out whole; that one and the rest not.
         fault_ = "the answer cannot be written in CP1251, the encoding of the list: it has no " +
                  CodePointName(converter_->Unfit());
-    return whole && out_;
+        const std::size_t unfit = converted_.size(); // CP1251 has a byte a character
+        converted_.clear();
+        converter_->Convert(utf8.substr(0, RowStart(utf8, unfit)), converted_);
+        out_.write(converted_.data(), static_cast<std::streamsize>(converted_.size()));
+        return false;
+    }
+    out_.write(converted_.data(), static_cast<std::streamsize>(converted_.size()));
+    return static_cast<bool>(out_);
 }
 
 bool AnswerEncoder::Write(std::string_view block) {

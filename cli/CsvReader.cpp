@@ -27,8 +27,9 @@ CsvReader::CsvReader(std::istream& in, const CsvOptions& options)
       maxRowBytes_(std::max<std::size_t>(options.MaxRowBytes, 1)),
       forcedSeparator_(options.Separator), separatorLine_(options.SeparatorLine),
       emptyLinesAreRows_(options.EmptyLinesAreRows), isHeader_(options.IsHeader) {
-    // A whole row and one more chunk: a row that does not end in the buffer always has room.
-    buffer_.resize(maxRowBytes_ + chunkSize_ + 1);
+    // A whole row and one more chunk: a row that does not end in the buffer always has room;
+    // and at least a first line "sep=X" with its CR LF.
+    buffer_.resize(std::max(maxRowBytes_ + chunkSize_ + 1, SeparatorLineBytes + 1));
     unquoted_.reserve(maxRowBytes_); // the cells' views into it stay put during a row
 }
 

@@ -35,6 +35,7 @@ using HeaderTest = std::function<bool(const std::vector<std::string_view>& cells
 class CsvReader {
 public:
     static constexpr std::size_t MaxRowBytes = 64 * 1024;
+    static constexpr std::size_t SeparatorLineBytes = 7; // "sep=;\r\n" at its longest
 
     enum class Status { Row, End, Error };
 

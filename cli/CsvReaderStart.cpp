@@ -60,8 +60,7 @@ void CsvReader::SetSeparator(char separator) {
 
 bool CsvReader::Start() {
     if (separatorLine_) {
-        constexpr std::size_t Longest = 7; // "sep=;\r\n"
-        while (end_ - pos_ < Longest && !sourceEnded_)
+        while (end_ - pos_ < SeparatorLineBytes && !sourceEnded_)
             Fill();
         const std::string_view start(buffer_.data() + pos_, end_ - pos_);
         if (StartsWithNoCase(start, "sep=") && start.size() >= 5) {

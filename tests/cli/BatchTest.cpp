@@ -281,6 +281,26 @@ TEST(Batch, JsonLinesCarryTextsNumbersAndNulls) {
               "\n");
 }
 
+// JSON Lines has no header row to line up: a line for every row after the list's header, an
+// empty row's with every value null.
+TEST(Batch, JsonLinesForEveryRowAfterTheHeader) {
+    const CalcRun run = Batch("Заказы\n\nnote,run\nx,100\n\n,\n", {"--json"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string empty = R"js({"note":null,"format":null,"sheet":null,"width":null,)js"
+                              R"js("height":null,"hmargin":null,"vmargin":null,"run":null,)js"
+                              R"js("portrait":null,"landscape":null,"per_sheet":null,)js"
+                              R"js("full_sheets":null,"on_full_sheets":null,"left_over":null,)js"
+                              R"js("message":null,"focus":null})js"
+                              "\n";
+    EXPECT_EQ(run.out,
+              R"js({"note":"x","format":"A3","sheet":"","width":"90","height":"50",)js"
+              R"js("hmargin":"4","vmargin":"4","run":"100","portrait":24,"landscape":20,)js"
+              R"js("per_sheet":24,"full_sheets":4,"on_full_sheets":96,"left_over":4,)js"
+              R"js("message":null,"focus":null})js"
+              "\n" +
+                  empty + empty);
+}
+
 TEST(Batch, ControlCharactersAreEscapedInJson) {
     const CalcRun run = Batch("width\n\"\t\r\n\x01\"\n", {"--json"});
     ASSERT_EQ(run.status, 1) << run.err;
