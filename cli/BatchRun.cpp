@@ -62,11 +62,15 @@ public:
     const Job& Make(const std::vector<std::string_view>& cells) {
         Job& job = job_;
         job.Texts = defaults_;
+        job.Values = defaults_; // the options' as the window reads them
         job.Paper = request_.Paper;
         job.PaperFault.reset();
+        // The list's numbers as spreadsheets write them.
         for (std::size_t column = WidthColumn; column <= TirajColumn; ++column)
-            if (columns_[column] != ListColumns::Absent)
+            if (columns_[column] != ListColumns::Absent) {
                 job.Texts[column] = cells[columns_[column]];
+                job.Values[column] = ListNumber(job.Texts[column], job.Plain[column]);
+            }
 
         // An empty format or sheet cell gives none: the other one, or the request's, is used.
         // So does an empty cell of the plan's options: the request's value stands.
@@ -75,13 +79,18 @@ public:
                                                            : std::string_view{};
         };
         for (const std::size_t column : {GapColumn, BleedColumn, GrainColumn})
-            if (!cell(column).empty())
+            if (!cell(column).empty()) {
                 job.Texts[column] = cell(column);
+                job.Values[column] = column == GapColumn ? ListGap(cell(column), job.Plain[column])
+                                     : column == BleedColumn
+                                         ? ListNumber(cell(column), job.Plain[column])
+                                         : cell(column);
+            }
         const bool format = !cell(FormatColumn).empty();
         const bool sheet = !cell(SheetColumn).empty();
         if (format || sheet) {
-            job.Texts[FormatColumn] = cell(FormatColumn);
-            job.Texts[SheetColumn] = cell(SheetColumn);
+            job.Texts[FormatColumn] = job.Values[FormatColumn] = cell(FormatColumn);
+            job.Texts[SheetColumn] = job.Values[SheetColumn] = cell(SheetColumn);
         }
         if (format && sheet) {
             job.PaperFault = CalcMessage{texts::FormatAndSheet, InputBox::None};
@@ -96,17 +105,6 @@ public:
             else
                 job.PaperFault = CalcMessage{texts::BadSheet, InputBox::None};
         }
-
-        // The list's numbers as spreadsheets write them; the options' as the window reads them.
-        job.Values = job.Texts;
-        const auto fromList = [&](std::size_t column) {
-            return columns_[column] != ListColumns::Absent && !cell(column).empty();
-        };
-        for (std::size_t column = WidthColumn; column <= BleedColumn; ++column)
-            if (fromList(column))
-                job.Values[column] = column == GapColumn
-                                         ? ListGap(job.Texts[column], job.Plain[column])
-                                         : ListNumber(job.Texts[column], job.Plain[column]);
         return job;
     }
 

@@ -24,12 +24,6 @@ std::size_t GroupSeparatorAt(std::string_view text) {
     return 0;
 }
 
-// Whether text may be a spreadsheet's whole number at all: the window's own forms have none
-// of these bytes but the space (the lead bytes of the wide spaces are C2 and E2).
-bool MayBeSpreadsheetNumber(std::string_view text) {
-    return text.find_first_of(",. \xC2\xE2") != std::string_view::npos;
-}
-
 } // namespace
 
 bool PlainWholeNumber(std::string_view text, std::string& plain) {
@@ -70,8 +64,8 @@ bool PlainWholeNumber(std::string_view text, std::string& plain) {
     return at == text.size() && (grouped || zeroFraction);
 }
 
-std::string_view ListNumber(std::string_view cell, std::string& storage) {
-    if (!MayBeSpreadsheetNumber(cell) || TextToInt(cell) || !PlainWholeNumber(cell, storage))
+std::string_view SpreadsheetNumber(std::string_view cell, std::string& storage) {
+    if (TextToInt(cell) || !PlainWholeNumber(cell, storage))
         return cell;
     return storage;
 }
