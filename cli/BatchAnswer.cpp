@@ -55,7 +55,8 @@ std::string JsonKey(std::string_view name) {
 
 } // namespace
 
-BatchAnswer::BatchAnswer(const AnswerFormat& format, const ListColumns& columns) : format_(format) {
+BatchAnswer::BatchAnswer(const AnswerFormat& format, const ListColumns& columns)
+    : format_(format), lineEnd_(format.CrLf && !format.Json ? "\r\n" : "\n") {
     for (const char c : {format.Separator, '"', '\r', '\n'})
         quoted_[static_cast<unsigned char>(c)] = true;
     const auto add = [this](Kind what, std::size_t index, std::string_view name) {
@@ -93,11 +94,7 @@ BatchAnswer::BatchAnswer(const AnswerFormat& format, const ListColumns& columns)
     } else {
         emptyRow_.assign(slots_.size() - 1, format.Separator);
     }
-    emptyRow_.append(LineEnd());
-}
-
-std::string_view BatchAnswer::LineEnd() const {
-    return format_.CrLf && !format_.Json ? "\r\n" : "\n";
+    emptyRow_.append(lineEnd_);
 }
 
 // One CSV cell, quoted when it holds the separator, a quote or a line break. Cells are short:
@@ -129,7 +126,7 @@ bool BatchAnswer::WriteHeader(BlockWriter& out, std::size_t rowsAbove) const {
     if (format_.SeparatorLine) {
         char* to = Copy(out.Reserve(8), "sep=");
         *to++ = format_.Separator;
-        if (!out.Commit(Copy(to, LineEnd())))
+        if (!out.Commit(Copy(to, lineEnd_)))
             return false;
     }
     for (std::size_t row = 0; row < rowsAbove; ++row)
@@ -144,7 +141,7 @@ bool BatchAnswer::WriteHeader(BlockWriter& out, std::size_t rowsAbove) const {
             *to++ = format_.Separator;
         to = Cell(to, slots_[i].Name);
     }
-    return out.Commit(Copy(to, LineEnd()));
+    return out.Commit(Copy(to, lineEnd_));
 }
 
 bool BatchAnswer::WriteEmptyRow(BlockWriter& out) const {
@@ -236,7 +233,7 @@ bool BatchAnswer::WriteRow(BlockWriter& out, const JobTexts& job,
     }
     if (json)
         *to++ = '}';
-    return out.Commit(Copy(to, LineEnd()));
+    return out.Commit(Copy(to, lineEnd_));
 }
 
 } // namespace vendaro::cli

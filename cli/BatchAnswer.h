@@ -95,11 +95,11 @@ private:
         std::string JsonKey; // "name":
     };
 
-    std::string_view LineEnd() const;
     char* Cell(char* to, std::string_view text) const;
     static char* QuotedCell(char* to, std::string_view text);
 
     AnswerFormat format_;
+    std::string_view lineEnd_;
     std::vector<Slot> slots_;
     std::string emptyRow_;           // the answer to a row with nothing in it
     std::array<bool, 256> quoted_{}; // bytes that put a CSV cell in quotes

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -28,14 +29,31 @@ namespace vendaro::cli {
 namespace {
 
 // One job of the list: its texts, with the request's values for the columns left out; the
-// texts the calculation reads (a spreadsheet's whole number in its plain form, kept in Plain);
-// and its sheet, or the message that stops it before the calculation.
+// plain form of those that are a spreadsheet's whole number; and its sheet, or the message
+// that stops it before the calculation.
 struct Job {
     JobTexts Texts;
-    JobTexts Values;
     std::array<std::string, JobColumns.size()> Plain;
+    std::uint32_t InPlain = 0; // a bit for each column read in its plain form
     PaperChoice Paper;
     std::optional<CalcMessage> PaperFault;
+
+    // The text the calculation reads for a column.
+    std::string_view Value(std::size_t column) const {
+        return (InPlain >> column & 1u) != 0 ? std::string_view(Plain[column]) : Texts[column];
+    }
+
+    // Those of the window's five numbers. Nearly always the texts as they stand, copied whole:
+    // a view put together from its two halves and read back whole at once stalls the
+    // processor, a cost a row that shows in a list of a million.
+    CalcInputTexts WindowTexts() const {
+        if ((InPlain & WindowBits) == 0)
+            return {Texts[WidthColumn], Texts[HeightColumn], Texts[HorizFieldColumn],
+                    Texts[VertFieldColumn], Texts[TirajColumn]};
+        return {Value(WidthColumn), Value(HeightColumn), Value(HorizFieldColumn),
+                Value(VertFieldColumn), Value(TirajColumn)};
+    }
+    static constexpr std::uint32_t WindowBits = (2u << TirajColumn) - (1u << WidthColumn);
 };
 
 // The job of one row, on the request's values.
@@ -59,38 +77,28 @@ public:
     }
 
     // The job of a row; it stays until the next.
-    const Job& Make(const std::vector<std::string_view>& cells) {
+    Job& Make(const std::vector<std::string_view>& cells) {
         Job& job = job_;
         job.Texts = defaults_;
-        job.Values = defaults_; // the options' as the window reads them
         job.Paper = request_.Paper;
         job.PaperFault.reset();
-        // The list's numbers as spreadsheets write them.
+        job.InPlain = 0;
         for (std::size_t column = WidthColumn; column <= TirajColumn; ++column)
-            if (columns_[column] != ListColumns::Absent) {
+            if (columns_[column] != ListColumns::Absent)
                 job.Texts[column] = cells[columns_[column]];
-                job.Values[column] = ListNumber(job.Texts[column], job.Plain[column]);
-            }
 
         // An empty format or sheet cell gives none: the other one, or the request's, is used.
-        // So does an empty cell of the plan's options: the request's value stands.
         const auto cell = [&](std::size_t column) {
             return columns_[column] != ListColumns::Absent ? cells[columns_[column]]
                                                            : std::string_view{};
         };
-        for (const std::size_t column : {GapColumn, BleedColumn, GrainColumn})
-            if (!cell(column).empty()) {
-                job.Texts[column] = cell(column);
-                job.Values[column] = column == GapColumn ? ListGap(cell(column), job.Plain[column])
-                                     : column == BleedColumn
-                                         ? ListNumber(cell(column), job.Plain[column])
-                                         : cell(column);
-            }
+        if (request_.Plan)
+            PlanOptions(job, cells);
         const bool format = !cell(FormatColumn).empty();
         const bool sheet = !cell(SheetColumn).empty();
         if (format || sheet) {
-            job.Texts[FormatColumn] = job.Values[FormatColumn] = cell(FormatColumn);
-            job.Texts[SheetColumn] = job.Values[SheetColumn] = cell(SheetColumn);
+            job.Texts[FormatColumn] = cell(FormatColumn);
+            job.Texts[SheetColumn] = cell(SheetColumn);
         }
         if (format && sheet) {
             job.PaperFault = CalcMessage{texts::FormatAndSheet, InputBox::None};
@@ -108,6 +116,30 @@ public:
         return job;
     }
 
+    // The cells of the plan's options; an empty one leaves the request's value.
+    void PlanOptions(Job& job, const std::vector<std::string_view>& cells) const {
+        for (const std::size_t column : {GapColumn, BleedColumn, GrainColumn}) {
+            if (columns_[column] == ListColumns::Absent || cells[columns_[column]].empty())
+                continue;
+            job.Texts[column] = cells[columns_[column]];
+            if (column == GapColumn ? ReadsAsListGap(job.Texts[column], job.Plain[column])
+                : column == BleedColumn ? ReadsAsListNumber(job.Texts[column], job.Plain[column])
+                                        : false)
+                job.InPlain |= 1u << column;
+        }
+    }
+
+    // Reads the job's cells of the window's numbers that are a spreadsheet's whole numbers in
+    // their plain form; false when none is. Asked only of a job that got a message as its
+    // cells stand: one that did not has none (each such cell is one the window refuses).
+    bool ReadSpreadsheetNumbers(Job& job) const {
+        for (std::size_t column = WidthColumn; column <= TirajColumn; ++column)
+            if (columns_[column] != ListColumns::Absent &&
+                ReadsAsListNumber(job.Texts[column], job.Plain[column]))
+                job.InPlain |= 1u << column;
+        return (job.InPlain & Job::WindowBits) != 0;
+    }
+
 private:
     const CalcRequest& request_;
     std::array<std::size_t, JobColumns.size()> columns_;
@@ -120,9 +152,9 @@ private:
 PlanCells PlanOfJob(const Job& job) {
     PlanCells cells;
     plan::PlanOptions options;
-    const auto gaps = ParseGaps(job.Values[GapColumn]);
-    const auto bleed = ParseBleed(job.Values[BleedColumn]);
-    const auto grain = ParseGrain(job.Values[GrainColumn]);
+    const auto gaps = ParseGaps(job.Value(GapColumn));
+    const auto bleed = ParseBleed(job.Value(BleedColumn));
+    const auto grain = ParseGrain(job.Texts[GrainColumn]);
     if (!gaps) {
         cells.Message = texts::BadGap;
         return cells;
@@ -139,11 +171,7 @@ PlanCells PlanOfJob(const Job& job) {
     options.GapDown = gaps->Down;
     options.Bleed = *bleed;
     options.Grain = *grain;
-    const PlanOutcome outcome =
-        PlanOn(job.Paper,
-               {job.Values[WidthColumn], job.Values[HeightColumn], job.Values[HorizFieldColumn],
-                job.Values[VertFieldColumn], job.Values[TirajColumn]},
-               options);
+    const PlanOutcome outcome = PlanOn(job.Paper, job.WindowTexts(), options);
     if (const auto* none = std::get_if<plan::NoPlan>(&outcome)) {
         cells.Message = none->Message;
         return cells;
@@ -273,14 +301,18 @@ int RunBatch(const CalcRequest& request, std::istream& stdinStream, std::ostream
                                  " where the header names " + std::to_string(width),
                              reader.RowLine());
         }
-        const Job& job = jobs.Make(cells);
-        const CalcNumbersOutcome outcome =
+        Job& job = jobs.Make(cells);
+        // The cells as they stand first: what the window reads they are to the window too.
+        CalcNumbersOutcome outcome =
             job.PaperFault
                 ? CalcNumbersOutcome{*job.PaperFault}
-                : CalculateNumbers(job.Paper,
-                                   {job.Values[WidthColumn], job.Values[HeightColumn],
-                                    job.Values[HorizFieldColumn], job.Values[VertFieldColumn],
-                                    job.Values[TirajColumn]});
+                : CalculateNumbers(job.Paper, {job.Texts[WidthColumn], job.Texts[HeightColumn],
+                                               job.Texts[HorizFieldColumn],
+                                               job.Texts[VertFieldColumn], job.Texts[TirajColumn]});
+        // Read again where spreadsheets' numbers among them are why they gave a message.
+        if (!job.PaperFault && std::holds_alternative<CalcMessage>(outcome) &&
+            jobs.ReadSpreadsheetNumbers(job))
+            outcome = CalculateNumbers(job.Paper, job.WindowTexts());
         anyMessage = anyMessage || std::holds_alternative<CalcMessage>(outcome);
         PlanCells plan;
         if (request.Plan && std::holds_alternative<LayoutResult>(outcome)) {

@@ -113,19 +113,16 @@ CsvReader::Parse CsvReader::FinishRow(const char* rowEnd, bool crLf, std::size_t
     return Parse::Row;
 }
 
-// A line with nothing on it, of this many bytes: no row, or a row of one empty cell.
-CsvReader::Parse CsvReader::BlankLine(std::size_t length, bool crLf) {
-    rowLine_ = line_;
-    pos_ += length;
-    ++line_;
-    if (!emptyLinesAreRows_)
-        return Parse::Blank;
+// The line with nothing on it just passed, as a row of one empty cell.
+CsvReader::Status CsvReader::BlankRow() {
+    cells_.clear();
     cells_.emplace_back();
+    rowLine_ = line_ - 1;
     if (firstRow_) {
         firstRow_ = false;
-        crLf_ = crLf;
+        crLf_ = blankCrLf_;
     }
-    return Parse::Row;
+    return Status::Row;
 }
 
 CsvReader::Parse CsvReader::ParseRow() {
@@ -146,8 +143,12 @@ CsvReader::Parse CsvReader::ParseRow() {
     }
     if (*p == '\n' || *p == '\r') {
         const std::size_t blank = *p == '\n' ? 1 : p + 1 == end ? 1 : p[1] == '\n' ? 2 : 0;
-        if (blank > 0)
-            return BlankLine(blank, blank == 2);
+        if (blank > 0) {
+            pos_ += blank;
+            ++line_;
+            blankCrLf_ = blank == 2;
+            return Parse::Blank;
+        }
     }
 
     // The bytes this row may take; one more is a row too long.
@@ -280,6 +281,8 @@ CsvReader::Status CsvReader::Next() {
             Fill();
             break;
         case Parse::Blank:
+            if (emptyLinesAreRows_)
+                return BlankRow();
             break;
         }
     }

@@ -77,7 +77,7 @@ private:
     Edge At(const char* stop) const;
     Parse ParseRow();
     Parse FinishRow(const char* rowEnd, bool crLf, std::size_t lines);
-    Parse BlankLine(std::size_t length, bool crLf);
+    Status BlankRow();
     Parse EdgeFault(Edge edge);
     Parse Fail(std::size_t line, std::string text);
     Parse SourceFault();
@@ -100,6 +100,7 @@ private:
     std::array<bool, 256> special_{}; // bytes that end a run of plain cell text
     bool crLf_ = false;
     bool hadSeparatorLine_ = false;
+    bool blankCrLf_ = false; // the last line with nothing on it ended with CR LF
     bool started_ = false;
     bool firstRow_ = true;
     bool failed_ = false;

@@ -116,9 +116,7 @@ std::optional<char> CsvReader::HeaderSeparator() {
         const char* const line = buffer_.data() + pos_;
         SetSeparator(LineSeparator(line, buffer_.data() + std::min(end_, windowEnd)));
         const Parse parse = ParseRow();
-        if (parse != Parse::Row && parse != Parse::Blank)
-            break;
-        if (pos_ > windowEnd)
+        if ((parse != Parse::Row && parse != Parse::Blank) || pos_ > windowEnd)
             break;
         if (parse == Parse::Row && isHeader_(cells_)) {
             found = separator_;

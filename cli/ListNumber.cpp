@@ -64,17 +64,15 @@ bool PlainWholeNumber(std::string_view text, std::string& plain) {
     return at == text.size() && (grouped || zeroFraction);
 }
 
-std::string_view SpreadsheetNumber(std::string_view cell, std::string& storage) {
-    if (TextToInt(cell) || !PlainWholeNumber(cell, storage))
-        return cell;
-    return storage;
+bool ReadsAsSpreadsheetNumber(std::string_view cell, std::string& plain) {
+    return !TextToInt(cell) && PlainWholeNumber(cell, plain);
 }
 
-std::string_view ListGap(std::string_view cell, std::string& storage) {
+bool ReadsAsListGap(std::string_view cell, std::string& plain) {
     if (!MayBeSpreadsheetNumber(cell) || ParseGaps(cell))
-        return cell;
-    if (PlainWholeNumber(cell, storage))
-        return storage;
+        return false;
+    if (PlainWholeNumber(cell, plain))
+        return true;
     // The first x with a number on each side, as the window's forms split there.
     std::string across;
     std::string down;
@@ -84,11 +82,11 @@ std::string_view ListGap(std::string_view cell, std::string& storage) {
         const std::string_view left = ListNumber(cell.substr(0, x), across);
         const std::string_view right = ListNumber(cell.substr(x + 1), down);
         if (TextToInt(left) && TextToInt(right)) {
-            storage.assign(left).append(1, 'x').append(right);
-            return storage;
+            plain.assign(left).append(1, 'x').append(right);
+            return true;
         }
     }
-    return cell;
+    return false;
 }
 
 } // namespace vendaro::cli

@@ -16,27 +16,34 @@ namespace vendaro::cli {
 // The plain form of such a whole number ("-12345") into plain; false when text is none.
 bool PlainWholeNumber(std::string_view text, std::string& plain);
 
-// Whether text may be a spreadsheet's whole number at all: the window's own forms have none
-// of these bytes but the space (C2 and E2 lead the wide spaces). Checked first, byte by byte
-// and inline: nearly every cell of a list has none.
+// Whether text may be a spreadsheet's whole number at all: whether it has a byte below '0' (a
+// comma, a point, a space; also a sign or a $, which the window reads itself) or outside
+// ASCII (C2 and E2 lead the wide spaces). Checked first, with one comparison a byte, inline:
+// nearly every cell of a list is digits alone.
 inline bool MayBeSpreadsheetNumber(std::string_view text) {
     for (const char c : text)
-        if (c == ',' || c == '.' || c == ' ' || c == '\xC2' || c == '\xE2')
+        if (static_cast<unsigned char>(static_cast<unsigned char>(c) - '0') >= 0x50)
             return true;
     return false;
 }
 
-// The text the calculation reads for a cell that may be a spreadsheet's number.
-std::string_view SpreadsheetNumber(std::string_view cell, std::string& storage);
-
-// The text the calculation reads for a cell of a number: the cell itself, unless the window
-// refuses it and it is a spreadsheet's whole number, then that number's plain form (kept in
-// storage, which the view then points into).
-inline std::string_view ListNumber(std::string_view cell, std::string& storage) {
-    return MayBeSpreadsheetNumber(cell) ? SpreadsheetNumber(cell, storage) : cell;
+// Whether a cell of a number is read in another form than its own: when the window refuses
+// it and it is a spreadsheet's whole number. plain then holds the form the window reads.
+bool ReadsAsSpreadsheetNumber(std::string_view cell, std::string& plain);
+inline bool ReadsAsListNumber(std::string_view cell, std::string& plain) {
+    return MayBeSpreadsheetNumber(cell) && ReadsAsSpreadsheetNumber(cell, plain);
 }
 
 // The same for a cell of the gap: one number, or "HxV" with a number on each side of an x.
-std::string_view ListGap(std::string_view cell, std::string& storage);
+bool ReadsAsListGap(std::string_view cell, std::string& plain);
+
+// The text the calculation reads for a cell of a number: the cell itself, or the plain form
+// of a spreadsheet's whole number, kept in storage (the view then points into it).
+inline std::string_view ListNumber(std::string_view cell, std::string& storage) {
+    return ReadsAsListNumber(cell, storage) ? std::string_view(storage) : cell;
+}
+inline std::string_view ListGap(std::string_view cell, std::string& storage) {
+    return ReadsAsListGap(cell, storage) ? std::string_view(storage) : cell;
+}
 
 } // namespace vendaro::cli
