@@ -91,8 +91,8 @@ CsvReader::Parse CsvReader::FinishRow(const char* rowEnd, bool crLf, std::size_t
     const std::string_view bytes(rowStart, static_cast<std::size_t>(rowEnd - rowStart));
     rowLine_ = line_;
     // The first faulty byte, cell by cell (a sequence does not run on into the next cell), on
-    // its own line: a quoted cell may run over several.
-    if (FindNonAscii(bytes) < bytes.size() || bytes.find('\0') != std::string_view::npos) {
+    // its own line: a quoted cell may run over several. A row of plain ASCII has none.
+    if (!IsAsciiWithoutNul(bytes)) {
         std::size_t line = rowLine_;
         for (const std::string_view cell : cells_) {
             const std::size_t nul = cell.find('\0');
