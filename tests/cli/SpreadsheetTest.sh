@@ -88,14 +88,15 @@ if [ "$mode" = libreoffice ]; then
   done <"$work/table"
 
   # Opened in LibreOffice: every list and answer of the same options in one start.
-  for open in $(cut -d' ' -f3 "$work/pairs" | sort -u); do
+  cut -d' ' -f3 "$work/pairs" | sort -u >"$work/options"
+  while read -r open; do
     files=()
     while read -r file answer options fixture; do
       [ "$options" = "$open" ] && files+=("$lists/$file" "$lists/$answer")
     done <"$work/pairs"
     soffice_convert "Text - txt - csv (StarCalc):$open" xlsx "$work/xlsx" "${files[@]}" ||
       fail "LibreOffice did not open the files of the options $open"
-  done
+  done <"$work/options"
   while read -r file answer options fixture; do
     "$python" "$here/spreadsheet_answer.py" roundtrip "$work/xlsx/${file%.*}.xlsx" \
       "$work/xlsx/${answer%.*}.xlsx" "$fixture" ||
