@@ -39,7 +39,7 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 soffice_convert() {
   local in=$1 to=$2 outdir=$3
   shift 3
-  timeout 300 soffice --headless --infilter="$in" --convert-to "$to" --outdir "$outdir" "$@" \
+  timeout 300 soffice --headless --infilter="$in" --convert-to "$to" --outdir "$outdir" "$@" </dev/null \
     >"$work/soffice.log" 2>&1 || { cat "$work/soffice.log" >&2; return 1; }
 }
 
