@@ -60,8 +60,10 @@ bool AnswerEncoder::Out(std::string_view utf8) {
     converted_.clear();
     if (!converter_->Convert(utf8, converted_)) {
         // The rows before the one with the character go out whole; that one and the rest not.
-        fault_ = "the answer cannot be written in CP1251, the encoding of the list: it has no " +
-                 CodePointName(converter_->Unfit());
+        fault_ = "the answer cannot be written in CP1251, the encoding of the list: " +
+                 (converter_->Unfit() == FromUtf8Converter::NotUtf8
+                      ? std::string("it has bytes that are not UTF-8")
+                      : "it has no " + CodePointName(converter_->Unfit()));
         const std::size_t unfit = converted_.size(); // CP1251 has a byte a character
         converted_.clear();
         converter_->Convert(utf8.substr(0, RowStart(utf8, unfit)), converted_);

@@ -20,11 +20,13 @@ public:
     FromUtf8Converter(const FromUtf8Converter&) = delete;
     FromUtf8Converter& operator=(const FromUtf8Converter&) = delete;
 
-    // Appends utf8 (well-formed, whole characters) converted to out. False when a character
-    // has no place in the encoding, which only CP1251 can lack: out then ends with what came
-    // before it, and Unfit() is its code point.
+    // Appends utf8 (whole characters) converted to out. False when a character has no place
+    // in the encoding, which only CP1251 can lack: out then ends with what came before it, and
+    // Unfit() is its code point, or NotUtf8 where the bytes are no UTF-8 (an argument's, on a
+    // system that passes them as bytes).
     bool Convert(std::string_view utf8, std::string& out);
     char32_t Unfit() const { return unfit_; }
+    static constexpr char32_t NotUtf8 = 0xFFFFFFFF;
 
 private:
     bool ConvertCp1251(std::string_view utf8, std::string& out);

@@ -1,6 +1,7 @@
 // CP1251 on systems with iconv (glibc's on Linux).
 
 #include "FromUtf8Converter.h"
+#include "Utf16.h"
 
 #include <cerrno>
 #include <iconv.h>
@@ -39,7 +40,8 @@ bool FromUtf8Converter::ConvertCp1251(std::string_view utf8, std::string& out) {
     out.resize(static_cast<std::size_t>(to - out.data()));
     if (result != static_cast<std::size_t>(-1))
         return true;
-    unfit_ = FirstCodePoint(std::string_view(in, inLeft));
+    const std::string_view rest(in, inLeft);
+    unfit_ = utf16::FindIllFormedUtf8(rest.substr(0, 4)) == 0 ? NotUtf8 : FirstCodePoint(rest);
     return false;
 }
 

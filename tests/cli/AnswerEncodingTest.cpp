@@ -106,6 +106,16 @@ TEST(AnswerEncoding, ACharacterCp1251LacksStopsTheAnswerAndSaysWhich) {
     EXPECT_NE(run.out.find(Utf16(";9✓;", false)), std::string::npos);
 }
 
+#ifndef _WIN32
+// An argument's bytes that are no UTF-8 (Windows passes arguments as UTF-16, so every one is).
+TEST(AnswerEncoding, BytesThatAreNoUtf8SaySo) {
+    const CalcRun run = Batch(Cp1251("Заказчик;run\r\nИванов;100\r\n"), {"--width=9\xFF"});
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.err, "vendaro-calc: the answer cannot be written in CP1251, the encoding of "
+                       "the list: it has bytes that are not UTF-8\n");
+}
+#endif
+
 // Every text of the program's texts headers (core/Texts.h, cli/CliTexts.h, plan/PlanTexts.h
 // and any other *Texts.h there): the messages that a CP1251 answer repeats among them.
 TEST(AnswerEncoding, EveryTextFitsCp1251) {
