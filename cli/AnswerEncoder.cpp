@@ -77,6 +77,8 @@ bool AnswerEncoder::Out(std::string_view utf8) {
 bool AnswerEncoder::Write(std::string_view block) {
     if (!decided_) {
         if (list_.Encoding() == TextEncoding::Detect && held_.size() + block.size() <= HoldBytes) {
+            if (held_.empty())
+                held_.reserve(HoldBytes); // once: the memory is taken as the answer fills it
             held_.append(block);
             return true;
         }

@@ -20,7 +20,7 @@ namespace vendaro::cli {
 // that, is answered in UTF-8.
 class AnswerEncoder : public BlockSink {
 public:
-    static constexpr std::size_t HoldBytes = 1024 * 1024;
+    static constexpr std::size_t HoldBytes = 256 * 1024;
 
     AnswerEncoder(std::ostream& out, const CsvReader& list) : out_(out), list_(list) {}
 

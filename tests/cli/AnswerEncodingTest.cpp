@@ -2,6 +2,7 @@
 // encoded as the list was; an answer that waits for a list that is ASCII at first; a character
 // the list's encoding lacks; and every text the program may write into an answer fits CP1251.
 
+#include "AnswerEncoder.h"
 #include "Encodings.h"
 #include "FromUtf8Converter.h"
 #include "InProcessRun.h"
@@ -67,21 +68,24 @@ TEST(AnswerEncoding, TheUtf8AnswerEncodedAsTheListWas) {
     }
 }
 
-// A list whose first byte outside ASCII comes blocks after its start: the rows answered before
-// (a message among them) wait for it, and the whole answer is in the encoding it shows.
+// A list whose first byte outside ASCII comes past what the reader reads ahead: the rows
+// answered before (a message among them) wait for it, and the whole answer is in the encoding
+// it shows. Long rows, so that the answer to them is still less than AnswerEncoder::HoldBytes.
 TEST(AnswerEncoding, WaitsForTheListToShowItsEncoding) {
-    std::string ascii = "note,width\nx,500\n";
-    while (ascii.size() < 100 * 1024) // some blocks of answer, less than HoldBytes
-        ascii += "x,90\n";
+    const std::string note(100, 'x');
+    std::string ascii = "note,width\n" + note + ",500\n";
+    while (ascii.size() < 150 * 1024) // past the reader's block of 64 KiB and one more
+        ascii += note + ",90\n";
     const std::string list = ascii + "Я,500\n";
     const CalcRun utf8 = Batch(list);
+    ASSERT_LT(utf8.out.size(), vendaro::cli::AnswerEncoder::HoldBytes);
     const CalcRun cp1251 = Batch(Cp1251(list));
     ASSERT_EQ(cp1251.status, 1) << cp1251.err;
     EXPECT_TRUE(SameBytes(cp1251.out, Cp1251(utf8.out)));
 
-    // Past AnswerEncoder::HoldBytes of answer the list is taken for UTF-8.
-    while (ascii.size() < 2 * 1024 * 1024)
-        ascii += "x,90\n";
+    // Past HoldBytes of answer the list is taken for UTF-8.
+    while (ascii.size() < 400 * 1024)
+        ascii += note + ",90\n";
     const CalcRun late = Batch(ascii + Cp1251("Я") + ",500\n");
     ASSERT_EQ(late.status, 1) << late.err;
     EXPECT_TRUE(SameBytes(late.out, Batch(ascii + "Я,500\n").out));
