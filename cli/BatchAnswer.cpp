@@ -60,7 +60,8 @@ std::string JsonKey(std::string_view name) {
 
 } // namespace
 
-BatchAnswer::BatchAnswer(const AnswerFormat& format, const ListColumns& columns) : format_(format) {
+BatchAnswer::BatchAnswer(const AnswerFormat& format, const ListColumns& columns)
+    : format_(format), lineEnd_(format.CrLf && !format.Json ? "\r\n" : "\n") {
     for (const char c : {format.Separator, '"', '\r', '\n'})
         quoted_[static_cast<unsigned char>(c)] = true;
     const auto add = [this](Kind what, std::size_t index, std::string_view name) {
@@ -102,6 +103,15 @@ BatchAnswer::BatchAnswer(const AnswerFormat& format, const ListColumns& columns)
     for (const Slot& slot : slots_)
         fixedRoom_ +=
             slot.JsonKey.size() + (slot.What >= Kind::PressNumber ? PressBytes : NumberBytes) + 4;
+
+    if (format.Json) {
+        for (const Slot& slot : slots_)
+            emptyRow_.append(emptyRow_.empty() ? "{" : ",").append(slot.JsonKey).append("null");
+        emptyRow_.append("}");
+    } else {
+        emptyRow_.assign(slots_.size() - 1, format.Separator);
+    }
+    emptyRow_.append(lineEnd_);
 }
 
 // One CSV cell, quoted when it holds the separator, a quote or a line break. Cells are short:
@@ -127,22 +137,32 @@ char* BatchAnswer::QuotedCell(char* to, std::string_view text) {
     return to;
 }
 
-void BatchAnswer::WriteHeader(BlockWriter& out) const {
+bool BatchAnswer::WriteHeader(BlockWriter& out, std::size_t rowsAbove) const {
     if (format_.Json)
-        return;
+        return true;
+    if (format_.SeparatorLine) {
+        char* to = Copy(out.Reserve(8), "sep=");
+        *to++ = format_.Separator;
+        if (!out.Commit(Copy(to, lineEnd_)))
+            return false;
+    }
+    for (std::size_t row = 0; row < rowsAbove; ++row)
+        if (!WriteEmptyRow(out))
+            return false;
     std::size_t room = 8;
     for (const Slot& slot : slots_)
         room += slot.Name.size() * 2 + 3;
     char* to = out.Reserve(room);
-    if (format_.ByteOrderMark)
-        to = Copy(to, "\xEF\xBB\xBF");
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         if (i > 0)
             *to++ = format_.Separator;
         to = Cell(to, slots_[i].Name);
     }
-    to = Copy(to, format_.CrLf ? "\r\n" : "\n");
-    out.Commit(to);
+    return out.Commit(Copy(to, lineEnd_));
+}
+
+bool BatchAnswer::WriteEmptyRow(BlockWriter& out) const {
+    return out.Commit(Copy(out.Reserve(emptyRow_.size()), emptyRow_));
 }
 
 bool BatchAnswer::WriteRow(BlockWriter& out, const JobTexts& job,
@@ -265,8 +285,7 @@ bool BatchAnswer::WriteRow(BlockWriter& out, const JobTexts& job,
     }
     if (json)
         *to++ = '}';
-    to = Copy(to, json || !format_.CrLf ? "\n" : "\r\n");
-    return out.Commit(to);
+    return out.Commit(Copy(to, lineEnd_));
 }
 
 } // namespace vendaro::cli

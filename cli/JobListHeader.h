@@ -63,6 +63,15 @@ std::variant<ListColumns, std::string> ReadHeader(const std::vector<std::string_
                                                   bool strict, char separator,
                                                   bool planned = false, bool imposed = false);
 
+// Whether a row names a job column (among the plan's too when planned, and the imposition's
+// when imposed): the list's header is the first row that does; rows above it are a title, a
+// date.
+bool NamesJobColumn(const std::vector<std::string_view>& cells, bool planned,
+                    bool imposed = false);
+
+// Why a list whose rows have cells split at separator has no header: none names a job column.
+std::string NoHeaderText(char separator, bool planned, bool imposed = false);
+
 // "','", "';'" or "tab".
 std::string SeparatorName(char separator);
 
