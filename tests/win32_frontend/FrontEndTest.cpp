@@ -63,7 +63,7 @@ TEST(WindowFont, ReadsCyrillicUnderThisLocale) {
     EXPECT_EQ(std::wstring(face), fonts.Face());
     EXPECT_EQ(fonts.TextHeight(), 13);
 
-    const SIZE caption = WindowFonts::Extent(fonts.Regular(), Widen("Всего для портрета:"));
+    const SIZE caption = fonts.Extent(fonts.Regular(), Widen("Всего для портрета:"));
     if (GetACP() == 1251) {
         // The raster face with its Cyrillic file: the widths of the layout.
         EXPECT_EQ(fonts.Face(), L"MS Sans Serif");
@@ -473,7 +473,8 @@ TEST(MessageDialog, IsWideEnoughForItsWholeCaption) {
                 reinterpret_cast<LPARAM>(&client));
         }
     });
-    ShowMessageDialog(nullptr, caption, "x", MessageIcon::None, fonts);
+    ShowMessageDialog(nullptr, caption, "x", MessageIcon::None,
+                      [&fonts](int) -> WindowFonts& { return fonts; });
     answerer.join();
     const int wanted = std::min(static_cast<int>(fonts.Extent(8, true, Widen(caption)).cx) +
                                     4 * GetSystemMetrics(SM_CYCAPTION),

@@ -370,9 +370,8 @@ void AddStrokes(const ScreenShot& shot, const RECT& r, Strokes& strokes) {
     }
 }
 
-// The text as the program draws it on a label, in the program's font at this resolution (a
-// bold the face does not draw heavier struck again to the right), black on white: the
-// columns it inks.
+// The text as the program draws it on a label, in the program's font at this resolution,
+// black on white: the columns it inks.
 InkColumns DrawnInk(win32::WindowFonts& fonts, const app::ControlSpec& stored,
                     const std::wstring& text) {
     const SIZE extent = fonts.Extent(stored.PointSize, stored.Bold, text);
@@ -385,12 +384,9 @@ InkColumns DrawnInk(win32::WindowFonts& fonts, const app::ControlSpec& stored,
     if (canvas) {
         {
             const win32::SelectedObject onCanvas(dc, canvas);
-            const win32::SelectedObject font(dc, fonts.Get(stored.PointSize, stored.Bold));
             PatBlt(dc, 0, 0, width, height, WHITENESS);
             SetBkMode(dc, TRANSPARENT);
-            const int strikes = stored.Bold ? fonts.SyntheticBold() : 0;
-            for (int k = 0; k <= strikes; ++k)
-                TextOutW(dc, k, 0, text.c_str(), static_cast<int>(text.size()));
+            fonts.DrawLine(dc, 0, 0, text, fonts.Get(stored.PointSize, stored.Bold));
             GdiFlush();
             const auto* words = static_cast<const std::uint32_t*>(bits);
             for (int x = 0; x < width; ++x)
