@@ -139,7 +139,6 @@ TEST_P(Bold, EveryBoldTextIsATrueBoldOfItsRegular) {
         for (const BoldText& t : BoldTexts(*form)) {
             SCOPED_TRACE(t.control + " \"" + Narrow(t.text) + "\" at " + std::to_string(dpi) +
                          " dpi, bold struck " + std::to_string(fonts.BoldStrike(8)));
-            if (getenv("BOLD_DUMP")) { for (const app::InkMask* m : {&t.regular, &t.bold}) { for (int y = 0; y < m->Height; ++y) { std::string row; for (int x = 0; x < m->Width; ++x) row += m->At(x, y) ? '#' : '.'; printf("%s\n", row.c_str()); } printf("\n"); } }
             const int stem = app::StemWidth(t.bold);
             const int regularStem = app::StemWidth(t.regular);
             EXPECT_GE(stem, regularStem + 1) << "stems no heavier than the regular's";
