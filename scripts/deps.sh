@@ -43,12 +43,15 @@ test_packages=(
 # resolutions and utfcpp for the UTF-16 conversion among them) and GoogleTest's sources, which the cross build takes as they are;
 # dpkg-dev (dpkg-source), the archive keyring and nasm to fetch, check and build libjpeg-turbo
 # from Debian's source (the version of the installed libjpeg62-turbo-dev); python3 for the
-# loopback archive of that fetch's failure test.
+# loopback archive of that fetch's failure test; pkg-config, libxcb1-dev and libxcb-damage0-dev
+# for the frame capture that watches the first frame (tools/framecapture), openbox and
+# x11-utils (xprop) to watch it under a window manager.
 windows_packages=(
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 fonts-wine nsis icoutils
   xvfb xdotool locales g++ cmake ninja-build libcli11-dev nlohmann-json3-dev libstb-dev libutfcpp-dev
   googletest
   libjpeg62-turbo-dev libpugixml-dev dpkg-dev debian-archive-keyring nasm python3
+  pkg-config libxcb1-dev libxcb-damage0-dev openbox x11-utils
 )
 
 case "${1:-}" in
