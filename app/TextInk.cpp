@@ -49,13 +49,6 @@ std::vector<const BoldSample*> FaceBoldGlyphs(const BoldProbe& probe) {
     return heavier;
 }
 
-bool FaceBoldIsTrue(const BoldProbe& probe) {
-    for (const BoldSample& sample : probe.Samples)
-        if (!IsTrueBold(sample.Regular, sample.FaceBold, sample.EndsInMark))
-            return false;
-    return !probe.Samples.empty();
-}
-
 // The mean darkness of one drawing of each sample.
 template <class Drawing>
 double MeanDarkness(const std::vector<const BoldSample*>& samples, int em, Drawing drawing) {
@@ -73,6 +66,13 @@ std::vector<const BoldSample*> All(const BoldProbe& probe) {
 }
 
 } // namespace
+
+bool FaceBoldIsTrue(const BoldProbe& probe) {
+    for (const BoldSample& sample : probe.Samples)
+        if (!IsTrueBold(sample.Regular, sample.FaceBold, sample.EndsInMark))
+            return false;
+    return !probe.Samples.empty();
+}
 
 long InkCount(const InkMask& mask) {
     long ink = 0;

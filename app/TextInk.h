@@ -74,6 +74,9 @@ struct BoldChoice {
     friend bool operator==(const BoldChoice&, const BoldChoice&) = default;
 };
 
+// Whether the face's own bold is a true bold of every sample.
+bool FaceBoldIsTrue(const BoldProbe& probe);
+
 // Whether ChooseBold needs the probe at the layout's own size as well: where the face has no
 // true bold glyph at this size, a struck bold is made as dark as the face's bold is there.
 bool NeedsDesignProbe(const BoldProbe& atSize);

@@ -76,16 +76,30 @@ int ScreenDotsPerInch() {
     return dpi > 0 ? dpi : app::DesignDotsPerInch;
 }
 
+// A memory device context with the font selected and a canvas room for two characters.
+struct DrawnAdvances::Canvas {
+    explicit Canvas(HFONT font)
+        : selected(dc, font), metrics(MetricsOf(dc)),
+          canvas(dc, 3 * static_cast<int>(metrics.tmMaxCharWidth) + metrics.tmHeight,
+                 metrics.tmHeight) {}
+    MemoryDC dc;
+    SelectedObject selected;
+    TEXTMETRICW metrics;
+    TextCanvas canvas;
+};
+
+DrawnAdvances::DrawnAdvances(HFONT font) : font_(font) {}
+
+DrawnAdvances::~DrawnAdvances() = default;
+
 int DrawnAdvances::Of(wchar_t character) {
     if (const auto found = advances_.find(character); found != advances_.end())
         return found->second;
-    const MemoryDC dc;
-    const SelectedObject selected(dc, font_);
-    const TEXTMETRICW metrics = MetricsOf(dc);
-    TextCanvas canvas(dc, 3 * static_cast<int>(metrics.tmMaxCharWidth) + metrics.tmHeight,
-                      metrics.tmHeight);
+    if (!canvas_)
+        canvas_ = std::make_unique<Canvas>(font_);
+    TextCanvas& canvas = canvas_->canvas;
     INT reported = 0;
-    GetCharWidth32W(dc, character, character, &reported);
+    GetCharWidth32W(canvas_->dc, character, character, &reported);
     int advance = reported;
     if (canvas.Ready()) {
         if (markerOffset_ < 0)
@@ -145,7 +159,6 @@ app::BoldProbe ProbeBold(const std::wstring& face, BYTE charSet, int em, int str
             drawn.FaceBold = line(bold, 0);
             for (int k = 1; k <= strikes; ++k)
                 drawn.Struck.push_back(line(regular, k));
-            SelectObject(dc, bold);
             probe.Samples.push_back(std::move(drawn));
         }
     }
@@ -183,6 +196,7 @@ WindowFonts::WindowFonts(int dotsPerInch)
 }
 
 WindowFonts::~WindowFonts() {
+    advances_.clear(); // their device contexts hold the fonts
     for (auto& entry : fonts_)
         DeleteObject(entry.second.font);
 }
@@ -194,8 +208,11 @@ HFONT WindowFonts::Get(int points, bool bold) {
     const int em = app::CharacterHeight(points, dotsPerInch_);
     int strike = 0;
     if (bold) {
-        // As many strikes as could still leave room between the letters.
-        const app::BoldProbe probe = ProbeBold(face_, charSet_, em, std::max(2, (em + 4) / 5));
+        // The face's own bold first; where that is no true bold, as many strikes as could
+        // still leave room between the letters.
+        app::BoldProbe probe = ProbeBold(face_, charSet_, em, 0);
+        if (!app::FaceBoldIsTrue(probe))
+            probe = ProbeBold(face_, charSet_, em, std::max(2, (em + 4) / 5));
         std::optional<app::BoldProbe> design;
         if (app::NeedsDesignProbe(probe))
             design = ProbeBold(face_, charSet_,

@@ -23,6 +23,7 @@
 #include <windows.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -34,13 +35,19 @@ namespace vendaro::win32 {
 // character.
 class DrawnAdvances {
 public:
-    explicit DrawnAdvances(HFONT font) : font_(font) {}
+    explicit DrawnAdvances(HFONT font);
+    ~DrawnAdvances();
+    DrawnAdvances(const DrawnAdvances&) = delete;
+    DrawnAdvances& operator=(const DrawnAdvances&) = delete;
+
     int Of(wchar_t character);
     // Each character's, of a text.
     std::vector<INT> Of(const std::wstring& text);
 
 private:
+    struct Canvas; // the one it draws on, made when first needed
     HFONT font_;
+    std::unique_ptr<Canvas> canvas_;
     int markerOffset_ = -1; // where the marker letter inks when drawn alone
     std::map<wchar_t, int> advances_;
 };
@@ -102,7 +109,7 @@ void DrawStruckLine(HDC dc, int x, int y, const std::wstring& text, int strike,
                     DrawnAdvances& advances);
 
 // The samples that decide the bold of a face at a character height (em) in pixels, drawn in
-// its regular, its own bold and struck 1 to `strikes` pixels.
+// its regular, its own bold and struck 1 to `strikes` pixels (none for 0).
 app::BoldProbe ProbeBold(const std::wstring& face, BYTE charSet, int em, int strikes);
 
 // The resolution of the screen, in dots per inch (96 on a screen of the usual setting).
