@@ -7,12 +7,8 @@
 #include "ControlFactory.h"
 #include "DpiSupport.h"
 #include "Fonts.h"
-#include "Pictures.h"
 #include "Utf.h"
 #include "WindowHelpers.h"
-
-#include <cstdint>
-#include <vector>
 
 namespace vendaro::win32 {
 
@@ -146,53 +142,28 @@ void TForm::ShowCentredOnce(int areaWidth, int areaHeight, int showCommand) {
     ShowDrawnWhole(showCommand);
 }
 
-namespace {
-// What a window shows, frame included, as its device context holds it.
-std::vector<std::uint32_t> WindowPixels(HWND window) {
-    RECT outer;
-    GetWindowRect(window, &outer);
-    const int width = static_cast<int>(outer.right - outer.left);
-    const int height = static_cast<int>(outer.bottom - outer.top);
-    std::vector<std::uint32_t> pixels;
-    void* bits = nullptr;
-    HBITMAP canvas = CreateCanvas(width, height, &bits);
-    if (!canvas)
-        return pixels;
-    {
-        HDC source = GetWindowDC(window);
-        const MemoryDC dc(source);
-        const SelectedObject onCanvas(dc, canvas);
-        BitBlt(dc, 0, 0, width, height, source, 0, 0, SRCCOPY);
-        GdiFlush();
-        ReleaseDC(window, source);
-        const auto* words = static_cast<const std::uint32_t*>(bits);
-        pixels.assign(words, words + static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    }
-    DeleteObject(canvas);
-    return pixels;
-}
-} // namespace
-
 void TForm::ShowDrawnWhole(int showCommand) {
     // Shown as a layered window that has no layering yet, the window is shown to the program
     // (it is activated, its controls take the focus and are drawn) but not yet on the screen:
     // Windows composes a layered window only once it is given its layering, and Wine maps it
-    // to the X server only then. It is drawn whole there, then given its layering (opaque),
-    // and comes on the screen at once with everything drawn. Without this the screen would
-    // show the window's frame first, then each control as it is drawn, one frame after another.
+    // to the X server only then. It is drawn whole there; then, made an ordinary window again,
+    // it comes on the screen at once with everything drawn. Without this the screen would show
+    // the window's frame first, then each control as it is drawn, one frame after another.
+    // (Given an opaque layering instead, it would come on the screen sooner under Wine, but
+    // Wine has a window manager draw no frame around a layered window.)
     const auto exStyle = GetWindowLongPtrW(hwnd_, GWL_EXSTYLE);
     SetWindowLongPtrW(hwnd_, GWL_EXSTYLE, exStyle | WS_EX_LAYERED);
     ShowWindow(hwnd_, showCommand);
     RedrawWindow(hwnd_, nullptr, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    const std::vector<std::uint32_t> drawn = WindowPixels(hwnd_);
-    SetLayeredWindowAttributes(hwnd_, 0, 255, LWA_ALPHA);
-    // The system asks for the whole window to be drawn again. Where it kept what was drawn
-    // (Wine keeps the window's pixels), nothing needs to be: drawing it again would show each
-    // control anew, one frame after another. Where it did not, it is drawn again here.
-    if (!drawn.empty() && WindowPixels(hwnd_) == drawn)
-        RedrawWindow(hwnd_, nullptr, nullptr,
-                     RDW_VALIDATE | RDW_NOERASE | RDW_NOFRAME | RDW_ALLCHILDREN);
+    SetWindowLongPtrW(hwnd_, GWL_EXSTYLE, exStyle);
+    // A change of frame, nothing moved and nothing drawn again: the system takes the window's
+    // new style and shows it as it is drawn.
+    SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED |
+                     SWP_NOREDRAW);
+    // What the system still asks to be drawn (Windows draws a layered window's content anew
+    // once it is an ordinary one).
     UpdateWindow(hwnd_);
 }
 

@@ -13,15 +13,16 @@ capture=$1 program=$2 out=$3 tag=$4
 title="Vendaro 1.2"
 status=0
 
-# run NAME: one start of the program, watched.
+# run NAME [CAPTURE-OPTION...]: one start of the program, watched.
 run() {
   dir=$out/first-frame-$1
+  shift
   rm -rf "$dir"
   mkdir -p "$dir"
-  if "$capture" --name "$title" --out "$dir" -- wine "$program" >"$dir/frames.txt" 2>"$dir/log"; then
-    echo "first_frame $1: $(tail -n 1 "$dir/frames.txt")"
+  if "$capture" --name "$title" --out "$dir" "$@" -- wine "$program" >"$dir/frames.txt" 2>"$dir/log"; then
+    echo "first_frame ${dir##*/}: $(tail -n 1 "$dir/frames.txt")"
   else
-    echo "first_frame $1: FAIL" >&2
+    echo "first_frame ${dir##*/}: FAIL" >&2
     cat "$dir/frames.txt" "$dir/log" >&2
     status=1
   fi
@@ -41,7 +42,8 @@ if [ "${WM:-}" = openbox ]; then
     [ "$tries" -le 100 ] || { echo "first_frame: openbox did not come up" >&2; exit 1; }
     sleep 0.05
   done
-  run "$tag-openbox"
+  # And openbox frames it, as any window of a program.
+  run "$tag-openbox" --framed yes
 else
   run "$tag"
 fi

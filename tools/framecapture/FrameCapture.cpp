@@ -9,12 +9,13 @@
 // One partial frame fails the run.
 //
 //   vendaro-frame-capture --name TITLE [--out DIR] [--settle MS] [--timeout MS]
-//                         [--tolerance PIXELS] -- COMMAND [ARG...]
+//                         [--tolerance PIXELS] [--framed yes] -- COMMAND [ARG...]
 // starts COMMAND (its output goes to standard error), follows the first window named TITLE
 // from its map until nothing has been drawn for --settle ms (300), prints a line a frame and,
 // with --out, writes the frames as PPM pictures (frame-NNN.ppm, the settled one final.ppm);
-// then ends COMMAND. Exit status 0 when no frame was partial, 1 when one was, 2 when the run
-// could not be made.
+// then ends COMMAND. With --framed yes the settled window must also sit in a frame of a window
+// manager's (a larger top-level window around it). Exit status 0 when no frame was partial
+// (and the frame was there), 1 otherwise, 2 when the run could not be made.
 
 #include "XFrames.h"
 
@@ -40,6 +41,7 @@ struct Options {
     int settleMs = 300;
     int timeoutMs = 20000;
     long tolerance = 64;
+    bool framed = false;
     std::vector<char*> command;
 };
 
@@ -61,6 +63,8 @@ Options Parse(int argc, char** argv) {
             o.timeoutMs = std::atoi(value);
         else if (arg == "--tolerance")
             o.tolerance = std::atol(value);
+        else if (arg == "--framed")
+            o.framed = std::strcmp(value, "yes") == 0;
         else
             throw std::runtime_error("unknown option " + arg);
     }
@@ -138,7 +142,10 @@ int Run(const Options& o) {
         WritePpm(settled, o.out + "/final.ppm");
     std::printf("%zu frames of %dx%d from the map, %d partial\n", frames.size(), settled.width,
                 settled.height, partial);
-    return partial == 0 ? 0 : 1;
+    const bool inFrame = settled.width > settled.client.width || settled.height > settled.client.height;
+    if (o.framed && !inFrame)
+        std::printf("no window manager's frame around the window\n");
+    return partial == 0 && (inFrame || !o.framed) ? 0 : 1;
 }
 
 } // namespace
