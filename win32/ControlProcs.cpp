@@ -59,6 +59,12 @@ LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lPara
             EndPaint(panel, &paint);
             return;
         }
+        case WM_PRINTCLIENT: {
+            RECT client;
+            GetClientRect(panel, &client);
+            DrawEdge(reinterpret_cast<HDC>(wParam), &client, BDR_SUNKENOUTER, BF_RECT);
+            return;
+        }
         default:
             result = DefWindowProcW(panel, message, wParam, lParam);
         }

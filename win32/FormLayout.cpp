@@ -8,6 +8,7 @@
 #include "DpiSupport.h"
 #include "Fonts.h"
 #include "Utf.h"
+#include "WholeWindowDrawing.h"
 #include "WindowHelpers.h"
 
 namespace vendaro::win32 {
@@ -154,8 +155,7 @@ void TForm::ShowDrawnWhole(int showCommand) {
     const auto exStyle = GetWindowLongPtrW(hwnd_, GWL_EXSTYLE);
     SetWindowLongPtrW(hwnd_, GWL_EXSTYLE, exStyle | WS_EX_LAYERED);
     ShowWindow(hwnd_, showCommand);
-    RedrawWindow(hwnd_, nullptr, nullptr,
-                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    DrawWholeWindow(hwnd_);
     SetWindowLongPtrW(hwnd_, GWL_EXSTYLE, exStyle);
     // A change of frame, nothing moved and nothing drawn again: the system takes the window's
     // new style and shows it as it is drawn.
