@@ -422,18 +422,18 @@ int RunBatch(const CalcRequest& request, std::istream& stdinStream, std::ostream
         const auto [outcome, plan] = AnswerPlanned(jobs, job, press);
         anyMessage =
             anyMessage || std::holds_alternative<CalcMessage>(outcome) || !plan.Message.empty();
-        ImposeCells imposed;
+        ImposeCells imposedCells;
         if (imposer) {
-            const std::optional<plan::SheetPlan> planned = PlanToImpose(job, outcome, press);
-            imposer->Write(planned ? &*planned : nullptr, *request.Impose);
-            imposed = {imposer->Output(), imposer->Message()};
+            const std::optional<plan::SheetPlan> sheet = PlanToImpose(job, outcome, press);
+            imposer->Write(sheet ? &*sheet : nullptr, *request.Impose);
+            imposedCells = {imposer->Output(), imposer->Message()};
             anyMessage = anyMessage || !imposer->Message().empty();
             for (const std::string& note : imposer->Notes())
                 err << MessagePrefix << name << ":" << reader.RowLine() << ": "
                     << EscapeControls(job.Texts[PdfColumn]) << ": " << EscapeControls(note) << "\n";
         }
         if (!answer.WriteRow(writer, job.Texts, cells, outcome, &plan,
-                             imposer ? &imposed : nullptr))
+                             imposer ? &imposedCells : nullptr))
             return writeFailed();
     }
     if (!writer.Finish())

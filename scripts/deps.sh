@@ -47,13 +47,17 @@ test_packages=(
 # from Debian's source (the version of the installed libjpeg62-turbo-dev); python3 for the
 # loopback archive of that fetch's failure test; libqpdf-dev (whose source version the build's
 # libqpdf is made from, and which the Linux reference calculator links), Debian's zlib for
-# mingw, and Ghostscript for the job PDFs that the two calculators impose.
+# mingw, and Ghostscript for the job PDFs that the two calculators impose; pkg-config,
+# libxcb1-dev and libxcb-damage0-dev for the frame capture that watches the first frame
+# (tools/framecapture), openbox and x11-utils (xprop) to watch it under a window manager,
+# imagemagick for the screenshots' checks.
 windows_packages=(
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 fonts-wine nsis icoutils
   xvfb xdotool locales g++ cmake ninja-build libcli11-dev nlohmann-json3-dev libstb-dev libutfcpp-dev
   googletest
   libjpeg62-turbo-dev libpugixml-dev dpkg-dev debian-archive-keyring nasm python3
   libqpdf-dev libz-mingw-w64-dev ghostscript
+  pkg-config libxcb1-dev libxcb-damage0-dev openbox x11-utils imagemagick
 )
 
 case "${1:-}" in
