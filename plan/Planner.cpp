@@ -11,7 +11,6 @@ namespace vendaro::plan {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr std::int64_t Int32Max = std::numeric_limits<std::int32_t>::max();
 
 // Gap and bleed. A copy with its bleed is w + 2B by h + 2B, and the bleed is the copy's own:
@@ -61,15 +60,6 @@ std::variant<Shapes, NoPlan> ShapesOf(const CopyJob& job) {
         shapes.turned.push_back(true);
     }
     return shapes;
-}
-
-Clock::time_point DeadlineAfter(std::chrono::nanoseconds time) {
-    const Clock::time_point now = Clock::now();
-    if (time <= Clock::duration::zero())
-        return now;
-    if (time >= Clock::time_point::max() - now)
-        return Clock::time_point::max();
-    return now + std::chrono::duration_cast<Clock::duration>(time);
 }
 
 // The pattern in the usable area's own millimetres, its tree in depth-first order.
@@ -141,20 +131,22 @@ std::variant<Plan, NoPlan> PlanCopies(const CopyJob& job, const SearchLimits& li
             return NoPlan{texts::TooManyCopies};
         oneWay = std::max(oneWay, columns * rows);
     }
-    const Clock::time_point deadline = DeadlineAfter(limits.Time);
-    pattern::Pattern found = pattern::QuickPattern(problem, deadline);
-    if (found.Count > Int32Max)
-        return NoPlan{texts::TooManyCopies};
-
+    WorkBudget budget(limits.Answer != nullptr ? std::min(limits.Work, limits.Answer->Left())
+                                               : limits.Work);
+    pattern::Pattern found = pattern::QuickPattern(problem, budget);
     const std::int64_t bound = search::AreaBound(problem, problem.Across, problem.Down);
     bool proved = found.Count == bound;
-    if (!proved && bound <= Int32Max) {
-        const auto solved = search::Solve(problem, {deadline, limits.MemoryBytes});
+    if (!proved && bound <= Int32Max && found.Count <= Int32Max) {
+        const auto solved = search::Solve(problem, {limits.MemoryBytes}, budget);
         if (const auto* solution = std::get_if<search::Solution>(&solved)) {
             found = pattern::FromSolution(problem, *solution);
             proved = true;
         }
     }
+    if (limits.Answer != nullptr)
+        limits.Answer->Spend(budget.Spent());
+    if (found.Count > Int32Max)
+        return NoPlan{texts::TooManyCopies};
 
     Plan plan = ToPlan(found, shapes, job);
     plan.OneWayBest = static_cast<std::int32_t>(oneWay);

@@ -2,18 +2,26 @@
 
 #include "Plan.h"
 #include "PlanInput.h"
+#include "WorkBudget.h"
 
-#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <variant>
 
 namespace vendaro::plan {
 
-// How long the exact search may run and how much memory its tables may take. A job the
-// search cannot finish within them gets the best plan found, not proved the best.
+// The steps one plan's searches may take by default (see WorkBudget): enough for every job of
+// a print shop's sizes, and about a second of work on a machine of today for the largest.
+inline constexpr std::int64_t DefaultPlanWork = 600'000'000;
+
+// How much work the exact search may do and how much memory its tables may take. A job the
+// search cannot finish within them gets the best plan found, not proved the best. Where the
+// plans of one answer share a bound (Answer), each plan takes at most what is left of it and
+// spends from it what it took.
 struct SearchLimits {
-    std::chrono::nanoseconds Time = std::chrono::seconds(1);
+    std::int64_t Work = DefaultPlanWork;
     std::size_t MemoryBytes = std::size_t{256} << 20;
+    WorkBudget* Answer = nullptr;
 };
 
 // The most copies that any guillotine layout puts into the job's usable area, with its cut

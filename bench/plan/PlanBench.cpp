@@ -5,7 +5,7 @@
 //   (every cut at every millimetre of every rectangle, no bounds) on the same job;
 //   the worst over a grid of usable areas up to 1000 by 1000 mm and copies of at least 20 mm
 //   a side, the hard ones among them (sides nearly coprime near 20, gaps across and down
-//   apart), with how many cases passed 50 ms and how many hit the time limit;
+//   apart), with how many cases passed 50 ms and how many hit the work limit;
 //   larger sheets, to show where the limit starts to be hit.
 //
 //   build/release/bench/plan/vendaro_plan_bench [--runs N] [--quick]
@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
                     cases[cases.size() - 1 - i].first * 1e3);
     std::printf("\n");
 
-    // 3. Beyond the grid, with the default limit of 1 s and the default memory.
+    // 3. Beyond the grid, with the default work limit and the default memory.
     std::printf("larger sheets, copy 20x21, default limits:\n");
     for (const int side :
          quick ? std::vector<int>{1500} : std::vector<int>{1500, 2000, 3000, 4000}) {

@@ -8,7 +8,6 @@
 #include "PlanTexts.h"
 #include "SheetPlan.h"
 
-#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -117,9 +116,9 @@ std::int32_t Wrap(std::int64_t v) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Bytes in(data, size);
     const std::uint8_t mode = in.Byte();
-    // Jobs of any size may not finish: a short limit and little memory keep each input quick.
+    // Jobs of any size may not finish: little work and little memory keep each input quick.
     SearchLimits limits;
-    limits.Time = std::chrono::milliseconds(2);
+    limits.Work = 2'000'000;
     limits.MemoryBytes = std::size_t{4} << 20;
 
     if (mode % 3 == 0) {
