@@ -31,13 +31,30 @@ void SetTightBoxes(CutTree& tree) {
 }
 
 CutTree CutTreeOf(const SheetPlan& planned) {
+    return CutTreeOf({0, 0, Tenths{planned.Sheet.ShortSide} * TenthsPerMm,
+                      Tenths{planned.Sheet.LongSide} * TenthsPerMm},
+                     planned.Origin, planned.Job, planned.Layout);
+}
+
+bool OnPaper(const CutTree& tree) {
+    if (tree.Nodes.empty())
+        return true;
+    const SheetRect& s = tree.Sheet;
+    const SheetRect& t = tree.Nodes.front().Tight;
+    return t.X >= s.X && t.Y >= s.Y && t.X + t.Width <= s.X + s.Width &&
+           t.Y + t.Height <= s.Y + s.Height;
+}
+
+CutTree CutTreeOf(const SheetRect& sheet, const SheetPoint& origin, const CopyJob& job,
+                  const Plan& plan) {
     CutTree tree;
-    tree.Sheet = {0, 0, Tenths{planned.Sheet.ShortSide} * TenthsPerMm,
-                  Tenths{planned.Sheet.LongSide} * TenthsPerMm};
-    const Plan& plan = planned.Layout;
+    tree.Sheet = sheet;
     if (plan.Count == 0)
         return tree;
-    const CopyJob& job = planned.Job;
+    const auto onSheet = [&origin](const Rect& r) {
+        return SheetRect{origin.X + r.X * TenthsPerMm, origin.Y + r.Y * TenthsPerMm,
+                         r.Width * TenthsPerMm, r.Height * TenthsPerMm};
+    };
     tree.Nodes.reserve(plan.Nodes.size());
     for (const PlanNode& node : plan.Nodes) {
         CutNode& out = tree.Nodes.emplace_back();
@@ -48,7 +65,7 @@ CutTree CutTreeOf(const SheetPlan& planned) {
             const std::int64_t bleeds = 2 * std::int64_t{job.Options.Bleed};
             const std::int64_t across = (block.Turned ? job.Height : job.Width) + bleeds;
             const std::int64_t down = (block.Turned ? job.Width : job.Height) + bleeds;
-            out.Grid = {OnSheet(planned, first.Copy), (across + job.Options.GapAcross) * TenthsPerMm,
+            out.Grid = {onSheet(first.Copy), (across + job.Options.GapAcross) * TenthsPerMm,
                         (down + job.Options.GapDown) * TenthsPerMm, block.Columns, block.Rows};
             break;
         }

@@ -43,6 +43,13 @@ struct CutTree {
 // The plan's tree on its sheet, each node's Tight box worked out.
 CutTree CutTreeOf(const SheetPlan& planned);
 
+// The same for a plan of `job` whose usable area starts at `origin` on `sheet`.
+CutTree CutTreeOf(const SheetRect& sheet, const SheetPoint& origin, const CopyJob& job,
+                  const Plan& plan);
+
+// Whether every copy of the tree lies on its sheet, as a plan's do within margins of 0 or more.
+bool OnPaper(const CutTree& tree);
+
 // The Tight boxes of every node of a tree whose leaves are set: a parent's box covers its two
 // parts' boxes. Parts come after their parent in Nodes.
 void SetTightBoxes(CutTree& tree);

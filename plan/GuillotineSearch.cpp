@@ -14,38 +14,6 @@ __extension__ typedef unsigned __int128 Wide; // products of two lengths need 66
 // for the search to finish in any limit a user would wait for.
 constexpr std::size_t MaxSums = std::size_t{1} << 22;
 
-// Lengths are summed this many at a time between looks at the budget.
-constexpr std::size_t SumChunk = 65536;
-
-// The normal lengths <= length of the given sides (one or two), ascending; none where there
-// are more than maxSums sums to try, or the budget is spent first.
-std::variant<std::vector<std::int64_t>, Stop> NormalLengths(std::int64_t length,
-                                                            std::vector<std::int64_t> sides,
-                                                            std::size_t maxSums,
-                                                            WorkBudget& budget) {
-    std::sort(sides.begin(), sides.end());
-    sides.erase(std::unique(sides.begin(), sides.end()), sides.end());
-    const std::int64_t a = sides.front();
-    const std::int64_t b = sides.size() > 1 ? sides[1] : 0;
-    std::vector<std::int64_t> sums;
-    for (std::int64_t start = 0; start <= length; start += b) {
-        for (std::int64_t sum = start; sum <= length; sum += a) {
-            if (sums.size() == maxSums)
-                return Stop::TooLarge;
-            if (sums.size() % SumChunk == SumChunk - 1 && !budget.Spend(SumChunk))
-                return Stop::OutOfWork;
-            sums.push_back(sum);
-        }
-        if (b == 0)
-            break;
-    }
-    if (!budget.Spend(static_cast<std::int64_t>(sums.size() % SumChunk)))
-        return Stop::OutOfWork;
-    std::sort(sums.begin(), sums.end());
-    sums.erase(std::unique(sums.begin(), sums.end()), sums.end());
-    return sums;
-}
-
 // R = {[length - r] : r in P}, ascending; see the header.
 std::vector<std::int64_t> RasterLengths(std::int64_t length,
                                         const std::vector<std::int64_t>& normal) {
@@ -219,6 +187,38 @@ std::variant<std::vector<std::int32_t>, Stop> SolveSparse(const Frame& f, WorkBu
 }
 
 } // namespace
+
+namespace {
+// Lengths are summed this many at a time between looks at the budget.
+constexpr std::size_t SumChunk = 65536;
+} // namespace
+
+std::variant<std::vector<std::int64_t>, Stop> NormalLengths(std::int64_t length,
+                                                            std::vector<std::int64_t> sides,
+                                                            std::size_t maxSums,
+                                                            WorkBudget& budget) {
+    std::sort(sides.begin(), sides.end());
+    sides.erase(std::unique(sides.begin(), sides.end()), sides.end());
+    const std::int64_t a = sides.front();
+    const std::int64_t b = sides.size() > 1 ? sides[1] : 0;
+    std::vector<std::int64_t> sums;
+    for (std::int64_t start = 0; start <= length; start += b) {
+        for (std::int64_t sum = start; sum <= length; sum += a) {
+            if (sums.size() == maxSums)
+                return Stop::TooLarge;
+            if (sums.size() % SumChunk == SumChunk - 1 && !budget.Spend(SumChunk))
+                return Stop::OutOfWork;
+            sums.push_back(sum);
+        }
+        if (b == 0)
+            break;
+    }
+    if (!budget.Spend(static_cast<std::int64_t>(sums.size() % SumChunk)))
+        return Stop::OutOfWork;
+    std::sort(sums.begin(), sums.end());
+    sums.erase(std::unique(sums.begin(), sums.end()), sums.end());
+    return sums;
+}
 
 std::size_t Axis::Floor(std::int64_t length) const {
     const auto above = std::upper_bound(points_.begin(), points_.end(), length);

@@ -117,6 +117,13 @@ enum class Stop {
     TooLarge,  // the tables would not fit the memory allowed, or the sizes are too many
 };
 
+// The normal lengths <= length of the given sides (one or two), ascending, a step spent for
+// each sum; none where there are more than maxSums sums, or the budget is spent first.
+std::variant<std::vector<std::int64_t>, Stop> NormalLengths(std::int64_t length,
+                                                            std::vector<std::int64_t> sides,
+                                                            std::size_t maxSums,
+                                                            WorkBudget& budget);
+
 // The whole table of F, or why there is none, spending the search's steps from `budget`: a
 // step is one length summed, one cut tried the raster way, or the cuts that one vectorised
 // step tries the way over every millimetre (eight, or four where counts need 32 bits), with

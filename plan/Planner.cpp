@@ -1,11 +1,15 @@
 #include "Planner.h"
 
+#include "CutProgram.h"
+#include "CutTree.h"
+#include "FewestStrokes.h"
 #include "GuillotineSearch.h"
 #include "Pattern.h"
 #include "PlanTexts.h"
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace vendaro::plan {
 
@@ -113,9 +117,57 @@ Plan ToPlan(const pattern::Pattern& found, const Shapes& shapes, const CopyJob& 
     return plan;
 }
 
+// What the strokes cost between copies and at the sheet's edges, in the search's lengths.
+strokes::CutCosts CostsOn(const SheetFrame& frame, const CopyJob& job) {
+    const PlanOptions& o = job.Options;
+    const std::int64_t bleed = o.Bleed;
+    strokes::CutCosts costs;
+    costs.StripAcross = 2 * bleed + o.GapAcross > 0;
+    costs.StripDown = 2 * bleed + o.GapDown > 0;
+    costs.FixedTrims = (frame.Left + bleed * TenthsPerMm > 0) + (frame.Top + bleed * TenthsPerMm > 0);
+    // The copies of an extent x (copies, bleeds and gaps) end x - gap - bleed into the area.
+    const auto full = [bleed](std::int64_t room, std::int64_t gap) {
+        return room % TenthsPerMm == 0 ? room / TenthsPerMm + gap + bleed : std::int64_t{-1};
+    };
+    costs.FullAcross = full(frame.Width - frame.Left, o.GapAcross);
+    costs.FullDown = full(frame.Height - frame.Top, o.GapDown);
+    return costs;
+}
+
+// Of the plans with plan.Count copies (proved the most), one that the sheet's cut program cuts
+// with the fewest strokes, proved, where the budget and the memory allow.
+Plan FewestCuts(Plan plan, const Shapes& shapes, const CopyJob& job, const SheetFrame& frame,
+                std::optional<search::Solution> table, std::size_t memory, WorkBudget& budget) {
+    const SheetRect sheet{0, 0, frame.Width, frame.Height};
+    const SheetPoint origin{frame.Left, frame.Top};
+    const CutTree tree = CutTreeOf(sheet, origin, job, plan);
+    if (!OnPaper(tree))
+        return plan;
+    if (!table) { // the plan met the area bound without the search
+        auto solved = search::Solve(shapes.problem, {memory}, budget);
+        if (!std::holds_alternative<search::Solution>(solved))
+            return plan;
+        table = std::get<search::Solution>(std::move(solved));
+    }
+    const auto found = strokes::FewestStrokes(shapes.problem, *table, CostsOn(frame, job),
+                                              StrokeCount(tree), memory, budget);
+    if (std::holds_alternative<strokes::NoFewer>(found)) {
+        plan.FewestCuts = true;
+    } else if (const auto* fewer = std::get_if<strokes::Fewer>(&found)) {
+        Plan better = ToPlan(fewer->Tree, shapes, job);
+        better.OneWayBest = plan.OneWayBest;
+        better.Gain = plan.Gain;
+        better.Proved = plan.Proved;
+        better.FewestCuts = true;
+        return better;
+    }
+    return plan;
+}
+
 } // namespace
 
-std::variant<Plan, NoPlan> PlanCopies(const CopyJob& job, const SearchLimits& limits) {
+std::variant<Plan, NoPlan> PlanCopies(const CopyJob& job, const SearchLimits& limits,
+                                      const SheetFrame* cutOn) {
     auto checked = ShapesOf(job);
     if (const auto* no = std::get_if<NoPlan>(&checked))
         return *no;
@@ -136,22 +188,30 @@ std::variant<Plan, NoPlan> PlanCopies(const CopyJob& job, const SearchLimits& li
     pattern::Pattern found = pattern::QuickPattern(problem, budget);
     const std::int64_t bound = search::AreaBound(problem, problem.Across, problem.Down);
     bool proved = found.Count == bound;
+    std::optional<search::Solution> table;
     if (!proved && bound <= Int32Max && found.Count <= Int32Max) {
-        const auto solved = search::Solve(problem, {limits.MemoryBytes}, budget);
-        if (const auto* solution = std::get_if<search::Solution>(&solved)) {
+        auto solved = search::Solve(problem, {limits.MemoryBytes}, budget);
+        if (auto* solution = std::get_if<search::Solution>(&solved)) {
             found = pattern::FromSolution(problem, *solution);
+            table = std::move(*solution);
             proved = true;
         }
     }
-    if (limits.Answer != nullptr)
-        limits.Answer->Spend(budget.Spent());
-    if (found.Count > Int32Max)
+    if (found.Count > Int32Max) {
+        if (limits.Answer != nullptr)
+            limits.Answer->Spend(budget.Spent());
         return NoPlan{texts::TooManyCopies};
+    }
 
     Plan plan = ToPlan(found, shapes, job);
     plan.OneWayBest = static_cast<std::int32_t>(oneWay);
     plan.Gain = plan.Count - plan.OneWayBest;
     plan.Proved = proved;
+    if (cutOn != nullptr && proved && plan.Count > 0)
+        plan = FewestCuts(std::move(plan), shapes, job, *cutOn, std::move(table),
+                          limits.MemoryBytes, budget);
+    if (limits.Answer != nullptr)
+        limits.Answer->Spend(budget.Spent());
     return plan;
 }
 

@@ -24,10 +24,22 @@ struct SearchLimits {
     WorkBudget* Answer = nullptr;
 };
 
+// Where the usable area lies on its sheet, in tenths of a millimetre: the sheet's sides and
+// the area's top left corner on it.
+struct SheetFrame {
+    std::int64_t Width = 0;
+    std::int64_t Height = 0;
+    std::int64_t Left = 0;
+    std::int64_t Top = 0;
+};
+
 // The most copies that any guillotine layout puts into the job's usable area, with its cut
 // tree, or why there is no plan: a usable extent or a copy side of 0 or below, a gap or a
 // bleed below 0, a copy with its bleed beyond 32 bits, or more copies than 32 bits count.
-// A usable area that takes no copy is a plan of 0 copies.
-std::variant<Plan, NoPlan> PlanCopies(const CopyJob& job, const SearchLimits& limits = {});
+// A usable area that takes no copy is a plan of 0 copies. Given the sheet (`cutOn`), of the
+// layouts with the most copies one whose cut program on that sheet takes the fewest strokes
+// (FewestStrokes.h), within the same limits.
+std::variant<Plan, NoPlan> PlanCopies(const CopyJob& job, const SearchLimits& limits = {},
+                                      const SheetFrame* cutOn = nullptr);
 
 } // namespace vendaro::plan

@@ -7,22 +7,27 @@ SheetPoint CentredOrigin(std::int32_t horizField, std::int32_t vertField) {
 }
 
 std::variant<SheetPlan, NoPlan> PlanSheet(const LayoutInput& layout, const PlanOptions& options,
-                                          const SearchLimits& limits) {
-    return PlanSheet(SetSheetSize(layout.FormatIndex), layout, options, limits);
+                                          const SearchLimits& limits, PlanGoal goal) {
+    return PlanSheet(SetSheetSize(layout.FormatIndex), layout, options, limits, goal);
 }
 
 std::variant<SheetPlan, NoPlan> PlanSheet(const SheetSize& sheet, const LayoutInput& layout,
-                                          const PlanOptions& options, const SearchLimits& limits) {
+                                          const PlanOptions& options, const SearchLimits& limits,
+                                          PlanGoal goal) {
     const auto job = CopyJobOnSheet(sheet, layout, options);
     if (const auto* no = std::get_if<NoPlan>(&job))
         return *no;
-    auto planned = PlanCopies(std::get<CopyJob>(job), limits);
+    const SheetPoint origin = CentredOrigin(layout.HorizField, layout.VertField);
+    const SheetFrame frame{Tenths{sheet.ShortSide} * TenthsPerMm,
+                           Tenths{sheet.LongSide} * TenthsPerMm, origin.X, origin.Y};
+    auto planned = PlanCopies(std::get<CopyJob>(job), limits,
+                              goal == PlanGoal::FewestCuts ? &frame : nullptr);
     if (const auto* no = std::get_if<NoPlan>(&planned))
         return *no;
     SheetPlan out{sheet,
                   layout.HorizField,
                   layout.VertField,
-                  CentredOrigin(layout.HorizField, layout.VertField),
+                  origin,
                   std::get<CopyJob>(job),
                   std::move(std::get<Plan>(planned)),
                   std::nullopt};

@@ -44,14 +44,20 @@ struct SheetPlan {
     std::optional<RunSplit> Run;
 };
 
+// What the plan of a sheet is to be: the most copies, or of those the layout that the cut
+// program (CutProgram.h) cuts with the fewest strokes.
+enum class PlanGoal { MostCopies, FewestCuts };
+
 // The job of `layout` (its sheet looked up by FormatIndex, as the calculation does) planned
 // with `options`; the run is layout.Tiraj.
 std::variant<SheetPlan, NoPlan> PlanSheet(const LayoutInput& layout, const PlanOptions& options,
-                                          const SearchLimits& limits = {});
+                                          const SearchLimits& limits = {},
+                                          PlanGoal goal = PlanGoal::MostCopies);
 
 // The same on a sheet given by its sides; layout.FormatIndex is not read.
 std::variant<SheetPlan, NoPlan> PlanSheet(const SheetSize& sheet, const LayoutInput& layout,
                                           const PlanOptions& options,
-                                          const SearchLimits& limits = {});
+                                          const SearchLimits& limits = {},
+                                          PlanGoal goal = PlanGoal::MostCopies);
 
 } // namespace vendaro::plan
