@@ -1,6 +1,7 @@
 #include "FewestStrokes.h"
 
 #include "NormalCounts.h"
+#include "ZeroedArray.h"
 
 #include <algorithm>
 #include <limits>
@@ -16,9 +17,9 @@ using search::Piece;
 using search::Problem;
 __extension__ typedef unsigned __int128 Wide;
 
-// A size's value where none is known to be at most the bound asked for, or none exists.
-constexpr std::int32_t Fail = std::numeric_limits<std::int32_t>::max();
-constexpr std::int32_t Unknown = -1;
+// A size's value where none is known to be at most the bound asked for, or none exists; the
+// search only runs where every value it keeps lies below.
+constexpr std::int32_t Fail = std::numeric_limits<std::int32_t>::max() / 2;
 constexpr std::int64_t StepChunk = 4096;
 constexpr std::size_t MaxDepth = 4096; // as NormalCounts'
 
@@ -31,23 +32,40 @@ struct Choice {
     std::uint32_t first = 0, second = 0, shorter = 0; // normal indices
 };
 
-class Search {
-public:
-    Search(const Problem& problem, NormalCounts& counts, const CutCosts& costs,
-           WorkBudget& budget)
-        : problem_(problem), counts_(counts), nx_(counts.Across().size()),
-          ny_(counts.Down().size()), exact_(nx_ * ny_, Unknown), lower_(nx_ * ny_, Unknown),
-          choices_(nx_ * ny_), budget_(budget) {
-        across_ = costs.StripAcross ? 2 : 1;
-        down_ = costs.StripDown ? 2 : 1;
-        least_ = std::min(across_, down_);
-        minAcross_ = minDown_ = std::numeric_limits<std::int64_t>::max();
+// What strokes cost and what they must be at least, for the copies of a problem.
+struct Bounds {
+    Bounds(const Problem& problem, const CutCosts& costs)
+        : across(costs.StripAcross ? 2 : 1), down(costs.StripDown ? 2 : 1),
+          least(std::min(across, down)) {
+        minAcross = minDown = std::numeric_limits<std::int64_t>::max();
         for (const Piece& p : problem.Pieces) {
-            minAcross_ = std::min(minAcross_, p.Across);
-            minDown_ = std::min(minDown_, p.Down);
-            maxArea_ = std::max(maxArea_, static_cast<Wide>(p.Across) * static_cast<Wide>(p.Down));
+            minAcross = std::min(minAcross, p.Across);
+            minDown = std::min(minDown, p.Down);
+            maxArea = std::max(maxArea, static_cast<Wide>(p.Across) * static_cast<Wide>(p.Down));
         }
     }
+    // The fewest strokes of any layout of k copies.
+    std::int64_t Least(std::int64_t k) const { return least * (k - 1); }
+    std::int64_t Grid(std::int64_t a, std::int64_t b) const {
+        return std::min((a - 1) * across + a * (b - 1) * down,
+                        (b - 1) * down + b * (a - 1) * across);
+    }
+    // What k copies in an extent x by y take at least, counting its waste or not.
+    std::int64_t Lower(std::int64_t x, std::int64_t y, std::int64_t k, bool waste) const;
+
+    std::int64_t across, down, least; // strokes between parts side by side, one above the other
+    std::int64_t minAcross = 0, minDown = 0;
+    Wide maxArea = 0;
+};
+
+class Search {
+public:
+    Search(const Problem& problem, NormalCounts& counts, const Bounds& bounds,
+           WorkBudget& budget)
+        : problem_(problem), counts_(counts), nx_(counts.Across().size()),
+          ny_(counts.Down().size()), exact_(nx_ * ny_), lower_(nx_ * ny_),
+          choices_(nx_ * ny_), bounds_(bounds), across_(bounds.across), down_(bounds.down),
+          budget_(budget) {}
 
     // The fewest strokes of a pushed layout exactly Across()[i] by Down()[j] with the most
     // copies, if they are at most cap; else Fail (and the size is known to need more).
@@ -57,21 +75,19 @@ public:
     std::size_t Build(std::size_t i, std::size_t j, const pattern::Node& r,
                       pattern::Pattern& out) const;
 
-    std::int64_t Lower(std::size_t i, std::size_t j, std::int64_t k) const;
+    std::int64_t Lower(std::size_t i, std::size_t j, std::int64_t k) const {
+        return bounds_.Lower(X(i), Y(j), k, true);
+    }
     void SpendPending() { budget_.Spend(std::exchange(steps_, 0)); }
 
 private:
     std::int64_t X(std::size_t i) const { return counts_.Across()[i]; }
     std::int64_t Y(std::size_t j) const { return counts_.Down()[j]; }
-    // The fewest strokes of any layout of k copies.
-    std::int64_t Least(std::int64_t k) const { return least_ * (k - 1); }
+    std::int64_t Least(std::int64_t k) const { return bounds_.Least(k); }
+    std::int64_t Grid(std::int64_t a, std::int64_t b) const { return bounds_.Grid(a, b); }
     void Step() {
         if (++steps_ == StepChunk && !budget_.Spend(std::exchange(steps_, 0)))
             throw OutOfWork{};
-    }
-    std::int64_t Grid(std::int64_t a, std::int64_t b) const {
-        return std::min((a - 1) * across_ + a * (b - 1) * down_,
-                        (b - 1) * down_ + b * (a - 1) * across_);
     }
     // The least value at a size of the same count as i, j, shorter across the cut (a cut
     // down: lower; across: narrower), at most cap; its own index in `at`.
@@ -87,17 +103,17 @@ private:
     const Problem& problem_;
     NormalCounts& counts_;
     std::size_t nx_, ny_;
-    std::vector<std::int32_t> exact_, lower_;
-    std::vector<Choice> choices_;
-    std::int64_t across_ = 1, down_ = 1, least_ = 1;
-    std::int64_t minAcross_ = 0, minDown_ = 0;
-    Wide maxArea_ = 0;
+    // Each size's fewest strokes once known (Fail: no layout), and the least it is known to
+    // need, plus 1: 0 is none yet.
+    ZeroedArray<std::int32_t> exact_, lower_;
+    ZeroedArray<Choice> choices_;
+    const Bounds& bounds_;
+    std::int64_t across_, down_;
     WorkBudget& budget_;
     std::int64_t steps_ = 0;
 };
 
-std::int64_t Search::Lower(std::size_t i, std::size_t j, std::int64_t k) const {
-    const std::int64_t x = X(i), y = Y(j);
+std::int64_t Bounds::Lower(std::int64_t x, std::int64_t y, std::int64_t k, bool waste) const {
     std::int64_t bound = Least(k);
     // A line across meets k * minDown / y copies on average; cuts down part them all.
     const auto meets = [k](std::int64_t side, std::int64_t length) {
@@ -105,25 +121,56 @@ std::int64_t Search::Lower(std::size_t i, std::size_t j, std::int64_t k) const {
         return static_cast<std::int64_t>((total + static_cast<Wide>(length) - 1) /
                                          static_cast<Wide>(length));
     };
-    bound += (across_ - least_) * std::max<std::int64_t>(0, meets(minDown_, y) - 1);
-    bound += (down_ - least_) * std::max<std::int64_t>(0, meets(minAcross_, x) - 1);
-    if (static_cast<Wide>(x) * static_cast<Wide>(y) > static_cast<Wide>(k) * maxArea_)
+    bound += (across - least) * std::max<std::int64_t>(0, meets(minDown, y) - 1);
+    bound += (down - least) * std::max<std::int64_t>(0, meets(minAcross, x) - 1);
+    if (waste && static_cast<Wide>(x) * static_cast<Wide>(y) > static_cast<Wide>(k) * maxArea)
         ++bound; // waste within the extent, which some stroke trims
     return bound;
 }
 
+// What any extent of the most copies takes with the sheet's trims, before any count is worked
+// out: its copies reach the sheet's right edge or leave it a trim, the same down; either way
+// the bounds of the largest extent that may do so hold.
+std::int64_t RootBound(const Bounds& bounds, const CutCosts& costs,
+                       const std::vector<std::int64_t>& xs, const std::vector<std::int64_t>& ys,
+                       std::int64_t most) {
+    // The largest normal length of the side that is (or is not) the full one.
+    const auto largest = [](const std::vector<std::int64_t>& lengths, std::int64_t full,
+                            bool isFull) -> std::int64_t {
+        if (isFull)
+            return std::binary_search(lengths.begin() + 1, lengths.end(), full) ? full : -1;
+        for (std::size_t n = lengths.size(); n-- > 1;)
+            if (lengths[n] != full)
+                return lengths[n];
+        return -1;
+    };
+    std::int64_t bound = std::numeric_limits<std::int64_t>::max();
+    for (const bool fullX : {true, false})
+        for (const bool fullY : {true, false}) {
+            const std::int64_t x = largest(xs, costs.FullAcross, fullX);
+            const std::int64_t y = largest(ys, costs.FullDown, fullY);
+            if (x < 0 || y < 0)
+                continue;
+            // Only an extent of the largest size is sure to have its waste inside.
+            bound = std::min(bound, bounds.Lower(x, y, most, fullX && fullY) + costs.FixedTrims +
+                                        !fullX + !fullY);
+        }
+    return bound;
+}
+
 std::int64_t Search::Query(std::size_t i, std::size_t j, std::int64_t cap, std::size_t depth) {
+    Step();
     const std::size_t at = i * ny_ + j;
-    if (exact_[at] != Unknown)
-        return exact_[at] <= cap ? exact_[at] : Fail;
+    if (exact_[at] != 0)
+        return exact_[at] - 1 <= cap ? exact_[at] - 1 : Fail;
     const std::int64_t k = counts_.At(i, j);
     if (k == 0) {
-        exact_[at] = Fail;
+        exact_[at] = Fail + 1;
         return Fail;
     }
-    if (lower_[at] == Unknown)
-        lower_[at] = static_cast<std::int32_t>(Lower(i, j, k));
-    const std::int64_t lower = lower_[at];
+    if (lower_[at] == 0)
+        lower_[at] = static_cast<std::int32_t>(std::min<std::int64_t>(Lower(i, j, k), Fail)) + 1;
+    const std::int64_t lower = lower_[at] - 1;
     if (lower > cap)
         return Fail;
     if (depth > MaxDepth)
@@ -143,11 +190,11 @@ std::int64_t Search::Query(std::size_t i, std::size_t j, std::int64_t cap, std::
     Cuts(i, j, true, k, lower, depth, best, bound, choice);
     Cuts(i, j, false, k, lower, depth, best, bound, choice);
     if (best <= cap) {
-        exact_[at] = static_cast<std::int32_t>(best);
+        exact_[at] = static_cast<std::int32_t>(best) + 1;
         choices_[at] = choice;
         return best;
     }
-    lower_[at] = static_cast<std::int32_t>(cap + 1);
+    lower_[at] = static_cast<std::int32_t>(cap + 1) + 1;
     return Fail;
 }
 
@@ -162,15 +209,15 @@ void Search::Cuts(std::size_t i, std::size_t j, bool down, std::int64_t k, std::
          ++a) {
         while (len(b) > length - len(a))
             --b;
+        Step();
         if (len(b) != length - len(a))
             continue; // the other part would not end at the extent
-        Step();
         const std::size_t i1 = down ? a : i, j1 = down ? j : a;
         const std::size_t i2 = down ? b : i, j2 = down ? j : b;
-        if (std::int64_t{counts_.Upper(i1, j1)} + counts_.Upper(i2, j2) < k)
+        if (!counts_.AddUpTo(i1, j1, i2, j2, static_cast<std::int32_t>(k)))
             continue;
         const std::int64_t k1 = counts_.At(i1, j1), k2 = counts_.At(i2, j2);
-        if (k1 == 0 || k2 == 0 || k1 + k2 != k || bound - strokes < Least(k1) + Least(k2))
+        if (k1 == 0 || k2 == 0 || bound - strokes < Least(k1) + Least(k2))
             continue;
         Choice made{down ? Choice::Kind::Down : Choice::Kind::Across, Choice::Fit::Both, 0,
                     static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b), 0};
@@ -214,7 +261,7 @@ std::int64_t Search::Shorter(std::size_t i, std::size_t j, bool down, std::int64
     std::int64_t best = Fail;
     for (std::size_t n = down ? j : i; n-- > 1;) {
         const std::size_t ii = down ? i : n, jj = down ? n : j;
-        if (counts_.At(ii, jj) != k)
+        if (!counts_.Holds(ii, jj, static_cast<std::int32_t>(k)))
             break;
         Step();
         if (const std::int64_t v = Query(ii, jj, cap, depth + 1); v != Fail) {
@@ -300,31 +347,54 @@ std::variant<Fewer, NoFewer, search::Stop> FewestStrokes(const Problem& problem,
         known >= Fail / 2)
         return search::Stop::TooLarge;
 
+    const Bounds bounds(problem, costs);
+    const std::int64_t most = table.Best(table.Across().Size() - 1, table.Down().Size() - 1);
+    if (RootBound(bounds, costs, xs, ys, most) >= known)
+        return NoFewer{};
     try {
         NormalCounts counts(problem, table, xs, ys, budget);
-        Search search(problem, counts, costs, budget);
+        Search search(problem, counts, bounds, budget);
         const std::size_t nx = xs.size(), ny = ys.size();
-        const std::int64_t most = counts.At(nx - 1, ny - 1);
-        // Every extent with the most copies, and its bound with the sheet's trims.
+        // Every extent that may hold the most copies (its count is only worked out once its
+        // bound leaves room below what is known), and its bound with the sheet's trims.
         struct Extent {
             std::size_t i, j;
             std::int64_t trims, lower;
         };
         std::vector<Extent> extents;
-        for (std::size_t i = nx; i-- > 1 && counts.At(i, ny - 1) == most;)
-            for (std::size_t j = ny; j-- > 1 && counts.At(i, j) == most;) {
+        for (std::size_t i = nx; i-- > 1 && counts.Upper(i, ny - 1) >= most;)
+            for (std::size_t j = ny; j-- > 1 && counts.Upper(i, j) >= most;) {
                 const std::int64_t trims = SheetTrims(costs, xs[i], ys[j]);
                 extents.push_back({i, j, trims, search.Lower(i, j, most) + trims});
             }
         std::stable_sort(extents.begin(), extents.end(),
                          [](const Extent& a, const Extent& b) { return a.lower < b.lower; });
+        // Whether an extent holds the most copies: F only grows with each side, so an extent
+        // holds them if one within it does, and does not if one around it does not.
+        std::vector<const Extent*> holding, short_;
+        const auto holdsMost = [&](const Extent& e) {
+            for (const Extent* h : holding)
+                if (h->i <= e.i && h->j <= e.j)
+                    return true;
+            for (const Extent* s : short_)
+                if (e.i <= s->i && e.j <= s->j)
+                    return false;
+            const bool holds = counts.Holds(e.i, e.j, static_cast<std::int32_t>(most));
+            (holds ? holding : short_).push_back(&e);
+            return holds;
+        };
         // Tight bounds first, where a proof is cheap; then everything below what is known.
         std::int64_t best = known;
         const Extent* chosen = nullptr;
         const std::int64_t least = extents.empty() ? known : extents.front().lower;
         for (const std::int64_t cap : {least, least + 1, known - 1}) {
             for (const Extent& e : extents) {
-                const std::int64_t v = search.Query(e.i, e.j, std::min(cap, best - 1) - e.trims);
+                const std::int64_t below = std::min(cap, best - 1);
+                if (e.lower > below)
+                    break; // and so are all after it
+                if (!holdsMost(e))
+                    continue;
+                const std::int64_t v = search.Query(e.i, e.j, below - e.trims);
                 if (v != Fail && v + e.trims < best) {
                     best = v + e.trims;
                     chosen = &e;

@@ -10,6 +10,7 @@
 
 #include "GuillotineSearch.h"
 #include "WorkBudget.h"
+#include "ZeroedArray.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -33,26 +34,43 @@ public:
 
     // F at Across()[i] by Down()[j]; throws OutOfWork.
     std::int32_t At(std::size_t i, std::size_t j);
+    // What F is known to be at least, and at most, without working it out.
+    std::int32_t Lower(std::size_t i, std::size_t j);
+    std::int32_t Upper(std::size_t i, std::size_t j);
+    // Whether F of a size that holds at most k (one within a size of k) is k, working out only
+    // the cuts whose parts could reach it.
+    bool Holds(std::size_t i, std::size_t j, std::int32_t k);
+    // Whether F of the two parts of a cut of a size whose F is `sum` adds up to it (they can
+    // hold no more), working out only what the bounds leave open.
+    bool AddUpTo(std::size_t i1, std::size_t j1, std::size_t i2, std::size_t j2,
+                 std::int32_t sum);
     // Spends the steps taken since the budget was last looked at.
     void SpendPending();
-    // What F is known to be at most without working it out.
-    std::int32_t Upper(std::size_t i, std::size_t j) const;
 
     // The index of the largest normal length <= length (>= 0) of each side.
     std::size_t FloorAcross(std::int64_t length) const;
     std::size_t FloorDown(std::int64_t length) const;
 
 private:
-    std::int32_t Lower(std::size_t i, std::size_t j) const;
     std::int32_t Work(std::size_t i, std::size_t j, std::size_t depth);
+    bool Reach(std::size_t i, std::size_t j, std::int32_t t, std::size_t depth);
+    // Whether F of two sizes adds up to t or more.
+    bool PairReach(std::size_t i1, std::size_t j1, std::size_t i2, std::size_t j2,
+                   std::int32_t t, std::size_t depth);
+    // The most of v and what a cut into the two sizes holds, worked out only where their
+    // upper bounds could beat v.
+    std::int32_t Part(std::size_t i1, std::size_t j1, std::size_t i2, std::size_t j2,
+                      std::int32_t v, std::size_t depth);
+    void Step(); // one split looked at
 
     const Problem& problem_;
     const Solution& table_;
     std::vector<std::int64_t> across_, down_;
     std::vector<std::size_t> floorAcross_, ceilAcross_, floorDown_, ceilDown_; // raster indices
-    std::vector<std::int32_t> known_; // -1 until worked out
+    // Each size's F once worked out, and its bounds once first asked for, plus 1: 0 is none.
+    ZeroedArray<std::int32_t> known_, lower_, upper_;
     std::int64_t minAcross_ = 0, minDown_ = 0;
-    __extension__ unsigned __int128 minArea_ = 0;
+    std::uint64_t minArea_ = 0;
     WorkBudget& budget_;
     std::int64_t steps_ = 0; // not yet spent
 };
