@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace vendaro::plan::strokes {
@@ -78,6 +79,8 @@ public:
     std::int64_t Lower(std::size_t i, std::size_t j, std::int64_t k) const {
         return bounds_.Lower(X(i), Y(j), k, true);
     }
+    // The copies of a size Query has settled.
+    std::int64_t Count(std::size_t i, std::size_t j) const { return counts_.Known(i, j); }
     void SpendPending() { budget_.Spend(std::exchange(steps_, 0)); }
 
 private:
@@ -315,6 +318,17 @@ std::size_t Search::Build(std::size_t i, std::size_t j, const pattern::Node& r,
     return node;
 }
 
+Fewer Built(const Search& search, std::pair<std::size_t, std::size_t> extent,
+            const Problem& problem, std::int64_t strokes, bool proved) {
+    Fewer fewer;
+    fewer.Strokes = strokes;
+    fewer.Proved = proved;
+    search.Build(extent.first, extent.second, pattern::Node{0, 0, problem.Across, problem.Down},
+                 fewer.Tree);
+    fewer.Tree.Count = search.Count(extent.first, extent.second);
+    return fewer;
+}
+
 // The sheet's trims for a layout of extent x by y.
 std::int64_t SheetTrims(const CutCosts& costs, std::int64_t x, std::int64_t y) {
     return costs.FixedTrims + (x != costs.FullAcross) + (y != costs.FullDown);
@@ -351,9 +365,13 @@ std::variant<Fewer, NoFewer, search::Stop> FewestStrokes(const Problem& problem,
     const std::int64_t most = table.Best(table.Across().Size() - 1, table.Down().Size() - 1);
     if (RootBound(bounds, costs, xs, ys, most) >= known)
         return NoFewer{};
+    std::optional<NormalCounts> counts;
+    std::optional<Search> search;
+    std::int64_t best = known;
+    std::optional<std::pair<std::size_t, std::size_t>> chosen; // its extent
     try {
-        NormalCounts counts(problem, table, xs, ys, budget);
-        Search search(problem, counts, bounds, budget);
+        counts.emplace(problem, table, xs, ys, budget);
+        search.emplace(problem, *counts, bounds, budget);
         const std::size_t nx = xs.size(), ny = ys.size();
         // Every extent that may hold the most copies (its count is only worked out once its
         // bound leaves room below what is known), and its bound with the sheet's trims.
@@ -362,10 +380,10 @@ std::variant<Fewer, NoFewer, search::Stop> FewestStrokes(const Problem& problem,
             std::int64_t trims, lower;
         };
         std::vector<Extent> extents;
-        for (std::size_t i = nx; i-- > 1 && counts.Upper(i, ny - 1) >= most;)
-            for (std::size_t j = ny; j-- > 1 && counts.Upper(i, j) >= most;) {
+        for (std::size_t i = nx; i-- > 1 && counts->Upper(i, ny - 1) >= most;)
+            for (std::size_t j = ny; j-- > 1 && counts->Upper(i, j) >= most;) {
                 const std::int64_t trims = SheetTrims(costs, xs[i], ys[j]);
-                extents.push_back({i, j, trims, search.Lower(i, j, most) + trims});
+                extents.push_back({i, j, trims, search->Lower(i, j, most) + trims});
             }
         std::stable_sort(extents.begin(), extents.end(),
                          [](const Extent& a, const Extent& b) { return a.lower < b.lower; });
@@ -379,13 +397,11 @@ std::variant<Fewer, NoFewer, search::Stop> FewestStrokes(const Problem& problem,
             for (const Extent* s : short_)
                 if (e.i <= s->i && e.j <= s->j)
                     return false;
-            const bool holds = counts.Holds(e.i, e.j, static_cast<std::int32_t>(most));
+            const bool holds = counts->Holds(e.i, e.j, static_cast<std::int32_t>(most));
             (holds ? holding : short_).push_back(&e);
             return holds;
         };
         // Tight bounds first, where a proof is cheap; then everything below what is known.
-        std::int64_t best = known;
-        const Extent* chosen = nullptr;
         const std::int64_t least = extents.empty() ? known : extents.front().lower;
         for (const std::int64_t cap : {least, least + 1, known - 1}) {
             for (const Extent& e : extents) {
@@ -394,28 +410,26 @@ std::variant<Fewer, NoFewer, search::Stop> FewestStrokes(const Problem& problem,
                     break; // and so are all after it
                 if (!holdsMost(e))
                     continue;
-                const std::int64_t v = search.Query(e.i, e.j, below - e.trims);
+                const std::int64_t v = search->Query(e.i, e.j, below - e.trims);
                 if (v != Fail && v + e.trims < best) {
                     best = v + e.trims;
-                    chosen = &e;
+                    chosen = {e.i, e.j};
                 }
             }
-            if (chosen != nullptr)
+            if (chosen)
                 break;
         }
-        counts.SpendPending();
-        search.SpendPending();
-        if (chosen == nullptr)
-            return NoFewer{};
-        Fewer fewer;
-        fewer.Strokes = best;
-        fewer.Tree.Count = most;
-        search.Build(chosen->i, chosen->j, pattern::Node{0, 0, problem.Across, problem.Down},
-                     fewer.Tree);
-        return fewer;
+        counts->SpendPending();
+        search->SpendPending();
     } catch (const OutOfWork&) {
-        return search::Stop::OutOfWork;
+        // What was found stands, its sizes all settled; only its being the fewest is not.
+        if (!chosen)
+            return search::Stop::OutOfWork;
+        return Built(*search, *chosen, problem, best, false);
     }
+    if (!chosen)
+        return NoFewer{};
+    return Built(*search, *chosen, problem, best, true);
 }
 
 } // namespace vendaro::plan::strokes

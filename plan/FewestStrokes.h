@@ -60,17 +60,19 @@ struct CutCosts {
 };
 
 // A layout with fewer strokes than the one known: the tree pushed up and to the left, its
-// root the whole rectangle, each cut's first part exactly its copies' extent.
+// root the whole rectangle, each cut's first part exactly its copies' extent. Proved: the
+// fewest of all; else the fewest found before the budget ran out.
 struct Fewer {
     pattern::Pattern Tree;
     std::int64_t Strokes = 0;
+    bool Proved = true;
 };
 // No layout with the most copies takes fewer strokes than the one known.
 struct NoFewer {};
 
 // Of the layouts of `problem` with the most copies (the table's), one with fewer strokes than
 // `known` (those of a layout of the most copies), or that there is none; Stop where the
-// budget or the memory allowed runs out first.
+// budget or the memory allowed runs out before any such layout is found.
 std::variant<Fewer, NoFewer, search::Stop> FewestStrokes(const search::Problem& problem,
                                                         const search::Solution& table,
                                                         const CutCosts& costs, std::int64_t known,

@@ -34,6 +34,10 @@ public:
 
     // F at Across()[i] by Down()[j]; throws OutOfWork.
     std::int32_t At(std::size_t i, std::size_t j);
+    // F where it is worked out already; -1 where not.
+    std::int32_t Known(std::size_t i, std::size_t j) const {
+        return known_[i * down_.size() + j] - 1;
+    }
     // What F is known to be at least, and at most, without working it out.
     std::int32_t Lower(std::size_t i, std::size_t j);
     std::int32_t Upper(std::size_t i, std::size_t j);

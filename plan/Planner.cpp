@@ -137,7 +137,9 @@ strokes::CutCosts CostsOn(const SheetFrame& frame, const CopyJob& job) {
 // Of the plans with plan.Count copies (proved the most), one that the sheet's cut program cuts
 // with the fewest strokes, proved, where the budget and the memory allow.
 Plan FewestCuts(Plan plan, const Shapes& shapes, const CopyJob& job, const SheetFrame& frame,
-                std::optional<search::Solution> table, std::size_t memory, WorkBudget& budget) {
+                std::optional<search::Solution> table, const SearchLimits& limits,
+                WorkBudget& budget) {
+    const std::size_t memory = limits.MemoryBytes;
     const SheetRect sheet{0, 0, frame.Width, frame.Height};
     const SheetPoint origin{frame.Left, frame.Top};
     const CutTree tree = CutTreeOf(sheet, origin, job, plan);
@@ -149,8 +151,10 @@ Plan FewestCuts(Plan plan, const Shapes& shapes, const CopyJob& job, const Sheet
             return plan;
         table = std::get<search::Solution>(std::move(solved));
     }
+    WorkBudget cuts(std::min(budget.Left(), limits.CutWork));
     const auto found = strokes::FewestStrokes(shapes.problem, *table, CostsOn(frame, job),
-                                              StrokeCount(tree), memory, budget);
+                                              StrokeCount(tree), memory, cuts);
+    budget.Spend(cuts.Spent());
     if (std::holds_alternative<strokes::NoFewer>(found)) {
         plan.FewestCuts = true;
     } else if (const auto* fewer = std::get_if<strokes::Fewer>(&found)) {
@@ -158,7 +162,7 @@ Plan FewestCuts(Plan plan, const Shapes& shapes, const CopyJob& job, const Sheet
         better.OneWayBest = plan.OneWayBest;
         better.Gain = plan.Gain;
         better.Proved = plan.Proved;
-        better.FewestCuts = true;
+        better.FewestCuts = fewer->Proved;
         return better;
     }
     return plan;
@@ -208,8 +212,7 @@ std::variant<Plan, NoPlan> PlanCopies(const CopyJob& job, const SearchLimits& li
     plan.Gain = plan.Count - plan.OneWayBest;
     plan.Proved = proved;
     if (cutOn != nullptr && proved && plan.Count > 0)
-        plan = FewestCuts(std::move(plan), shapes, job, *cutOn, std::move(table),
-                          limits.MemoryBytes, budget);
+        plan = FewestCuts(std::move(plan), shapes, job, *cutOn, std::move(table), limits, budget);
     if (limits.Answer != nullptr)
         limits.Answer->Spend(budget.Spent());
     return plan;

@@ -13,6 +13,10 @@ namespace vendaro::plan {
 // The steps one plan's searches may take by default (see WorkBudget): enough for every job of
 // a print shop's sizes, and about a second of work on a machine of today for the largest.
 inline constexpr std::int64_t DefaultPlanWork = 600'000'000;
+// Of those, the most that the search for the fewest strokes may take: some tens of
+// milliseconds, so that a plan with its cut program stays quick where the strokes are hard to
+// prove the fewest (then the plan is the fewest found so far).
+inline constexpr std::int64_t DefaultCutWork = 2'000'000;
 
 // How much work the exact search may do and how much memory its tables may take. A job the
 // search cannot finish within them gets the best plan found, not proved the best. Where the
@@ -22,6 +26,7 @@ struct SearchLimits {
     std::int64_t Work = DefaultPlanWork;
     std::size_t MemoryBytes = std::size_t{256} << 20;
     WorkBudget* Answer = nullptr;
+    std::int64_t CutWork = DefaultCutWork;
 };
 
 // Where the usable area lies on its sheet, in tenths of a millimetre: the sheet's sides and
