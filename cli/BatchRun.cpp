@@ -97,9 +97,9 @@ private:
     JobTexts defaults_;
 };
 
-// The plan of a job whose window's answer had results, with the job's own gap, bleed and grain;
-// a cell of them that does not read is the plan's message.
-PlanCells PlanOfJob(const Job& job) {
+// The plan of a job whose window's answer had results, with the job's own gap, bleed and grain,
+// within the limits; a cell of them that does not read is the plan's message.
+PlanCells PlanOfJob(const Job& job, const plan::SearchLimits& limits) {
     PlanCells cells;
     plan::PlanOptions options;
     const auto gaps = ParseGaps(job.Texts[GapColumn]);
@@ -125,7 +125,7 @@ PlanCells PlanOfJob(const Job& job) {
         PlanOn(job.Paper,
                {job.Texts[WidthColumn], job.Texts[HeightColumn], job.Texts[HorizFieldColumn],
                 job.Texts[VertFieldColumn], job.Texts[TirajColumn]},
-               options);
+               options, limits);
     if (const auto* none = std::get_if<plan::NoPlan>(&outcome)) {
         cells.Message = none->Message;
         return cells;
@@ -225,6 +225,12 @@ int RunBatch(const CalcRequest& request, std::istream& stdinStream, std::ostream
     BlockWriter writer(out);
     answer.WriteHeader(writer);
 
+    // The plans of the whole list share one bound of work; the row where it runs out is told
+    // at the end (its plans and all after it are left unproved, as plan_proved says).
+    plan::WorkBudget work(plan::DefaultAnswerWork);
+    plan::SearchLimits limits;
+    limits.Answer = &work;
+    std::optional<std::size_t> boundReachedAt;
     bool anyMessage = false;
     while ((status = reader.Next()) == CsvReader::Status::Row) {
         const std::vector<std::string_view>& cells = reader.Cells();
@@ -248,14 +254,21 @@ int RunBatch(const CalcRequest& request, std::istream& stdinStream, std::ostream
         anyMessage = anyMessage || std::holds_alternative<CalcMessage>(outcome);
         PlanCells plan;
         if (request.Plan && std::holds_alternative<LayoutResult>(outcome)) {
-            plan = PlanOfJob(job);
+            plan = PlanOfJob(job, limits);
             anyMessage = anyMessage || !plan.Message.empty();
+            if (!boundReachedAt && work.Left() == 0)
+                boundReachedAt = reader.RowLine();
         }
         if (!answer.WriteRow(writer, job.Texts, cells, outcome, request.Plan ? &plan : nullptr))
             return ExitWriteFailed;
     }
     if (!writer.Flush())
         return ExitWriteFailed;
+    if (boundReachedAt)
+        err << MessagePrefix << name << ":" << *boundReachedAt
+            << ": the plans of the whole list reached their bound of work at this job: it and the "
+               "jobs after it are planned without the exact search (plan_proved says which "
+               "are proved all the same)\n";
     if (status == CsvReader::Status::Error)
         return readerFault();
     return anyMessage ? ExitMessage : ExitResults;

@@ -118,8 +118,9 @@ std::string HelpText(const CLI::App& app) {
            "With --plan the answer also gives the plan: the most copies that a guillotine "
            "layout\nputs on the sheet, upright and turned block by block, with --gap, --bleed "
            "and --grain;\na job list gets the columns gap, bleed, grain and the plan's "
-           "results. Each of --gap,\n--bleed, --grain, --sheets and --svg asks for the plan "
-           "by itself.\n"
+           "results. Each of --gap,\n--bleed, --grain, --sheets, --svg and --cuts asks for the "
+           "plan by itself; --cuts\nadds the cut program, and with it or --svg the plan is the "
+           "one of the most copies\nthat the guillotine cuts with the fewest strokes.\n"
            "Exit status: 0 results, 1 a message (for a job list: any job had one), 2 a usage "
            "error\nor a malformed job list, 3 writing the answer to standard output failed (or the "
            "picture\nof --svg).\n";
@@ -150,6 +151,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     std::string grain = "any";
     std::string sheets;
     std::string svg;
+    bool cuts = false;
 
     CLI::App app{"Counts how many copies of a layout fit on a sheet, upright and turned,\nand how "
                  "many full sheets a print run takes.",
@@ -199,6 +201,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     CLI::Option* svgOption =
         app.add_option("--svg", svg, "Write a picture of the planned sheet to FILE (SVG)")
             ->type_name("FILE");
+    CLI::Option* cutsOption = app.add_flag(
+        "--cuts", cuts, "Give the cut program: the guillotine's strokes, in order, fewest");
     // Stray arguments are collected, to be named in the order given.
     app.allow_extras();
 
@@ -246,7 +250,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 
     const bool planOptions = gapOption->count() > 0 || bleedOption->count() > 0 ||
                              grainOption->count() > 0 || sheetsOption->count() > 0 ||
-                             svgOption->count() > 0;
+                             svgOption->count() > 0 || cutsOption->count() > 0;
     if (planOption->count() > 0 || planOptions) {
         auto plan = ReadPlanOptions(gap, bleed, grain);
         if (const auto* error = std::get_if<UsageError>(&plan))
@@ -258,6 +262,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             if (request.JobList)
                 return UsageError{"--svg draws one job: it does not go with --batch"};
             request.Plan->SvgPath = svg;
+        }
+        if (cutsOption->count() > 0) {
+            if (request.JobList)
+                return UsageError{"--cuts gives one job's cut program: it does not go with --batch"};
+            request.Plan->Cuts = true;
         }
         if (sheetsOption->count() > 0) {
             if (request.JobList)

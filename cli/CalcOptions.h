@@ -25,8 +25,8 @@ struct SheetEntry {
     std::string Text;
 };
 
-// --plan and what goes with it. Any of --gap, --bleed, --grain, --sheets and --svg asks for
-// the plan too.
+// --plan and what goes with it. Any of --gap, --bleed, --grain, --sheets, --svg and --cuts
+// asks for the plan too.
 struct PlanRequest {
     plan::PlanOptions Options; // --gap, --bleed, --grain
     // Their texts as given, or the defaults: what a job list's rows take where it has no
@@ -36,6 +36,7 @@ struct PlanRequest {
     std::string GrainText = "any";
     std::optional<std::string> SvgPath; // --svg: where the picture goes
     std::vector<SheetEntry> Sheets;     // --sheets, in order; none: the request's one sheet
+    bool Cuts = false;                  // --cuts: the cut program in the answer
 };
 
 // One calculation, or the defaults of a job list, as asked for on the command line. Every

@@ -23,5 +23,8 @@ inline constexpr std::string_view CaptionSheet = "Лист:";
 inline constexpr std::string_view CaptionSheetsForRun = "Листов на тираж по плану:";
 inline constexpr std::string_view CaptionLeastPaper = "Меньше всего бумаги на тираж:";
 inline constexpr std::string_view CaptionFewestSheets = "Меньше всего листов на тираж:";
+// Followed by the names of the sheets (a comma and a space between) whose plans are not proved
+// the best: the search ran out of its work, or the whole answer's.
+inline constexpr std::string_view CaptionUnproved = "Планы не доказаны наилучшими на листах:";
 
 } // namespace vendaro::cli::texts

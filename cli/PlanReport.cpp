@@ -1,6 +1,7 @@
 #include "PlanReport.h"
 
 #include "CliTexts.h"
+#include "CutReport.h"
 #include "PlanTexts.h"
 #include "SheetCopies.h"
 #include "Texts.h"
@@ -54,6 +55,17 @@ std::optional<std::int32_t> PerSheet(const PlannedJob& job) {
     if (planned == nullptr || planned->Layout.Count <= 0)
         return std::nullopt;
     return planned->Layout.Count;
+}
+
+// The sheets whose plans are not proved the best, by their index in the list.
+std::vector<std::size_t> Unproved(const std::vector<PlannedJob>& jobs) {
+    std::vector<std::size_t> unproved;
+    for (std::size_t i = 0; i < jobs.size(); ++i)
+        if (jobs[i].Plan)
+            if (const auto* planned = std::get_if<plan::SheetPlan>(&*jobs[i].Plan);
+                planned != nullptr && !planned->Layout.Proved)
+                unproved.push_back(i);
+    return unproved;
 }
 
 } // namespace
@@ -118,7 +130,7 @@ nlohmann::ordered_json PlanJson(const PlanOutcome& outcome) {
     return object;
 }
 
-Report MakePlannedReport(const PaperChoice& paper, const PlannedJob& job, bool json) {
+Report MakePlannedReport(const PaperChoice& paper, const PlannedJob& job, bool json, bool cuts) {
     if (const auto* message = std::get_if<CalcMessage>(&job.Window)) {
         if (!json)
             return {{}, std::string(message->Text) + "\n", 1};
@@ -133,14 +145,17 @@ Report MakePlannedReport(const PaperChoice& paper, const PlannedJob& job, bool j
     if (json) {
         nlohmann::ordered_json object = ResultsJson(paper, results);
         object["plan"] = PlanJson(outcome);
+        if (cuts)
+            AddCutsJson(object["plan"], outcome);
         return {object.dump() + "\n", {}, status};
     }
-    return {ResultLines(results.Texts) + text.Lines,
+    return {ResultLines(results.Texts) + text.Lines + (cuts ? CutLines(outcome) : std::string()),
             text.Message.empty() ? std::string() : std::string(text.Message) + "\n", status};
 }
 
 Report MakeSheetsReport(const std::vector<SheetEntry>& sheets, const std::vector<PlannedJob>& jobs,
-                        const plan::SheetChoice& choice, std::int32_t run, bool json) {
+                        const plan::SheetChoice& choice, std::int32_t run, bool json,
+                        bool cuts) {
     const int status = choice.LeastPaper ? 0 : 1;
     const auto index = [](const std::optional<std::size_t>& chosen) {
         return chosen ? nlohmann::ordered_json(*chosen) : nlohmann::ordered_json(nullptr);
@@ -159,6 +174,8 @@ Report MakeSheetsReport(const std::vector<SheetEntry>& sheets, const std::vector
             } else {
                 entry = ResultsJson(sheets[i].Paper, std::get<CalcResults>(job.Window));
                 entry["plan"] = PlanJson(*job.Plan);
+                if (cuts)
+                    AddCutsJson(entry["plan"], *job.Plan);
             }
             const auto perSheet = PerSheet(job);
             entry["sheets_for_run"] =
@@ -170,6 +187,7 @@ Report MakeSheetsReport(const std::vector<SheetEntry>& sheets, const std::vector
         object["sheets"] = std::move(list);
         object["least_paper"] = index(choice.LeastPaper);
         object["fewest_sheets"] = index(choice.FewestSheets);
+        object["unproved"] = Unproved(jobs);
         return {object.dump() + "\n", {}, status};
     }
 
@@ -191,6 +209,8 @@ Report MakeSheetsReport(const std::vector<SheetEntry>& sheets, const std::vector
         out.append(text.Lines);
         if (!text.Message.empty())
             out.append(text.Message).append("\n");
+        if (cuts)
+            out.append(CutLines(*job.Plan));
         if (const auto perSheet = PerSheet(job))
             line(calculator::CaptionSheetsForRun,
                  std::to_string(plan::SheetsForRun(*perSheet, run)));
@@ -199,6 +219,14 @@ Report MakeSheetsReport(const std::vector<SheetEntry>& sheets, const std::vector
         out.append("\n");
         line(calculator::CaptionLeastPaper, SheetName(sheets[*choice.LeastPaper]));
         line(calculator::CaptionFewestSheets, SheetName(sheets[*choice.FewestSheets]));
+    }
+    if (const std::vector<std::size_t> unproved = Unproved(jobs); !unproved.empty()) {
+        std::string names;
+        for (const std::size_t i : unproved)
+            names.append(names.empty() ? "" : ", ").append(SheetName(sheets[i]));
+        if (!choice.LeastPaper)
+            out.append("\n");
+        line(calculator::CaptionUnproved, names);
     }
     return {out, {}, status};
 }

@@ -15,17 +15,29 @@ namespace vendaro::cli {
 
 namespace {
 
+// The cut program is drawn with --svg and given with --cuts: either asks for the plan that
+// takes the fewest strokes.
+plan::PlanGoal GoalOf(const PlanRequest& request) {
+    return request.Cuts || request.SvgPath ? plan::PlanGoal::FewestCuts
+                                           : plan::PlanGoal::MostCopies;
+}
+
 // The job on each sheet of the list and the answer about them all. The inputs' own messages
 // (every one but that no copy fits) are the same on every sheet: they are answered once, as
 // for one job.
 Report SheetsAnswer(const CalcRequest& request, const CalcInputTexts& inputs,
                     const plan::SheetPlan*& drawn, std::vector<PlannedJob>& jobs) {
     const PlanRequest& planRequest = *request.Plan;
+    // All the sheets' plans share one bound of work.
+    plan::WorkBudget answer(plan::DefaultAnswerWork);
+    plan::SearchLimits limits;
+    limits.Answer = &answer;
     for (const SheetEntry& entry : planRequest.Sheets)
-        jobs.push_back(PlanJob(entry.Paper, inputs, planRequest.Options));
+        jobs.push_back(PlanJob(entry.Paper, inputs, planRequest.Options, limits, GoalOf(planRequest)));
     const auto* message = std::get_if<CalcMessage>(&jobs.front().Window);
     if (message != nullptr && message->Text != vendaro::texts::NoCopyPerSheet)
-        return MakePlannedReport(planRequest.Sheets.front().Paper, jobs.front(), request.Json);
+        return MakePlannedReport(planRequest.Sheets.front().Paper, jobs.front(), request.Json,
+                                 planRequest.Cuts);
 
     const std::int32_t run = TextToInt(inputs.Tiraj).value_or(0);
     std::vector<plan::SheetCandidate> candidates;
@@ -39,7 +51,7 @@ Report SheetsAnswer(const CalcRequest& request, const CalcInputTexts& inputs,
     const plan::SheetChoice choice = plan::ChooseSheets(candidates, run);
     if (choice.LeastPaper)
         drawn = &std::get<plan::SheetPlan>(*jobs[*choice.LeastPaper].Plan);
-    return MakeSheetsReport(planRequest.Sheets, jobs, choice, run, request.Json);
+    return MakeSheetsReport(planRequest.Sheets, jobs, choice, run, request.Json, planRequest.Cuts);
 }
 
 } // namespace
@@ -52,10 +64,10 @@ int RunPlan(const CalcRequest& request, std::ostream& out, std::ostream& err) {
     std::vector<PlannedJob> jobs;
     Report report;
     if (planRequest.Sheets.empty()) {
-        jobs.push_back(PlanJob(request.Paper, inputs, planRequest.Options));
+        jobs.push_back(PlanJob(request.Paper, inputs, planRequest.Options, {}, GoalOf(planRequest)));
         if (jobs.front().Plan)
             drawn = std::get_if<plan::SheetPlan>(&*jobs.front().Plan);
-        report = MakePlannedReport(request.Paper, jobs.front(), request.Json);
+        report = MakePlannedReport(request.Paper, jobs.front(), request.Json, planRequest.Cuts);
     } else {
         report = SheetsAnswer(request, inputs, drawn, jobs);
     }

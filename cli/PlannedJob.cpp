@@ -11,7 +11,8 @@ SheetSize SheetOf(const PaperChoice& paper) {
 }
 
 PlanOutcome PlanOn(const PaperChoice& paper, const CalcInputTexts& inputs,
-                   const plan::PlanOptions& options) {
+                   const plan::PlanOptions& options, const plan::SearchLimits& limits,
+                   plan::PlanGoal goal) {
     // The texts were read once by the calculation, which keeps only its results.
     const auto read = [](std::string_view text) { return TextToInt(text).value_or(0); };
     const LayoutInput layout{0,
@@ -20,14 +21,15 @@ PlanOutcome PlanOn(const PaperChoice& paper, const CalcInputTexts& inputs,
                              read(inputs.HorizField),
                              read(inputs.VertField),
                              read(inputs.Tiraj)};
-    return plan::PlanSheet(SheetOf(paper), layout, options);
+    return plan::PlanSheet(SheetOf(paper), layout, options, limits, goal);
 }
 
 PlannedJob PlanJob(const PaperChoice& paper, const CalcInputTexts& inputs,
-                   const plan::PlanOptions& options) {
+                   const plan::PlanOptions& options, const plan::SearchLimits& limits,
+                   plan::PlanGoal goal) {
     PlannedJob job{Calculate(paper, inputs), std::nullopt};
     if (std::holds_alternative<CalcResults>(job.Window))
-        job.Plan = PlanOn(paper, inputs, options);
+        job.Plan = PlanOn(paper, inputs, options, limits, goal);
     return job;
 }
 

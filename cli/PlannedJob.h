@@ -23,12 +23,15 @@ struct PlannedJob {
 // The sides of the chosen sheet, a format row's looked up as the calculation does.
 SheetSize SheetOf(const PaperChoice& paper);
 
-// The job of inputs, whose texts all read (the window's answer had results), planned on paper.
+// The job of inputs, whose texts all read (the window's answer had results), planned on paper
+// within the limits, for the goal.
 PlanOutcome PlanOn(const PaperChoice& paper, const CalcInputTexts& inputs,
-                   const plan::PlanOptions& options);
+                   const plan::PlanOptions& options, const plan::SearchLimits& limits = {},
+                   plan::PlanGoal goal = plan::PlanGoal::MostCopies);
 
 // The window's answer on paper and, where it has results, the plan.
 PlannedJob PlanJob(const PaperChoice& paper, const CalcInputTexts& inputs,
-                   const plan::PlanOptions& options);
+                   const plan::PlanOptions& options, const plan::SearchLimits& limits = {},
+                   plan::PlanGoal goal = plan::PlanGoal::MostCopies);
 
 } // namespace vendaro::cli

@@ -10,7 +10,7 @@ _vendaro_calc() {
     fi
     if [[ ${COMP_WORDS[COMP_CWORD]} != = && ${COMP_WORDS[COMP_CWORD-1]} != = ]] &&
         [[ $prev != --* || $prev == --json || $prev == --help || $prev == --version ||
-            $prev == --strict || $prev == --plan ]]; then
+            $prev == --strict || $prev == --plan || $prev == --cuts ]]; then
         prev=
     fi
 
@@ -50,18 +50,18 @@ _vendaro_calc() {
 
     if [[ $cur == -* || -z $cur ]]; then
         # Each option once; --format, --sheet and --sheets exclude each other, and --batch
-        # excludes --sheets and --svg.
+        # excludes --sheets, --svg and --cuts.
         local option word given offered=()
         for option in --format --sheet --width --height --hmargin --vmargin --run --batch \
             --delimiter --encoding --strict --json --plan --gap --bleed --grain --sheets --svg \
-            --help --version; do
+            --cuts --help --version; do
             for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
                 given=${word%%=*}
                 [[ $given == "$option" ]] && continue 2
                 case $option:$given in
                 --format:--sheet | --format:--sheets | --sheet:--format | --sheet:--sheets | \
                     --sheets:--format | --sheets:--sheet | --sheets:--batch | --svg:--batch | \
-                    --batch:--sheets | --batch:--svg)
+                    --batch:--sheets | --batch:--svg | --cuts:--batch | --batch:--cuts)
                     continue 2
                     ;;
                 esac

@@ -17,6 +17,10 @@ inline constexpr std::int64_t DefaultPlanWork = 600'000'000;
 // milliseconds, so that a plan with its cut program stays quick where the strokes are hard to
 // prove the fewest (then the plan is the fewest found so far).
 inline constexpr std::int64_t DefaultCutWork = 2'000'000;
+// The steps that all plans of one answer (a list of sheets, a job list) may take together: a
+// few seconds of work at most, however many plans it holds; once they are spent, the plans
+// left are the quick ones, not proved.
+inline constexpr std::int64_t DefaultAnswerWork = 3 * DefaultPlanWork;
 
 // How much work the exact search may do and how much memory its tables may take. A job the
 // search cannot finish within them gets the best plan found, not proved the best. Where the
