@@ -10,6 +10,8 @@
 
 #include <climits>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -217,6 +219,31 @@ TEST(Planner, TheWorkLimitIsACountOfStepsThatStopsAtTheSameStepEveryTime) {
         const Plan short_ = PlanOf(Hard, {needed - 1});
         EXPECT_FALSE(short_.Proved);
         EXPECT_EQ(short_, PlanOf(Hard, {needed - 1}));
+    }
+}
+
+TEST(Planner, TheSamePlanHoweverBusyTheMachineIs) {
+    // The same job planned on many threads at once, each with one step less than its search
+    // needs and with exactly that: every plan the same as alone, and proved the same.
+    WorkBudget answer(UnboundedWork);
+    SearchLimits measured;
+    measured.Answer = &answer;
+    const Plan alone = PlanOf(Hard, measured);
+    const std::int64_t needed = answer.Spent();
+    constexpr int Threads = 8;
+    std::vector<Plan> short_(Threads), enough(Threads);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < Threads; ++i)
+        threads.emplace_back([&, i] {
+            short_[static_cast<std::size_t>(i)] = PlanOf(Hard, {needed - 1});
+            enough[static_cast<std::size_t>(i)] = PlanOf(Hard, {needed});
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (int i = 0; i < Threads; ++i) {
+        EXPECT_EQ(short_[static_cast<std::size_t>(i)], short_[0]);
+        EXPECT_FALSE(short_[static_cast<std::size_t>(i)].Proved);
+        EXPECT_EQ(enough[static_cast<std::size_t>(i)], alone);
     }
 }
 
