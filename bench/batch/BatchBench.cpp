@@ -7,7 +7,7 @@
 // calculator, whose flatness across the sizes is the point of reading the list as a stream.
 // The same list is also answered with --plan (every job planned on its sheet), in the same
 // interleaved runs: its rows per second, its time against the batch without the plan, its peak
-// memory, and how many plans the search could not prove the best within its time limit.
+// memory, and how many plans the search could not prove the best within its work limit.
 //
 //   build/release/bench/batch/vendaro_batch_bench [--runs N] [--max-rows N] [--json]
 
