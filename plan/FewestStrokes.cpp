@@ -1,6 +1,7 @@
 #include "FewestStrokes.h"
 
 #include "NormalCounts.h"
+#include "StrokeBounds.h"
 #include "ZeroedArray.h"
 
 #include <algorithm>
@@ -16,7 +17,6 @@ using search::NormalCounts;
 using search::OutOfWork;
 using search::Piece;
 using search::Problem;
-__extension__ typedef unsigned __int128 Wide;
 
 // A size's value where none is known to be at most the bound asked for, or none exists; the
 // search only runs where every value it keeps lies below.
@@ -31,32 +31,6 @@ struct Choice {
     enum class Fit : std::uint8_t { Both, SecondShort, FirstShort } fit = Fit::Both;
     std::uint8_t piece = 0;
     std::uint32_t first = 0, second = 0, shorter = 0; // normal indices
-};
-
-// What strokes cost and what they must be at least, for the copies of a problem.
-struct Bounds {
-    Bounds(const Problem& problem, const CutCosts& costs)
-        : across(costs.StripAcross ? 2 : 1), down(costs.StripDown ? 2 : 1),
-          least(std::min(across, down)) {
-        minAcross = minDown = std::numeric_limits<std::int64_t>::max();
-        for (const Piece& p : problem.Pieces) {
-            minAcross = std::min(minAcross, p.Across);
-            minDown = std::min(minDown, p.Down);
-            maxArea = std::max(maxArea, static_cast<Wide>(p.Across) * static_cast<Wide>(p.Down));
-        }
-    }
-    // The fewest strokes of any layout of k copies.
-    std::int64_t Least(std::int64_t k) const { return least * (k - 1); }
-    std::int64_t Grid(std::int64_t a, std::int64_t b) const {
-        return std::min((a - 1) * across + a * (b - 1) * down,
-                        (b - 1) * down + b * (a - 1) * across);
-    }
-    // What k copies in an extent x by y take at least, counting its waste or not.
-    std::int64_t Lower(std::int64_t x, std::int64_t y, std::int64_t k, bool waste) const;
-
-    std::int64_t across, down, least; // strokes between parts side by side, one above the other
-    std::int64_t minAcross = 0, minDown = 0;
-    Wide maxArea = 0;
 };
 
 class Search {
@@ -115,51 +89,6 @@ private:
     WorkBudget& budget_;
     std::int64_t steps_ = 0;
 };
-
-std::int64_t Bounds::Lower(std::int64_t x, std::int64_t y, std::int64_t k, bool waste) const {
-    std::int64_t bound = Least(k);
-    // A line across meets k * minDown / y copies on average; cuts down part them all.
-    const auto meets = [k](std::int64_t side, std::int64_t length) {
-        const Wide total = static_cast<Wide>(k) * static_cast<Wide>(side);
-        return static_cast<std::int64_t>((total + static_cast<Wide>(length) - 1) /
-                                         static_cast<Wide>(length));
-    };
-    bound += (across - least) * std::max<std::int64_t>(0, meets(minDown, y) - 1);
-    bound += (down - least) * std::max<std::int64_t>(0, meets(minAcross, x) - 1);
-    if (waste && static_cast<Wide>(x) * static_cast<Wide>(y) > static_cast<Wide>(k) * maxArea)
-        ++bound; // waste within the extent, which some stroke trims
-    return bound;
-}
-
-// What any extent of the most copies takes with the sheet's trims, before any count is worked
-// out: its copies reach the sheet's right edge or leave it a trim, the same down; either way
-// the bounds of the largest extent that may do so hold.
-std::int64_t RootBound(const Bounds& bounds, const CutCosts& costs,
-                       const std::vector<std::int64_t>& xs, const std::vector<std::int64_t>& ys,
-                       std::int64_t most) {
-    // The largest normal length of the side that is (or is not) the full one.
-    const auto largest = [](const std::vector<std::int64_t>& lengths, std::int64_t full,
-                            bool isFull) -> std::int64_t {
-        if (isFull)
-            return std::binary_search(lengths.begin() + 1, lengths.end(), full) ? full : -1;
-        for (std::size_t n = lengths.size(); n-- > 1;)
-            if (lengths[n] != full)
-                return lengths[n];
-        return -1;
-    };
-    std::int64_t bound = std::numeric_limits<std::int64_t>::max();
-    for (const bool fullX : {true, false})
-        for (const bool fullY : {true, false}) {
-            const std::int64_t x = largest(xs, costs.FullAcross, fullX);
-            const std::int64_t y = largest(ys, costs.FullDown, fullY);
-            if (x < 0 || y < 0)
-                continue;
-            // Only an extent of the largest size is sure to have its waste inside.
-            bound = std::min(bound, bounds.Lower(x, y, most, fullX && fullY) + costs.FixedTrims +
-                                        !fullX + !fullY);
-        }
-    return bound;
-}
 
 std::int64_t Search::Query(std::size_t i, std::size_t j, std::int64_t cap, std::size_t depth) {
     Step();
