@@ -11,6 +11,9 @@ constexpr std::string_view MessageName = "message";
 constexpr std::string_view FocusName = "focus";
 constexpr std::string_view PlanProvedName = "plan_proved";
 constexpr std::string_view PlanMessageName = "plan_message";
+constexpr std::string_view PressStockName = "plan_stock";
+constexpr std::string_view PressCostName = "plan_cost";
+constexpr std::size_t PressBytes = 32;      // a 64-bit count, or a cost with its decimals
 constexpr std::size_t NumberBytes = 11;     // "-2147483648"
 constexpr std::size_t EscapedByteBytes = 6; // a byte of a JSON string at its longest: "\u001f"
 
@@ -81,10 +84,18 @@ BatchAnswer::BatchAnswer(const AnswerFormat& format, const ListColumns& columns)
             add(Kind::PlanNumber, number, PlanNumberColumns[number].Name);
         add(Kind::PlanProved, 0, PlanProvedName);
         add(Kind::PlanMessage, 0, PlanMessageName);
+        if (format.Press)
+            for (std::size_t number = 0; number < PressNumberColumns.size(); ++number)
+                add(Kind::PressNumber, number, PressNumberColumns[number].Name);
+        if (format.Press && format.Stock) {
+            add(Kind::PressStock, 0, PressStockName);
+            add(Kind::PressCost, 0, PressCostName);
+        }
     }
     fixedRoom_ = 64;
     for (const Slot& slot : slots_)
-        fixedRoom_ += slot.JsonKey.size() + NumberBytes + 4;
+        fixedRoom_ +=
+            slot.JsonKey.size() + (slot.What >= Kind::PressNumber ? PressBytes : NumberBytes) + 4;
 }
 
 // One CSV cell, quoted when it holds the separator, a quote or a line break. Cells are short:
@@ -136,7 +147,8 @@ bool BatchAnswer::WriteRow(BlockWriter& out, const JobTexts& job,
 
     // Room for the row at its longest: every byte of the texts escaped (JSON), the keys, the
     // numbers and the message.
-    std::size_t texts = (message ? message->Text.size() : 0) + (plan ? plan->Message.size() : 0);
+    std::size_t texts = (message ? message->Text.size() : 0) +
+                        (plan ? plan->Message.size() + plan->Stock.size() : 0);
     for (const std::string_view text : job)
         texts += text.size();
     for (const std::string_view cell : cells)
@@ -206,6 +218,26 @@ bool BatchAnswer::WriteRow(BlockWriter& out, const JobTexts& job,
         case Kind::PlanMessage:
             if (plan && !plan->Message.empty())
                 text(plan->Message);
+            else
+                none();
+            break;
+        case Kind::PressNumber:
+            if (const auto* number =
+                    plan ? &(plan->*PressNumberColumns[slot.Index].Field) : nullptr;
+                number && *number)
+                to = std::to_chars(to, to + PressBytes, **number).ptr;
+            else
+                none();
+            break;
+        case Kind::PressStock:
+            if (plan && !plan->Stock.empty())
+                text(plan->Stock);
+            else
+                none();
+            break;
+        case Kind::PressCost:
+            if (plan && plan->Cost)
+                to = Copy(to, plan::MoneyText(*plan->Cost, json ? '.' : format_.DecimalSeparator));
             else
                 none();
             break;

@@ -3,6 +3,7 @@
 #include "BlockWriter.h"
 #include "CalcCommand.h"
 #include "JobListHeader.h"
+#include "Money.h"
 
 #include <array>
 #include <cstdint>
@@ -40,7 +41,29 @@ struct PlanCells {
     std::optional<std::int32_t> Gain;
     std::optional<bool> Proved;
     std::string_view Message;
+    // The press's figures, where they are asked for (--spoilage, --makeready, --parent,
+    // --stock): as the single answer's plan gives them; the stock's, where the job was planned
+    // on the cheapest of a stock.
+    std::optional<std::int64_t> SheetsForRun;
+    std::optional<std::int64_t> SheetsToPrint;
+    std::optional<std::int64_t> PerParent;
+    std::optional<std::int64_t> ParentSheets;
+    std::string_view Stock;
+    std::optional<plan::Money> Cost;
 };
+
+// The press's numbers after plan_message, in order, where they are asked for; then, with a
+// stock, plan_stock and plan_cost.
+struct PressNumberColumn {
+    std::string_view Name;
+    std::optional<std::int64_t> PlanCells::*Field;
+};
+inline constexpr std::array<PressNumberColumn, 4> PressNumberColumns = {{
+    {"plan_sheets_for_run", &PlanCells::SheetsForRun},
+    {"plan_sheets_to_print", &PlanCells::SheetsToPrint},
+    {"plan_per_parent", &PlanCells::PerParent},
+    {"plan_parent_sheets", &PlanCells::ParentSheets},
+}};
 
 // The plan's numbers an answer row of a planned list gives after the focus, in order; then
 // plan_proved (1 or 0; JSON true or false) and plan_message.
@@ -63,6 +86,9 @@ struct AnswerFormat {
     char Separator = ',';
     bool CrLf = false;
     bool ByteOrderMark = false;
+    bool Press = false;          // the press's columns after the plan's
+    bool Stock = false;          // and the stock's
+    char DecimalSeparator = ','; // of a cost in CSV
 };
 
 // Writes answer rows: the job's texts (with the list's other columns among them), then the
@@ -81,7 +107,19 @@ public:
                   const CalcNumbersOutcome& outcome, const PlanCells* plan = nullptr) const;
 
 private:
-    enum class Kind { Job, Other, Number, Message, Focus, PlanNumber, PlanProved, PlanMessage };
+    enum class Kind {
+        Job,
+        Other,
+        Number,
+        Message,
+        Focus,
+        PlanNumber,
+        PlanProved,
+        PlanMessage,
+        PressNumber,
+        PressStock,
+        PressCost
+    };
     struct Slot {
         Kind What;
         std::size_t Index;   // of the job column, the list's cell or the number column

@@ -1,6 +1,7 @@
 #include "BatchRun.h"
 
 #include "BatchAnswer.h"
+#include "BatchPress.h"
 #include "BlockWriter.h"
 #include "CliTexts.h"
 #include "CsvReader.h"
@@ -37,14 +38,17 @@ class JobMaker {
 public:
     JobMaker(const CalcRequest& request, const ListColumns& columns)
         : request_(request), columns_(columns.Job) {
+        // With a stock, the stock gives the sheets: a job has none of its own.
+        const bool stocked = request.Plan && !request.Plan->Press.Stock.empty();
         const bool sheetGiven = std::holds_alternative<SheetSize>(request.Paper);
-        defaults_ = {sheetGiven ? std::string_view{} : std::string_view(request.PaperText),
-                     sheetGiven ? std::string_view(request.PaperText) : std::string_view{},
-                     request.Width,
-                     request.Height,
-                     request.HorizField,
-                     request.VertField,
-                     request.Tiraj};
+        defaults_ = {
+            sheetGiven || stocked ? std::string_view{} : std::string_view(request.PaperText),
+            sheetGiven && !stocked ? std::string_view(request.PaperText) : std::string_view{},
+            request.Width,
+            request.Height,
+            request.HorizField,
+            request.VertField,
+            request.Tiraj};
         if (request.Plan) {
             defaults_[GapColumn] = request.Plan->GapText;
             defaults_[BleedColumn] = request.Plan->BleedText;
@@ -97,51 +101,67 @@ private:
     JobTexts defaults_;
 };
 
-// The plan of a job whose window's answer had results, with the job's own gap, bleed and grain,
-// within the limits; a cell of them that does not read is the plan's message.
-PlanCells PlanOfJob(const Job& job, const plan::SearchLimits& limits) {
-    PlanCells cells;
+// The plan's options of a job: its own gap, bleed and grain, or the message of the first cell
+// of them that does not read.
+std::variant<plan::PlanOptions, std::string_view> OptionsOfJob(const Job& job) {
     plan::PlanOptions options;
     const auto gaps = ParseGaps(job.Texts[GapColumn]);
     const auto bleed = ParseBleed(job.Texts[BleedColumn]);
     const auto grain = ParseGrain(job.Texts[GrainColumn]);
-    if (!gaps) {
-        cells.Message = texts::BadGap;
-        return cells;
-    }
-    if (!bleed) {
-        cells.Message = texts::BadBleed;
-        return cells;
-    }
-    if (!grain) {
-        cells.Message = texts::BadGrain;
-        return cells;
-    }
+    if (!gaps)
+        return texts::BadGap;
+    if (!bleed)
+        return texts::BadBleed;
+    if (!grain)
+        return texts::BadGrain;
     options.GapAcross = gaps->Across;
     options.GapDown = gaps->Down;
     options.Bleed = *bleed;
     options.Grain = *grain;
-    const PlanOutcome outcome =
-        PlanOn(job.Paper,
-               {job.Texts[WidthColumn], job.Texts[HeightColumn], job.Texts[HorizFieldColumn],
-                job.Texts[VertFieldColumn], job.Texts[TirajColumn]},
-               options, limits);
-    if (const auto* none = std::get_if<plan::NoPlan>(&outcome)) {
-        cells.Message = none->Message;
-        return cells;
+    return options;
+}
+
+CalcInputTexts InputsOf(const Job& job) {
+    return {job.Texts[WidthColumn], job.Texts[HeightColumn], job.Texts[HorizFieldColumn],
+            job.Texts[VertFieldColumn], job.Texts[TirajColumn]};
+}
+
+// The window's answer of a job.
+CalcNumbersOutcome WindowAnswer(const Job& job) {
+    return job.PaperFault ? CalcNumbersOutcome{*job.PaperFault}
+                          : CalculateNumbers(job.Paper, InputsOf(job));
+}
+
+// One job's answer in a planned list: the window's and the plan's (with the press's figures
+// where they are asked for; on the cheapest press sheet of a stock, whose sides then are the
+// job's sheet).
+struct PlannedAnswer {
+    CalcNumbersOutcome Outcome;
+    PlanCells Plan;
+};
+PlannedAnswer AnswerPlanned(Job& job, const BatchPress& press) {
+    const auto options = OptionsOfJob(job);
+    const auto* fault = std::get_if<std::string_view>(&options);
+    if (press.Stocked()) {
+        if (job.PaperFault || !job.Texts[FormatColumn].empty() || !job.Texts[SheetColumn].empty())
+            return {CalcMessage{job.PaperFault ? job.PaperFault->Text : texts::SheetWithStock,
+                                InputBox::None},
+                    {}};
+        auto answer = press.OnStock(
+            InputsOf(job), fault ? plan::PlanOptions{} : std::get<plan::PlanOptions>(options),
+            fault ? *fault : std::string_view{});
+        job.Texts[SheetColumn] = answer.SheetText;
+        return {answer.Outcome, answer.Plan};
     }
-    const plan::SheetPlan& planned = std::get<plan::SheetPlan>(outcome);
-    cells.PerSheet = planned.Layout.Count;
-    cells.Gain = planned.Layout.Gain;
-    cells.Proved = planned.Layout.Proved;
-    if (planned.Run) {
-        cells.FullSheets = planned.Run->FullSheets;
-        cells.OnFullSheets = planned.Run->OnFullSheets;
-        cells.LeftOver = planned.Run->LeftOver;
-    } else {
-        cells.Message = vendaro::texts::NoCopyPerSheet; // the run is not divided by 0
+    PlannedAnswer answer{WindowAnswer(job), {}};
+    if (std::holds_alternative<LayoutResult>(answer.Outcome)) {
+        if (fault)
+            answer.Plan.Message = *fault;
+        else
+            answer.Plan =
+                press.Plan(job.Paper, InputsOf(job), std::get<plan::PlanOptions>(options));
     }
-    return cells;
+    return answer;
 }
 
 bool AllEmpty(const std::vector<std::string_view>& cells) {
@@ -220,17 +240,19 @@ int RunBatch(const CalcRequest& request, std::istream& stdinStream, std::ostream
     format.CrLf = reader.CrLf();
     format.ByteOrderMark = reader.HadByteOrderMark() || reader.Encoding() == TextEncoding::Utf16 ||
                            reader.Encoding() == TextEncoding::Cp1251;
+    // The plans of the whole list share one bound of work; the job where it runs out is told
+    // at the end (it and the jobs after it are planned without the exact search).
+    plan::WorkBudget work(plan::DefaultAnswerWork);
+    const BatchPress press(request.Plan, &work);
+    std::optional<std::size_t> boundReachedAt;
+    format.Press = press.Asked();
+    format.Stock = press.Stocked();
+    format.DecimalSeparator = reader.Separator() == ',' ? '.' : ',';
     const BatchAnswer answer(format, columns);
     const JobMaker jobs(request, columns);
     BlockWriter writer(out);
     answer.WriteHeader(writer);
 
-    // The plans of the whole list share one bound of work; the row where it runs out is told
-    // at the end (its plans and all after it are left unproved, as plan_proved says).
-    plan::WorkBudget work(plan::DefaultAnswerWork);
-    plan::SearchLimits limits;
-    limits.Answer = &work;
-    std::optional<std::size_t> boundReachedAt;
     bool anyMessage = false;
     while ((status = reader.Next()) == CsvReader::Status::Row) {
         const std::vector<std::string_view>& cells = reader.Cells();
@@ -244,22 +266,20 @@ int RunBatch(const CalcRequest& request, std::istream& stdinStream, std::ostream
                                  " where the header names " + std::to_string(width),
                              reader.RowLine());
         }
-        const Job job = jobs.Make(cells);
-        const CalcNumbersOutcome outcome =
-            job.PaperFault
-                ? CalcNumbersOutcome{*job.PaperFault}
-                : CalculateNumbers(job.Paper, {job.Texts[WidthColumn], job.Texts[HeightColumn],
-                                               job.Texts[HorizFieldColumn],
-                                               job.Texts[VertFieldColumn], job.Texts[TirajColumn]});
-        anyMessage = anyMessage || std::holds_alternative<CalcMessage>(outcome);
-        PlanCells plan;
-        if (request.Plan && std::holds_alternative<LayoutResult>(outcome)) {
-            plan = PlanOfJob(job, limits);
-            anyMessage = anyMessage || !plan.Message.empty();
-            if (!boundReachedAt && work.Left() == 0)
-                boundReachedAt = reader.RowLine();
+        Job job = jobs.Make(cells);
+        if (!request.Plan) { // the window's answer alone, at the speed the list is read
+            const CalcNumbersOutcome outcome = WindowAnswer(job);
+            anyMessage = anyMessage || std::holds_alternative<CalcMessage>(outcome);
+            if (!answer.WriteRow(writer, job.Texts, cells, outcome))
+                return ExitWriteFailed;
+            continue;
         }
-        if (!answer.WriteRow(writer, job.Texts, cells, outcome, request.Plan ? &plan : nullptr))
+        const auto [outcome, plan] = AnswerPlanned(job, press);
+        anyMessage =
+            anyMessage || std::holds_alternative<CalcMessage>(outcome) || !plan.Message.empty();
+        if (!boundReachedAt && work.Left() == 0)
+            boundReachedAt = reader.RowLine();
+        if (!answer.WriteRow(writer, job.Texts, cells, outcome, &plan))
             return ExitWriteFailed;
     }
     if (!writer.Flush())

@@ -4,6 +4,7 @@
 #include "LayoutState.h"
 #include "NameList.h"
 #include "PlanValues.h"
+#include "PressOptions.h"
 #include "ProgramName.h"
 
 #include <CLI/CLI.hpp>
@@ -28,10 +29,12 @@ constexpr std::array<std::string_view, 15> ValueOptions = {
 std::vector<std::string> SplitEmptyValues(const std::vector<std::string>& args) {
     std::vector<std::string> split;
     for (const std::string& arg : args) {
+        const std::string_view name = std::string_view(arg).substr(0, arg.size() - 1);
         const bool emptyValue =
             !arg.empty() && arg.back() == '=' &&
-            std::find(ValueOptions.begin(), ValueOptions.end(),
-                      std::string_view(arg).substr(0, arg.size() - 1)) != ValueOptions.end();
+            (std::find(ValueOptions.begin(), ValueOptions.end(), name) != ValueOptions.end() ||
+             std::find(PressValueOptions.begin(), PressValueOptions.end(), name) !=
+                 PressValueOptions.end());
         if (emptyValue) {
             split.push_back(arg.substr(0, arg.size() - 1));
             split.emplace_back();
@@ -75,7 +78,8 @@ std::variant<std::vector<SheetEntry>, UsageError> ParseSheetList(std::string_vie
         else
             return BadValue("--sheets", text,
                             "is neither " + FormatNames() +
-                                ", a whole number nor WxH with a width and a height above 0 (mm)");
+                                ", a whole number, a named sheet nor WxH with a width and a "
+                                "height above 0 (mm)");
         if (comma == list.size())
             return sheets;
         start = comma + 1;
@@ -118,9 +122,12 @@ std::string HelpText(const CLI::App& app) {
            "With --plan the answer also gives the plan: the most copies that a guillotine "
            "layout\nputs on the sheet, upright and turned block by block, with --gap, --bleed "
            "and --grain;\na job list gets the columns gap, bleed, grain and the plan's "
-           "results. Each of --gap,\n--bleed, --grain, --sheets, --svg and --cuts asks for the "
-           "plan by itself; --cuts\nadds the cut program, and with it or --svg the plan is the "
-           "one of the most copies\nthat the guillotine cuts with the fewest strokes.\n"
+           "results. Each of --gap,\n--bleed, --grain, --sheets and --svg asks for the plan "
+           "by itself, and so do the press's\n--parent, --spoilage, --makeready and --stock, "
+           "which add the sheets to print, the\nparent sheets and the paper's cost. A sheet may "
+           "be named: A0-A6, B0-B6, SRA0-SRA4,\nRA0-RA4, Letter, Legal, Tabloid. --cuts adds "
+           "the cut program and asks for the plan by\nitself; with it or --svg the plan is the "
+           "one of the most copies that the guillotine\ncuts with the fewest strokes.\n"
            "Exit status: 0 results, 1 a message (for a job list: any job had one), 2 a usage "
            "error\nor a malformed job list, 3 writing the answer to standard output failed (or the "
            "picture\nof --svg).\n";
@@ -151,7 +158,6 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     std::string grain = "any";
     std::string sheets;
     std::string svg;
-    bool cuts = false;
 
     CLI::App app{"Counts how many copies of a layout fit on a sheet, upright and turned,\nand how "
                  "many full sheets a print run takes.",
@@ -166,8 +172,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             ->type_name("WxH");
     app.add_option("--width", request.Width, "Layout width, mm")->type_name("TEXT");
     app.add_option("--height", request.Height, "Layout height, mm")->type_name("TEXT");
-    app.add_option("--hmargin", request.HorizField, "Horizontal margin, mm")->type_name("TEXT");
-    app.add_option("--vmargin", request.VertField, "Vertical margin, mm")->type_name("TEXT");
+    CLI::Option* hmarginOption =
+        app.add_option("--hmargin", request.HorizField, "Horizontal margin, mm")->type_name("TEXT");
+    CLI::Option* vmarginOption =
+        app.add_option("--vmargin", request.VertField, "Vertical margin, mm")->type_name("TEXT");
     app.add_option("--run", request.Tiraj, "Print run, copies")->type_name("TEXT");
     CLI::Option* batchOption =
         app.add_option("--batch", batch, "Calculate every job of a CSV list (- for standard input)")
@@ -201,8 +209,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     CLI::Option* svgOption =
         app.add_option("--svg", svg, "Write a picture of the planned sheet to FILE (SVG)")
             ->type_name("FILE");
+    bool cuts = false;
     CLI::Option* cutsOption = app.add_flag(
         "--cuts", cuts, "Give the cut program: the guillotine's strokes, in order, fewest");
+    PressOptionTexts press;
+    AddPressOptions(app, press);
     // Stray arguments are collected, to be named in the order given.
     app.allow_extras();
 
@@ -250,14 +261,15 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 
     const bool planOptions = gapOption->count() > 0 || bleedOption->count() > 0 ||
                              grainOption->count() > 0 || sheetsOption->count() > 0 ||
-                             svgOption->count() > 0 || cutsOption->count() > 0;
+                             svgOption->count() > 0 || cutsOption->count() > 0 ||
+                             PlanAskedBy(press);
     if (planOption->count() > 0 || planOptions) {
         auto plan = ReadPlanOptions(gap, bleed, grain);
         if (const auto* error = std::get_if<UsageError>(&plan))
             return *error;
         request.Plan = std::move(std::get<PlanRequest>(plan));
         if (svgOption->count() > 0) {
-            if (svg.empty() || svg == "-")
+            if (svg.empty())
                 return BadValue("--svg", svg, "is no file name for the picture");
             if (request.JobList)
                 return UsageError{"--svg draws one job: it does not go with --batch"};
@@ -280,10 +292,16 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             request.Plan->Sheets = std::move(std::get<std::vector<SheetEntry>>(list));
         }
     }
+    if (auto error =
+            ReadPressOptions(press, hmarginOption->count() > 0, vmarginOption->count() > 0,
+                             formatOption->count() > 0 || sheetOption->count() > 0, request))
+        return *error;
     if (sheetOption->count() > 0) {
         const auto size = ParseSheet(sheet);
         if (!size)
-            return BadValue("--sheet", sheet, "is not WxH with a width and a height above 0 (mm)");
+            return BadValue("--sheet", sheet,
+                            "is neither a named sheet nor WxH with a width and a height above 0 "
+                            "(mm)");
         request.Paper = *size;
         request.PaperText = sheet;
         return request;

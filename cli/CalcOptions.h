@@ -2,6 +2,8 @@
 
 #include "PaperChoice.h"
 #include "PlanInput.h"
+#include "PressRequest.h"
+#include "SheetPlan.h"
 #include "TextEncoding.h"
 
 #include <optional>
@@ -19,14 +21,15 @@ struct JobListRequest {
     bool Strict = false; // --strict: a column of another name is a fault of the list
 };
 
-// One sheet of --sheets: the sheet and its text as given.
+// One sheet of --sheets: the sheet and its text as given; or one of --stock, by its name.
 struct SheetEntry {
     PaperChoice Paper;
     std::string Text;
+    std::optional<std::string> Stock = std::nullopt;
 };
 
 // --plan and what goes with it. Any of --gap, --bleed, --grain, --sheets, --svg and --cuts
-// asks for the plan too.
+// (and the press's options) asks for the plan too.
 struct PlanRequest {
     plan::PlanOptions Options; // --gap, --bleed, --grain
     // Their texts as given, or the defaults: what a job list's rows take where it has no
@@ -36,6 +39,7 @@ struct PlanRequest {
     std::string GrainText = "any";
     std::optional<std::string> SvgPath; // --svg: where the picture goes
     std::vector<SheetEntry> Sheets;     // --sheets, in order; none: the request's one sheet
+    PressRequest Press;                 // --spoilage, --makeready, --parent, --stock
     bool Cuts = false;                  // --cuts: the cut program in the answer
 };
 
@@ -53,6 +57,9 @@ struct CalcRequest {
     bool Json = false;
     std::optional<JobListRequest> JobList; // --batch
     std::optional<PlanRequest> Plan;       // --plan
+    // --margins: a margin at each edge. HorizField and VertField are then their sums across
+    // and down, which is all that the window's calculation takes of them.
+    std::optional<plan::SheetMargins> Margins;
 };
 
 // --help or --version: print Text and stop with status 0.

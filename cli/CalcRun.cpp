@@ -6,6 +6,7 @@
 #include "ExitStatus.h"
 #include "PlanRun.h"
 #include "ProgramName.h"
+#include "StockFile.h"
 #include "TerminalText.h"
 
 namespace vendaro::cli {
@@ -23,7 +24,13 @@ int RunCalc(const std::vector<std::string>& args, std::istream& in, std::ostream
         return ExitUsage;
     }
 
-    const auto& request = std::get<CalcRequest>(parsed);
+    CalcRequest request = std::get<CalcRequest>(parsed);
+    if (request.Plan && request.Plan->Press.StockPath) {
+        auto stock = LoadStock(*request.Plan->Press.StockPath, in, err);
+        if (!stock)
+            return ExitUsage;
+        request.Plan->Press.Stock = std::move(*stock);
+    }
     if (request.JobList)
         return RunBatch(request, in, out, err);
     if (request.Plan)

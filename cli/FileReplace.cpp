@@ -1,5 +1,7 @@
 #include "FileReplace.h"
 
+#include "FileTarget.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <optional>
@@ -121,12 +123,23 @@ int OpenBeside(const std::string& path, NativeName& name) {
 } // namespace
 
 int WriteFileReplacing(const std::string& path, std::string_view bytes) {
-    const std::optional<NativeName> target = Native(path);
-    if (!target)
+    const FileTarget target = FindFileTarget(path);
+    switch (target.What) {
+    case FileTarget::Kind::Descriptor:
+        return WriteToDescriptor(target.Descriptor, bytes);
+    case FileTarget::Kind::InPlace:
+        return WriteInPlace(target.Path, bytes);
+    case FileTarget::Kind::Refused:
+        return target.Error;
+    case FileTarget::Kind::Replace:
+        break;
+    }
+    const std::optional<NativeName> replaced = Native(target.Path);
+    if (!replaced)
         return EINVAL; // no name that the system can take
     NativeName temporary;
     errno = 0;
-    const int file = OpenBeside(path, temporary);
+    const int file = OpenBeside(target.Path, temporary);
     if (file < 0)
         return errno != 0 ? errno : EIO;
     const auto fail = [&](bool open) {
@@ -150,7 +163,11 @@ int WriteFileReplacing(const std::string& path, std::string_view bytes) {
         return fail(true);
     if (Close(file) != 0)
         return fail(false);
-    if (Rename(temporary, *target) != 0)
+    if (!StillReplaceable(target.Path)) {
+        errno = ENOTSUP;
+        return fail(false);
+    }
+    if (Rename(temporary, *replaced) != 0)
         return fail(false);
     return 0;
 }

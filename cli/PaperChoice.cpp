@@ -1,5 +1,6 @@
 #include "PaperChoice.h"
 
+#include "SheetName.h"
 #include "TextToInt.h"
 
 #include <algorithm>
@@ -12,6 +13,10 @@ std::string_view FormatName(const PaperFormat& format) {
 }
 
 std::optional<std::int32_t> ParseFormat(std::string_view text) {
+    // A name is read as a name is typed: look-alike Cyrillic letters and trailing spaces
+    // allowed; an index exactly as written.
+    std::string buffer;
+    const std::string_view name = NameText(text, buffer);
     const auto sameLetter = [](char a, char b) {
         const auto upper = [](char c) {
             return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
@@ -19,8 +24,8 @@ std::optional<std::int32_t> ParseFormat(std::string_view text) {
         return upper(a) == upper(b);
     };
     for (std::size_t row = 0; row < PaperFormats.size(); ++row) {
-        const std::string_view name = FormatName(PaperFormats[row]);
-        if (std::equal(text.begin(), text.end(), name.begin(), name.end(), sameLetter))
+        const std::string_view listName = FormatName(PaperFormats[row]);
+        if (std::equal(name.begin(), name.end(), listName.begin(), listName.end(), sameLetter))
             return static_cast<std::int32_t>(row);
     }
     std::int32_t index = 0;
@@ -44,7 +49,10 @@ std::optional<std::pair<std::int32_t, std::int32_t>> ReadSides(std::string_view 
 }
 
 std::optional<SheetSize> ParseSheet(std::string_view text) {
-    const auto sides = ReadSides(text);
+    if (const auto named = FindNamedSheet(text))
+        return named->Size;
+    std::string buffer;
+    const auto sides = ReadSides(LatinText(text, buffer));
     if (!sides || sides->first <= 0 || sides->second <= 0)
         return std::nullopt;
     return SheetSize{sides->first, sides->second};

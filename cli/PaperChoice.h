@@ -23,7 +23,8 @@ using PaperChoice = std::variant<FormatRow, SheetSize>;
 // The name the calculator takes for a format row: its list text up to the first space ("A3").
 std::string_view FormatName(const PaperFormat& format);
 
-// A format name ("A3", "A4", from the format table, in any case) or any 32-bit decimal index.
+// A format name ("A3", "A4", from the format table, in any case, with look-alike Cyrillic
+// letters and trailing spaces as NameText reads them) or any 32-bit decimal index.
 std::optional<std::int32_t> ParseFormat(std::string_view text);
 
 // "AxB" (or "AXB"): two sides, each read as an input box reads its text. Hexadecimal sides may
@@ -31,7 +32,9 @@ std::optional<std::int32_t> ParseFormat(std::string_view text);
 // both sides read.
 std::optional<std::pair<std::int32_t, std::int32_t>> ReadSides(std::string_view text);
 
-// "WxH" as ReadSides reads it: W the horizontal and H the vertical side in mm, both above 0.
+// A named sheet (FindNamedSheet: "SRA3", "b2", "А4 ") standing upright, or "WxH" as ReadSides
+// reads it, a Cyrillic х as good as an x: W the horizontal and H the vertical side in mm, both
+// above 0.
 std::optional<SheetSize> ParseSheet(std::string_view text);
 
 // The calculate command on the chosen sheet.

@@ -3,8 +3,12 @@
 #include "CliTexts.h"
 #include "CutReport.h"
 #include "PlanTexts.h"
+#include "PressReport.h"
 #include "SheetCopies.h"
+#include "SheetName.h"
 #include "Texts.h"
+
+#include <algorithm>
 
 namespace vendaro::cli {
 
@@ -37,14 +41,48 @@ std::string Count(std::int64_t count) {
     return std::to_string(count).append(window::Pieces);
 }
 
-// The sheet as a text answer names it: the format list's text, or its sides.
+// The sheet as a text answer names it: the format list's text, or its sides (after its name,
+// for a named sheet or a stock's).
 std::string SheetName(const SheetEntry& entry) {
     if (const auto* row = std::get_if<FormatRow>(&entry.Paper)) {
         const std::string_view listText = FormatListText(row->Index);
         return listText.empty() ? entry.Text : std::string(listText);
     }
     const SheetSize& sheet = std::get<SheetSize>(entry.Paper);
-    return std::to_string(sheet.ShortSide) + "x" + std::to_string(sheet.LongSide);
+    const std::string sides =
+        std::to_string(sheet.ShortSide) + "x" + std::to_string(sheet.LongSide);
+    if (entry.Stock)
+        return *entry.Stock + " (" + sides + ")";
+    if (const auto named = FindNamedSheet(entry.Text))
+        return std::string(named->Name) + " (" + sides + ")";
+    return sides;
+}
+
+// What a planned job's text answer says after the window's four lines: the window's counts
+// where they pass 32 bits, the plan's lines, the press's figures; and the message, if any.
+PlanText PlannedLines(const PlannedJob& job) {
+    PlanText text = PlanLines(*job.Plan);
+    if (job.Beyond32Bits)
+        text.Lines.insert(0, WideCountLines(*job.Beyond32Bits));
+    if (job.Press && std::holds_alternative<plan::SheetPlan>(*job.Plan)) {
+        text.Lines += PressLines(*job.Press, true);
+        if (text.Message.empty())
+            text.Message = job.Press->Message;
+    }
+    return text;
+}
+
+// The window's object of a job with results, with the plan's after it (and its cut program).
+nlohmann::ordered_json PlannedJson(const PaperChoice& paper, const PlannedJob& job, bool cuts) {
+    nlohmann::ordered_json object = ResultsJson(paper, std::get<CalcResults>(job.Window));
+    if (job.Beyond32Bits)
+        object["exact_counts"] = WideCountsJson(*job.Beyond32Bits);
+    object["plan"] = PlanJson(*job.Plan);
+    if (job.Press && std::holds_alternative<plan::SheetPlan>(*job.Plan))
+        AddPressJson(object["plan"], *job.Press);
+    if (cuts)
+        AddCutsJson(object["plan"], *job.Plan);
+    return object;
 }
 
 // The copies a sheet of a plan, where it has any.
@@ -138,18 +176,12 @@ Report MakePlannedReport(const PaperChoice& paper, const PlannedJob& job, bool j
         object["plan"] = nullptr;
         return {object.dump() + "\n", {}, 1};
     }
-    const CalcResults& results = std::get<CalcResults>(job.Window);
-    const PlanOutcome& outcome = *job.Plan;
-    const PlanText text = PlanLines(outcome);
+    const PlanText text = PlannedLines(job);
     const int status = text.Message.empty() ? 0 : 1;
-    if (json) {
-        nlohmann::ordered_json object = ResultsJson(paper, results);
-        object["plan"] = PlanJson(outcome);
-        if (cuts)
-            AddCutsJson(object["plan"], outcome);
-        return {object.dump() + "\n", {}, status};
-    }
-    return {ResultLines(results.Texts) + text.Lines + (cuts ? CutLines(outcome) : std::string()),
+    if (json)
+        return {PlannedJson(paper, job, cuts).dump() + "\n", {}, status};
+    return {ResultLines(std::get<CalcResults>(job.Window).Texts) + text.Lines +
+                (cuts ? CutLines(*job.Plan) : std::string()),
             text.Message.empty() ? std::string() : std::string(text.Message) + "\n", status};
 }
 
@@ -157,6 +189,9 @@ Report MakeSheetsReport(const std::vector<SheetEntry>& sheets, const std::vector
                         const plan::SheetChoice& choice, std::int32_t run, bool json,
                         bool cuts) {
     const int status = choice.LeastPaper ? 0 : 1;
+    const bool priced = std::any_of(sheets.begin(), sheets.end(), [](const SheetEntry& entry) {
+        return entry.Stock.has_value();
+    });
     const auto index = [](const std::optional<std::size_t>& chosen) {
         return chosen ? nlohmann::ordered_json(*chosen) : nlohmann::ordered_json(nullptr);
     };
@@ -165,18 +200,18 @@ Report MakeSheetsReport(const std::vector<SheetEntry>& sheets, const std::vector
         for (std::size_t i = 0; i < sheets.size(); ++i) {
             const PlannedJob& job = jobs[i];
             nlohmann::ordered_json entry;
-            if (const auto* message = std::get_if<CalcMessage>(&job.Window)) {
+            if (sheets[i].Stock)
+                entry["stock"] = *sheets[i].Stock;
+            const auto* message = std::get_if<CalcMessage>(&job.Window);
+            if (message != nullptr)
                 AddPaper(entry, sheets[i].Paper);
-                const nlohmann::ordered_json said = MessageJson(*message);
-                for (const auto& [key, value] : said.items())
-                    entry[key] = value;
+            const nlohmann::ordered_json said =
+                message != nullptr ? MessageJson(*message)
+                                   : PlannedJson(sheets[i].Paper, job, cuts);
+            for (const auto& [key, value] : said.items())
+                entry[key] = value;
+            if (message != nullptr)
                 entry["plan"] = nullptr;
-            } else {
-                entry = ResultsJson(sheets[i].Paper, std::get<CalcResults>(job.Window));
-                entry["plan"] = PlanJson(*job.Plan);
-                if (cuts)
-                    AddCutsJson(entry["plan"], *job.Plan);
-            }
             const auto perSheet = PerSheet(job);
             entry["sheets_for_run"] =
                 perSheet ? nlohmann::ordered_json(plan::SheetsForRun(*perSheet, run))
@@ -187,6 +222,8 @@ Report MakeSheetsReport(const std::vector<SheetEntry>& sheets, const std::vector
         object["sheets"] = std::move(list);
         object["least_paper"] = index(choice.LeastPaper);
         object["fewest_sheets"] = index(choice.FewestSheets);
+        if (priced)
+            object["cheapest"] = index(choice.Cheapest);
         object["unproved"] = Unproved(jobs);
         return {object.dump() + "\n", {}, status};
     }
@@ -205,13 +242,14 @@ Report MakeSheetsReport(const std::vector<SheetEntry>& sheets, const std::vector
             continue;
         }
         out.append(ResultLines(std::get<CalcResults>(job.Window).Texts));
-        const PlanText text = PlanLines(*job.Plan);
+        // The press's figures give the sheets for the run themselves.
+        const PlanText text = PlannedLines(job);
         out.append(text.Lines);
         if (!text.Message.empty())
             out.append(text.Message).append("\n");
         if (cuts)
             out.append(CutLines(*job.Plan));
-        if (const auto perSheet = PerSheet(job))
+        if (const auto perSheet = PerSheet(job); perSheet && !job.Press)
             line(calculator::CaptionSheetsForRun,
                  std::to_string(plan::SheetsForRun(*perSheet, run)));
     }
@@ -219,6 +257,8 @@ Report MakeSheetsReport(const std::vector<SheetEntry>& sheets, const std::vector
         out.append("\n");
         line(calculator::CaptionLeastPaper, SheetName(sheets[*choice.LeastPaper]));
         line(calculator::CaptionFewestSheets, SheetName(sheets[*choice.FewestSheets]));
+        if (choice.Cheapest)
+            line(calculator::CaptionCheapest, SheetName(sheets[*choice.Cheapest]));
     }
     if (const std::vector<std::size_t> unproved = Unproved(jobs); !unproved.empty()) {
         std::string names;

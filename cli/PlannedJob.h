@@ -2,7 +2,9 @@
 
 #include "CalcCommand.h"
 #include "PaperChoice.h"
+#include "PressPlan.h"
 #include "SheetPlan.h"
+#include "WideCounts.h"
 
 #include <optional>
 #include <variant>
@@ -18,20 +20,32 @@ using PlanOutcome = std::variant<plan::SheetPlan, plan::NoPlan>;
 struct PlannedJob {
     CalcOutcome Window;
     std::optional<PlanOutcome> Plan;
+    std::optional<plan::PressFigures> Press;      // where the press's figures were asked for
+    std::optional<plan::WideCounts> Beyond32Bits; // the window's counts, where they pass 32 bits
+};
+
+// What a job is planned with besides its texts and the plan's options.
+struct JobSetup {
+    std::optional<plan::SheetMargins> Margins; // none: the window's two, half at each edge
+    std::optional<plan::PressSetup> Press;     // none: no figures for the press
+    plan::SearchLimits Limits;                 // the search's work (and the answer's, if shared)
+    plan::PlanGoal Goal = plan::PlanGoal::MostCopies;
 };
 
 // The sides of the chosen sheet, a format row's looked up as the calculation does.
 SheetSize SheetOf(const PaperChoice& paper);
 
-// The job of inputs, whose texts all read (the window's answer had results), planned on paper
-// within the limits, for the goal.
-PlanOutcome PlanOn(const PaperChoice& paper, const CalcInputTexts& inputs,
-                   const plan::PlanOptions& options, const plan::SearchLimits& limits = {},
-                   plan::PlanGoal goal = plan::PlanGoal::MostCopies);
+// The inputs' texts as numbers; they all read (the window's answer had results).
+LayoutInput LayoutOf(const CalcInputTexts& inputs);
 
-// The window's answer on paper and, where it has results, the plan.
+// The job of inputs, whose texts all read (the window's answer had results), planned on paper
+// within the limits.
+PlanOutcome PlanOn(const PaperChoice& paper, const CalcInputTexts& inputs,
+                   const plan::PlanOptions& options, const plan::SearchLimits& limits = {});
+
+// The window's answer on paper and, where it has results, the plan, with the press's figures
+// where the setup asks for them.
 PlannedJob PlanJob(const PaperChoice& paper, const CalcInputTexts& inputs,
-                   const plan::PlanOptions& options, const plan::SearchLimits& limits = {},
-                   plan::PlanGoal goal = plan::PlanGoal::MostCopies);
+                   const plan::PlanOptions& options, const JobSetup& setup = {});
 
 } // namespace vendaro::cli

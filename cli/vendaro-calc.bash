@@ -19,14 +19,14 @@ _vendaro_calc() {
     case $prev in
     --format) words='A3 A4' ;;
     # Sheets of the digital presses, then the two formats standing upright.
-    --sheet) words='320x450 330x487 297x420 210x297' ;;
+    --sheet | --parent) words='SRA3 SRA2 SRA1 B2 B1 A3 A4 320x450 330x487 700x1000 640x900' ;;
     --delimiter) words=', ; tab' ;;
     --encoding) words='utf-8 utf-16 cp1251' ;;
     --grain) words='any upright turned' ;;
-    --batch | --svg)
+    --batch | --svg | --stock)
         mapfile -t COMPREPLY < <(compgen -f -- "$cur")
-        # A job list may come on standard input.
-        [[ $prev == --batch && (-z $cur || $cur == -) ]] && COMPREPLY+=(-)
+        # A job list or the stock may come on standard input, and the picture go out on it.
+        [[ -z $cur || $cur == - ]] && COMPREPLY+=(-)
         compopt -o filenames 2>/dev/null
         return
         ;;
@@ -34,11 +34,12 @@ _vendaro_calc() {
         # A comma-separated list: the sheet after the last comma is completed.
         local head=
         [[ $cur == *,* ]] && head=${cur%,*},
-        mapfile -t COMPREPLY < <(compgen -P "$head" -W 'A3 A4 320x450 330x487' -- "${cur##*,}")
+        mapfile -t COMPREPLY < <(compgen -P "$head" -W 'A3 A4 SRA3 SRA2 B2 320x450 330x487' -- "${cur##*,}")
         compopt -o nospace 2>/dev/null
         return
         ;;
-    --width | --height | --hmargin | --vmargin | --run | --gap | --bleed)
+    --width | --height | --hmargin | --vmargin | --run | --gap | --bleed | --margins | \
+        --spoilage | --makeready)
         COMPREPLY=() # any text
         return
         ;;
@@ -49,19 +50,24 @@ _vendaro_calc() {
     fi
 
     if [[ $cur == -* || -z $cur ]]; then
-        # Each option once; --format, --sheet and --sheets exclude each other, and --batch
-        # excludes --sheets, --svg and --cuts.
+        # Each option once; --format, --sheet, --sheets and --stock exclude each other, --batch
+        # excludes --sheets, --svg, --cuts and --margins, --margins the two margins, --stock
+        # --parent.
         local option word given offered=()
-        for option in --format --sheet --width --height --hmargin --vmargin --run --batch \
-            --delimiter --encoding --strict --json --plan --gap --bleed --grain --sheets --svg \
-            --cuts --help --version; do
+        for option in --format --sheet --width --height --hmargin --vmargin --margins --run \
+            --batch --delimiter --encoding --strict --json --plan --gap --bleed --grain --sheets \
+            --svg --cuts --parent --spoilage --makeready --stock --help --version; do
             for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
                 given=${word%%=*}
                 [[ $given == "$option" ]] && continue 2
                 case $option:$given in
                 --format:--sheet | --format:--sheets | --sheet:--format | --sheet:--sheets | \
                     --sheets:--format | --sheets:--sheet | --sheets:--batch | --svg:--batch | \
-                    --batch:--sheets | --batch:--svg | --cuts:--batch | --batch:--cuts)
+                    --batch:--sheets | --batch:--svg | --stock:--format | --stock:--sheet | \
+                    --stock:--sheets | --format:--stock | --sheet:--stock | --sheets:--stock | \
+                    --stock:--parent | --parent:--stock | --margins:--hmargin | \
+                    --margins:--vmargin | --hmargin:--margins | --vmargin:--margins | \
+                    --margins:--batch | --batch:--margins | --cuts:--batch | --batch:--cuts)
                     continue 2
                     ;;
                 esac

@@ -25,6 +25,10 @@ std::variant<CopyJob, NoPlan> CopyJobOnSheet(const SheetSize& sheet, const Layou
                                              const PlanOptions& options) {
     if (sheet.ShortSide <= 0 || sheet.LongSide <= 0)
         return NoPlan{texts::BadSheet};
+    if (layout.HorizField < 0)
+        return NoPlan{texts::NegativeHorizField};
+    if (layout.VertField < 0)
+        return NoPlan{texts::NegativeVertField};
     const auto across = UsableExtent(sheet.ShortSide, layout.HorizField, texts::AcrossOutOfRange,
                                      texts::AcrossNotPositive);
     if (const auto* no = std::get_if<NoPlan>(&across))

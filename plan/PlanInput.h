@@ -44,8 +44,9 @@ struct NoPlan {
 // The usable area of `sheet` worked out from the margins exactly as the calculation does
 // (each margin taken once, the horizontal one off the side across, the vertical one off the
 // side down, in 32-bit arithmetic), with the copy of `layout` (whose FormatIndex and Tiraj
-// are not read). No plan where the sheet has a side of 0 or below, or where an extent comes
-// out at 0 or below or only by wrapping around.
+// are not read). No plan where the sheet has a side of 0 or below, a margin is below 0 (the
+// window widens the sheet by it; a press has no such sheet), or where an extent comes out at 0
+// or below or only by wrapping around.
 std::variant<CopyJob, NoPlan> CopyJobOnSheet(const SheetSize& sheet, const LayoutInput& layout,
                                              const PlanOptions& options);
 

@@ -28,6 +28,30 @@ inline constexpr std::string_view NegativeBleed = "Не должно быть м
 inline constexpr std::string_view GrownCopyOutOfRange =
     "Вне допустимого диапазона (макет с вылетом, мм).";
 inline constexpr std::string_view TooManyCopies = "Вне допустимого диапазона (шт. на листе).";
+// A plan is never made of a margin or a run below 0, which the window takes as they are.
+inline constexpr std::string_view NegativeHorizField =
+    "Не должно быть меньше нуля (горизонтальное поле, мм).";
+inline constexpr std::string_view NegativeVertField =
+    "Не должно быть меньше нуля (вертикальное поле, мм).";
+inline constexpr std::string_view NegativeTopMargin =
+    "Не должно быть меньше нуля (поле сверху, мм).";
+inline constexpr std::string_view NegativeRightMargin =
+    "Не должно быть меньше нуля (поле справа, мм).";
+inline constexpr std::string_view NegativeBottomMargin =
+    "Не должно быть меньше нуля (поле снизу, мм).";
+inline constexpr std::string_view NegativeLeftMargin =
+    "Не должно быть меньше нуля (поле слева, мм).";
+inline constexpr std::string_view NegativeRun = "Не должно быть меньше нуля (всего).";
+
+// Why the sheets to print, the parent sheets or the cost of a plan are not given.
+inline constexpr std::string_view BadParentSheet = "Должно быть больше нуля (исходный лист, мм).";
+inline constexpr std::string_view NoPressSheetOnParent =
+    "Не должно равняться нулю (листов из исходного листа).";
+inline constexpr std::string_view TooManyPressSheets =
+    "Вне допустимого диапазона (листов из исходного листа).";
+inline constexpr std::string_view SheetsToPrintOutOfRange =
+    "Вне допустимого диапазона (листов в печать).";
+inline constexpr std::string_view CostOutOfRange = "Вне допустимого диапазона (стоимость).";
 
 // Said of a plan that the search had no time or room to prove the best.
 inline constexpr std::string_view NotProved =

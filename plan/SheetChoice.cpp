@@ -16,6 +16,7 @@ SheetChoice ChooseSheets(std::span<const SheetCandidate> sheets, std::int32_t ru
     SheetChoice choice;
     Wide leastPaper = 0;
     std::int64_t fewestSheets = 0;
+    Money cheapest;
     for (std::size_t i = 0; i < sheets.size(); ++i) {
         const SheetCandidate& candidate = sheets[i];
         if (!candidate.PerSheet || *candidate.PerSheet <= 0 || candidate.Sheet.ShortSide <= 0 ||
@@ -32,6 +33,11 @@ SheetChoice ChooseSheets(std::span<const SheetCandidate> sheets, std::int32_t ru
         if (!choice.FewestSheets || count < fewestSheets) {
             choice.FewestSheets = i;
             fewestSheets = count;
+        }
+        if (candidate.Cost &&
+            (!choice.Cheapest || candidate.Cost->Millionths < cheapest.Millionths)) {
+            choice.Cheapest = i;
+            cheapest = *candidate.Cost;
         }
     }
     return choice;

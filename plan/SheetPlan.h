@@ -29,6 +29,17 @@ struct SheetPoint {
 // Where the usable area of a sheet with these margins starts: half of each margin in.
 SheetPoint CentredOrigin(std::int32_t horizField, std::int32_t vertField);
 
+// The edges of a press sheet that it cannot print, each in mm from its own edge of the sheet:
+// the gripper's and the tail's, the side lay's and the other side's.
+struct SheetMargins {
+    std::int32_t Top = 0;
+    std::int32_t Right = 0;
+    std::int32_t Bottom = 0;
+    std::int32_t Left = 0;
+
+    friend bool operator==(const SheetMargins&, const SheetMargins&) = default;
+};
+
 // One job planned on one sheet: what the calculator shows for it and draws of it.
 struct SheetPlan {
     // The sheet's sides (ShortSide across, LongSide down) and its margins.
@@ -49,7 +60,8 @@ struct SheetPlan {
 enum class PlanGoal { MostCopies, FewestCuts };
 
 // The job of `layout` (its sheet looked up by FormatIndex, as the calculation does) planned
-// with `options`; the run is layout.Tiraj.
+// with `options`; the run is layout.Tiraj. No plan for a run below 0, nor for any of the
+// reasons of CopyJobOnSheet and PlanCopies.
 std::variant<SheetPlan, NoPlan> PlanSheet(const LayoutInput& layout, const PlanOptions& options,
                                           const SearchLimits& limits = {},
                                           PlanGoal goal = PlanGoal::MostCopies);
@@ -57,6 +69,15 @@ std::variant<SheetPlan, NoPlan> PlanSheet(const LayoutInput& layout, const PlanO
 // The same on a sheet given by its sides; layout.FormatIndex is not read.
 std::variant<SheetPlan, NoPlan> PlanSheet(const SheetSize& sheet, const LayoutInput& layout,
                                           const PlanOptions& options,
+                                          const SearchLimits& limits = {},
+                                          PlanGoal goal = PlanGoal::MostCopies);
+
+// The same with a margin of its own at each edge: the usable area is the sheet less the left
+// and right margins across and the top and bottom ones down, from (Left, Top); the layout's
+// HorizField and VertField are not read (the plan's are Left + Right and Top + Bottom). No
+// plan for a margin below 0 either.
+std::variant<SheetPlan, NoPlan> PlanSheet(const SheetSize& sheet, const SheetMargins& margins,
+                                          const LayoutInput& layout, const PlanOptions& options,
                                           const SearchLimits& limits = {},
                                           PlanGoal goal = PlanGoal::MostCopies);
 

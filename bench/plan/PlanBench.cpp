@@ -9,7 +9,9 @@
 //   a side, the hard ones among them (sides nearly coprime near 20, gaps across and down
 //   apart), with how many cases passed 50 ms and how many hit the work limit: the plan alone,
 //   then with its cut program on a sheet with the window's default margins of 4 mm;
-//   larger sheets, to show where the limit starts to be hit.
+//   larger sheets, to show where the limit starts to be hit;
+//   two-level plans (press sheets cut from a parent, then the job on the press sheet), against
+//   the job on the press sheet alone.
 //
 //   build/release/bench/plan/vendaro_plan_bench [--runs N] [--quick]
 
@@ -17,10 +19,13 @@
 #include "CutProgram.h"
 #include "CutTree.h"
 #include "Planner.h"
+#include "PressPlan.h"
 #include "Statistics.h"
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
+#include <variant>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -194,5 +199,54 @@ int main(int argc, char** argv) {
         std::printf("  %dx%d: %d copies in %.0f ms, %s\n", side, side, t.plan.Count,
                     t.medianSeconds * 1e3, t.plan.Proved ? "proved" : "limit hit, not proved");
     }
+
+    // 4. Two levels: the press sheets on the parent with the grain kept, then the job on the
+    // press sheet (twice where the grain is set: once for each way the press sheets may lie).
+    struct TwoLevel {
+        const char* name;
+        vendaro::SheetSize parent, press;
+        vendaro::LayoutInput layout;
+        PlanOptions options;
+    };
+    const TwoLevel twoLevel[] = {
+        {"SRA3 90x50 from 700x1000", {700, 1000}, {320, 450}, {0, 90, 50, 4, 4, 1000}, {}},
+        {"B2 60x40 from B1, grain upright", {707, 1000}, {500, 707}, {0, 60, 40, 4, 4, 5000},
+         {0, 0, 0, GrainRule::Upright}},
+        {"SRA3 55x85 gap 2x3 bleed 2 from SRA1, grain turned", {640, 900}, {320, 450},
+         {0, 55, 85, 10, 10, 5000}, {2, 3, 2, GrainRule::Turned}},
+        {"SRA3 20x21 from B0", {1000, 1414}, {320, 450}, {0, 20, 21, 4, 4, 100000}, {}},
+        {"B1 20x23 gap 1x0 from B0, grain upright", {1000, 1414}, {707, 1000},
+         {0, 20, 23, 0, 0, 100000}, {1, 0, 0, GrainRule::Upright}},
+        // A hard job of the grid on its own (a usable area near 1000 x 1000, copies of about
+        // 20 mm nearly coprime), twice over for the two ways round of the grain.
+        {"B1 20x21 from B0, grain any", {1000, 1414}, {707, 1000}, {0, 20, 21, 0, 0, 100000}, {}},
+        {"1000x1000 21x20 from 1000x2000, grain upright", {1000, 2000}, {1000, 1000},
+         {0, 21, 20, 0, 0, 100000}, {0, 0, 0, GrainRule::Upright}},
+    };
+    std::printf("two-level plans (parent and press sheet), median of %d runs:\n", quick ? 5 : 51);
+    double worstTwoLevel = 0;
+    for (const TwoLevel& c : twoLevel) {
+        const PressSetup setup{{}, c.parent, std::nullopt};
+        std::vector<double> both, alone;
+        for (int run = 0; run < (quick ? 5 : 51); ++run) {
+            Clock::time_point start = Clock::now();
+            const auto pressed = PlanForPress(c.press, std::nullopt, c.layout, c.options, setup);
+            both.push_back(Seconds(start));
+            start = Clock::now();
+            const auto single = PlanSheet(c.press, c.layout, c.options);
+            alone.push_back(Seconds(start));
+            if (!std::holds_alternative<PressPlan>(pressed) ||
+                !std::holds_alternative<SheetPlan>(single)) {
+                std::printf("  %s: no plan\n", c.name);
+                return 1;
+            }
+        }
+        const double median = bench::Median(both), baseline = bench::Median(alone);
+        worstTwoLevel = std::max(worstTwoLevel, median);
+        std::printf("  %s: %.3f ms, %.1f times the press sheet alone (%.3f ms)\n", c.name,
+                    median * 1e3, median / baseline, baseline * 1e3);
+    }
+    std::printf("  worst %.3f ms (%s 10 ms)\n", worstTwoLevel * 1e3,
+                worstTwoLevel < 0.010 ? "under" : "OVER");
     return 0;
 }

@@ -43,6 +43,11 @@ done
 [ "$(complete_line vendaro-calc --grain u)" = upright ] || fail "--grain values"
 [ "$(complete_line vendaro-calc --grain = t)" = turned ] || fail "--grain=t values"
 [ -z "$(complete_line vendaro-calc --gap '')" ] || fail "--gap offers values"
+[ "$(complete_line vendaro-calc --parent B)" = $'B2\nB1' ] || fail "--parent values"
+[ "$(complete_line vendaro-calc --sheet SRA)" = $'SRA3\nSRA2\nSRA1' ] || fail "--sheet names"
+for option in --margins --spoilage --makeready; do
+    [ -z "$(complete_line vendaro-calc "$option" '')" ] || fail "$option offers values"
+done
 [ "$(complete_line vendaro-calc --plan --ble)" = --bleed ] || fail "after --plan"
 [ "$(complete_line vendaro-calc --sheets A)" = $'A3\nA4' ] || fail "--sheets values"
 [ "$(complete_line vendaro-calc --sheets A3,3)" = $'A3,320x450\nA3,330x487' ] ||
@@ -66,6 +71,15 @@ for option in --sheets --svg; do
 done
 given=$(complete_line vendaro-calc --svg plan.svg --)
 ! grep -qxF -- --batch <<<"$given" || fail "--batch offered after --svg: $given"
+# The stock gives the sheets and their parents; --margins stands for the two margins.
+given=$(complete_line vendaro-calc --stock stock.csv --)
+for option in --sheets --format --sheet --parent; do
+    ! grep -qxF -- "$option" <<<"$given" || fail "'$option' offered after --stock: $given"
+done
+given=$(complete_line vendaro-calc --margins=10,3,3,3 --)
+for option in --hmargin --vmargin --batch; do
+    ! grep -qxF -- "$option" <<<"$given" || fail "'$option' offered after --margins: $given"
+done
 
 folder=$(mktemp -d "${TMPDIR:-/tmp}/vendaro-completion-XXXXXX") || fail "mktemp failed"
 trap 'rm -rf "$folder"' EXIT
@@ -73,6 +87,9 @@ touch "$folder/jobs.csv"
 [ "$(complete_line vendaro-calc --batch "$folder/jo")" = "$folder/jobs.csv" ] ||
     fail "--batch does not complete file names"
 complete_line vendaro-calc --batch '' | grep -qx -- - || fail "--batch does not offer -"
+complete_line vendaro-calc --svg '' | grep -qx -- - || fail "--svg does not offer -"
+[ "$(complete_line vendaro-calc --stock "$folder/jo")" = "$folder/jobs.csv" ] ||
+    fail "--stock does not complete file names"
 touch "$folder/plan.svg"
 [ "$(complete_line vendaro-calc --svg "$folder/pl")" = "$folder/plan.svg" ] ||
     fail "--svg does not complete file names"

@@ -150,10 +150,13 @@ TEST(PlanSheets, TheSheetsLeftUnprovedAreNamed) {
     const std::vector<vendaro::cli::SheetEntry> sheets = {
         {vendaro::cli::FormatRow{0}, "A3"}, {vendaro::SheetSize{600, 600}, "600x600"}};
     const vendaro::CalcInputTexts inputs{"20", "21", "0", "0", "100"};
+    vendaro::cli::JobSetup noWork;
+    noWork.Limits.Work = 0;
     std::vector<vendaro::cli::PlannedJob> jobs = {
         vendaro::cli::PlanJob(sheets[0].Paper, inputs, {}),
-        vendaro::cli::PlanJob(sheets[1].Paper, inputs, {}, {0})};
-    const auto report = vendaro::cli::MakeSheetsReport(sheets, jobs, {0, 0}, 100, true);
+        vendaro::cli::PlanJob(sheets[1].Paper, inputs, {}, noWork)};
+    const auto report =
+        vendaro::cli::MakeSheetsReport(sheets, jobs, plan::SheetChoice{0, 0, {}}, 100, true);
     EXPECT_EQ(nlohmann::json::parse(report.Stdout)["unproved"], nlohmann::json::array({1}));
     // All proved: an empty list, and no line.
     EXPECT_EQ(nlohmann::json::parse(Calc({"--sheets=A3,A4", "--json"}).out)["unproved"],

@@ -146,14 +146,25 @@ INSTANTIATE_TEST_SUITE_P(
                  "Всего для портрета: -24 шт.\nВсего для ландшафта: -20 шт.\n"
                  "Полных листов: -5 (100 шт.)\nОсталось: 0 шт.\n",
                  "Должно быть больше нуля (ширина, мм).\n"},
-        TextCase{"NegativeRunSplitAsTheWindowSplitsIt",
+        // The window splits a run or counts with a margin below 0; there is no plan for them.
+        TextCase{"NegativeRunIsNoPlan",
                  {"--plan", "--run=-100"},
-                 0,
+                 1,
                  "Всего для портрета: 24 шт.\nВсего для ландшафта: 20 шт.\n"
-                 "Полных листов: -4 (-96 шт.)\nОсталось: -4 шт.\n"
-                 "По плану на листе: 26 шт.\nПолных листов по плану: -3 (-78 шт.)\n"
-                 "Осталось по плану: -22 шт.\nВыигрыш плана: 2 шт.\n",
-                 ""}),
+                 "Полных листов: -4 (-96 шт.)\nОсталось: -4 шт.\n",
+                 "Не должно быть меньше нуля (всего).\n"},
+        TextCase{"NegativeMarginsAreNoPlan",
+                 {"--plan", "--hmargin", "-100", "--vmargin", "-100"},
+                 1,
+                 "Всего для портрета: 40 шт.\nВсего для ландшафта: 35 шт.\n"
+                 "Полных листов: 2 (80 шт.)\nОсталось: 20 шт.\n",
+                 "Не должно быть меньше нуля (горизонтальное поле, мм).\n"},
+        TextCase{"NegativeEdgeIsNoPlan",
+                 {"--margins", "10,0,-1,0", "--gap", "1"},
+                 1,
+                 "Всего для портрета: 24 шт.\nВсего для ландшафта: 20 шт.\n"
+                 "Полных листов: 4 (96 шт.)\nОсталось: 4 шт.\n",
+                 "Не должно быть меньше нуля (поле снизу, мм).\n"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // The JSON answer is the window's object, every key in its place, with "plan" after them.
@@ -280,13 +291,13 @@ TEST(PlanOptions, BadValuesAreUsageErrorsNamingTheOption) {
         {{"--grain="}, "--grain"},
         {{"--grain", " any"}, "--grain"},
         {{"--svg="}, "--svg"},
-        {{"--svg", "-"}, "--svg"},
         {{"--svg", "plan.svg", "--batch", "-"}, "--svg"},
         {{"--sheets="}, "--sheets"},
         {{"--sheets", "A3,,A4"}, "--sheets"},
         {{"--sheets", "A3,"}, "--sheets"},
         {{"--sheets", "A3, A4"}, "--sheets"},
-        {{"--sheets", "A5"}, "--sheets"},
+        {{"--sheets", "A7"}, "--sheets"},
+        {{"--sheets", "SRA5"}, "--sheets"},
         {{"--sheets", "A3,0x450"}, "--sheets"},
         {{"--sheets", "A3", "--format", "A4"}, "--sheets"},
         {{"--sheets", "A3", "--sheet", "320x450"}, "--sheets"},

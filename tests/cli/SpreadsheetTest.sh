@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Job lists as LibreOffice saves them in a Russian locale, answered by vendaro-calc (jobs.csv as
-# it is, jobs-plan.csv with --plan and the plan's columns), and the answers opened in real
+# it is, jobs-plan.csv with --plan and the plan's columns; stock.csv, the stock list of
+# --stock, saved as LibreOffice shows its prices), and the answers opened in real
 # clients: LibreOffice itself (headless, importing the answer with the
 # settings a Russian-locale user gets: the list's separator, UTF-8 as the byte-order mark
 # shows, Russian number formats; then converting it to .xlsx, read back with openpyxl), pandas
@@ -87,5 +88,27 @@ for fixture in jobs jobs-plan; do
     done
   fi
 done
+# The stock list as a Russian-locale LibreOffice saves it in each dialect (decimal commas as it
+# shows its prices): every save gives the answer of the list itself.
+if [ "$mode" = libreoffice ]; then
+  expected=$work/stock.json
+  "$calc" --stock "$fixtures/stock.csv" --run 1000 --json >"$expected" 2>"$work/stock.err" ||
+    fail "stock: the list itself: $(cat "$work/stock.err")"
+  for entry in "${lists[@]}"; do
+    read -r name options separator extension <<<"$entry"
+    dir=$work/stock/$name
+    mkdir -p "$dir"
+    LANG=ru_RU.UTF-8 soffice_convert "CSV:44,34,76,1,,1049" \
+      "$extension:Text - txt - csv (StarCalc):$options" "$dir" "$fixtures/stock.csv" ||
+      { fail "stock $name: LibreOffice did not save the list"; continue; }
+    case $name in cp1251) encoding=CP1251 ;; utf16) encoding=UTF-16 ;; *) encoding=UTF-8 ;; esac
+    iconv -f "$encoding" -t UTF-8 "$dir/stock.$extension" | grep -q '12,5' ||
+      fail "stock $name: LibreOffice saved no decimal comma"
+    "$calc" --stock "$dir/stock.$extension" --run 1000 --json >"$dir/answer.json" 2>"$dir/err" ||
+      { fail "stock $name: $(cat "$dir/err")"; continue; }
+    cmp -s "$expected" "$dir/answer.json" || fail "stock $name: another answer than the list's own"
+  done
+fi
+
 [ "$failures" -eq 0 ] && echo "spreadsheets ($mode): every answer read back right"
 exit $((failures > 0))

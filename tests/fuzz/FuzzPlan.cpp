@@ -169,6 +169,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const PlanOptions options{in.Byte() % 8, in.Byte() % 8, in.Byte() % 4, GrainOf(in.Byte())};
         const auto outcome = PlanSheet(sheet, layout, options, limits);
         if (const auto* planned = std::get_if<SheetPlan>(&outcome)) {
+            Check(layout.HorizField >= 0 && layout.VertField >= 0 && layout.Tiraj >= 0,
+                  "a plan of a margin or a run below 0");
             Check(planned->Job.Across == Wrap(std::int64_t{sheet.ShortSide} - layout.HorizField),
                   "the usable width");
             Check(planned->Job.Down == Wrap(std::int64_t{sheet.LongSide} - layout.VertField),

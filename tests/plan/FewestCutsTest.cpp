@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace {
@@ -34,7 +35,14 @@ struct SmallSheetJob {
     SheetSize sheet;
     LayoutInput layout;
     PlanOptions options;
+    std::optional<SheetMargins> margins; // each edge its own, instead of the layout's two
 };
+
+std::variant<SheetPlan, NoPlan> PlanOf(const SmallSheetJob& j, PlanGoal goal) {
+    if (j.margins)
+        return PlanSheet(j.sheet, *j.margins, j.layout, j.options, plantest::Unhurried, goal);
+    return PlanSheet(j.sheet, j.layout, j.options, plantest::Unhurried, goal);
+}
 
 std::string Describe(const SmallSheetJob& j) {
     return std::to_string(j.sheet.ShortSide) + "x" + std::to_string(j.sheet.LongSide) +
@@ -42,7 +50,12 @@ std::string Describe(const SmallSheetJob& j) {
            std::to_string(j.layout.VertField) + " copy " + std::to_string(j.layout.Width) + "x" +
            std::to_string(j.layout.Height) + " gap " + std::to_string(j.options.GapAcross) + "x" +
            std::to_string(j.options.GapDown) + " bleed " + std::to_string(j.options.Bleed) +
-           " grain " + std::to_string(static_cast<int>(j.options.Grain));
+           " grain " + std::to_string(static_cast<int>(j.options.Grain)) +
+           (j.margins ? " margins " + std::to_string(j.margins->Top) + "," +
+                            std::to_string(j.margins->Right) + "," +
+                            std::to_string(j.margins->Bottom) + "," +
+                            std::to_string(j.margins->Left)
+                      : std::string());
 }
 
 SmallSheetJob RandomJob(Dice& dice) {
@@ -62,6 +75,10 @@ SmallSheetJob RandomJob(Dice& dice) {
     const int grain = dice.Between(0, 7);
     j.options.Grain = grain == 0 ? GrainRule::Upright : grain == 1 ? GrainRule::Turned
                                                                    : GrainRule::Any;
+    // A third with a margin of its own at each edge, some of them 0.
+    if (dice.Between(0, 2) == 0)
+        j.margins = SheetMargins{dice.Between(0, 4) * dice.Between(0, 1), dice.Between(0, 4),
+                                 dice.Between(0, 4) * dice.Between(0, 1), dice.Between(0, 4)};
     return j;
 }
 
@@ -71,8 +88,7 @@ TEST(FewestCuts, PlannerTakesAsFewStrokesAsTheExhaustiveSearch) {
     int tested = 0;
     for (int i = 0; i < 360; ++i) {
         const SmallSheetJob j = RandomJob(dice);
-        const auto outcome =
-            PlanSheet(j.sheet, j.layout, j.options, plantest::Unhurried, PlanGoal::FewestCuts);
+        const auto outcome = PlanOf(j, PlanGoal::FewestCuts);
         if (!std::holds_alternative<SheetPlan>(outcome))
             continue; // no usable area left
         const SheetPlan& planned = std::get<SheetPlan>(outcome);
@@ -93,7 +109,7 @@ TEST(FewestCuts, PlannerTakesAsFewStrokesAsTheExhaustiveSearch) {
         ASSERT_EQ(plantest::CutFaults(tree.Sheet, plantest::TrimBoxes(planned), strokes), "");
         ASSERT_EQ(plantest::PlanFaults(planned.Job, planned.Layout), "");
 
-        const auto most = PlanSheet(j.sheet, j.layout, j.options, plantest::Unhurried);
+        const auto most = PlanOf(j, PlanGoal::MostCopies);
         const SheetPlan& plain = std::get<SheetPlan>(most);
         EXPECT_FALSE(plain.Layout.FewestCuts) << "only asked for the most copies";
         EXPECT_GE(StrokeCount(CutTreeOf(plain)), best.strokes);

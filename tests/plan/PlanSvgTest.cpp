@@ -200,9 +200,9 @@ TEST(PlanSvg, ValidSvg11ByTheW3cDtd) {
         EXPECT_EQ(RunProgram({xmllint, "--noout", "--nonet", "--dtdvalid", dtd, path.string()}), 0)
             << path;
     }
-    // And a block-by-block one, with a margin below 0.
+    // And a block-by-block one.
     const auto path = Kept("blocks.svg");
-    Save(path, PlanSvg(Planned({1000, 1000}, {0, 5, 7, -20, 0, 100})));
+    Save(path, PlanSvg(Planned({1000, 1000}, {0, 5, 7, 20, 0, 100})));
     EXPECT_EQ(RunProgram({xmllint, "--noout", "--nonet", "--dtdvalid", dtd, path.string()}), 0)
         << path;
 }

@@ -30,12 +30,12 @@ SheetPlan Planned(const SheetSize& sheet, const LayoutInput& layout,
 
 TEST(SheetPlan, UsableAreaAndOneWayBestAreTheCalculations) {
     // Both formats and sheets given by their sides (wider than high too), with margins from
-    // none to most of the side, and copies of many sizes.
+    // none to most of the side, and copies of many sizes. (A margin below 0 is no plan.)
     const SheetSize sheets[] = {
         SetSheetSize(A3), SetSheetSize(A4), {320, 450}, {450, 320}, {500, 350}};
     for (const SheetSize& sheet : sheets) {
-        for (const std::int32_t h : {0, 4, 13, -6}) {
-            for (const std::int32_t v : {0, 4, 21, -2}) {
+        for (const std::int32_t h : {0, 4, 13, 190}) {
+            for (const std::int32_t v : {0, 4, 21, 270}) {
                 for (const std::int32_t width : {17, 37, 90, 148, 300}) {
                     const LayoutInput layout{0, width, 55, h, v, 100};
                     const SheetPlan planned = Planned(sheet, layout);
@@ -96,19 +96,18 @@ INSTANTIATE_TEST_SUITE_P(SheetPlan, NoSheetPlan, ::testing::Values(
     SheetReject{"negative_side", {297, -420}, {0, 90, 50, 4, 4, 100}, {}, texts::BadSheet},
     SheetReject{"margin_the_side", {297, 420}, {0, 90, 50, 297, 4, 100}, {}, texts::AcrossNotPositive},
     SheetReject{"margin_past_the_side", {297, 420}, {0, 90, 50, 300, 4, 100}, {}, texts::AcrossNotPositive},
-    SheetReject{"margin_wraps", {297, 420}, {0, 90, 50, INT32_MIN, 4, 100}, {}, texts::AcrossOutOfRange},
-    SheetReject{"margin_wraps_to_positive", {297, 420}, {0, 90, 50, 4, INT32_MIN + 400, 100}, {}, texts::DownOutOfRange},
+    // The window widens the sheet by a margin below 0; a press has no such sheet.
+    SheetReject{"negative_margin", {297, 420}, {0, 90, 50, -10, 0, 100}, {}, texts::NegativeHorizField},
+    SheetReject{"negative_vertical_margin", {297, 420}, {0, 90, 50, 4, -1, 100}, {}, texts::NegativeVertField},
+    SheetReject{"margin_that_wraps", {297, 420}, {0, 90, 50, INT32_MIN, 4, 100}, {}, texts::NegativeHorizField},
+    SheetReject{"vertical_margin_that_wraps", {297, 420}, {0, 90, 50, 4, INT32_MIN + 400, 100}, {}, texts::NegativeVertField},
+    SheetReject{"negative_run", {297, 420}, {0, 90, 50, 4, 4, -1}, {}, texts::NegativeRun},
+    SheetReject{"negative_run_on_a_sheet_of_no_copy", {297, 420}, {0, 500, 500, 4, 4, INT32_MIN}, {}, texts::NegativeRun},
     SheetReject{"vertical_margin_the_side", {297, 420}, {0, 90, 50, 4, 420, 100}, {}, texts::DownNotPositive},
     SheetReject{"negative_copy", {297, 420}, {0, -90, 50, 4, 4, 100}, {}, texts::WidthNotPositive},
     SheetReject{"negative_gap", {297, 420}, {0, 90, 50, 4, 4, 100}, {0, -3, 0, GrainRule::Any}, texts::NegativeGapDown}),
     [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
-
-TEST(SheetPlan, ANegativeMarginWidensTheUsableAreaAsInTheWindow) {
-    const SheetPlan planned = Planned({297, 420}, {0, 90, 50, -10, 0, 100});
-    EXPECT_EQ(planned.Job.Across, 307);
-    EXPECT_EQ(planned.Job.Down, 420);
-}
 
 TEST(SheetPlan, NoCopyIsAPlanOfNoneWithTheRunUndivided) {
     const SheetPlan planned = Planned(SetSheetSize(A4), {A4, 500, 50, 4, 4, 100});
