@@ -1,6 +1,7 @@
 #include "CutCheck.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <sstream>
 
 namespace plantest {
@@ -33,7 +34,7 @@ std::string Text(const SheetRect& r) {
     return s.str();
 }
 
-long CopiesIn(const SheetRect& piece, const std::vector<SheetRect>& copies) {
+std::int64_t CopiesIn(const SheetRect& piece, const std::vector<SheetRect>& copies) {
     return std::count_if(copies.begin(), copies.end(),
                          [&](const SheetRect& c) { return Inside(c, piece); });
 }
@@ -101,7 +102,7 @@ std::string CutFaults(const SheetRect& sheet, const std::vector<SheetRect>& copi
             why << "stroke " << i + 1 << " keeps the wrong part; ";
         if (s.Gauge != (down ? s.Kept.Width : s.Kept.Height))
             why << "stroke " << i + 1 << " at " << s.Gauge << " from the gauge; ";
-        const long off = CopiesIn(s.Off, copies);
+        const std::int64_t off = CopiesIn(s.Off, copies);
         const bool oneCopy = std::find(copies.begin(), copies.end(), s.Off) != copies.end();
         if ((s.What == Removed::Waste && off != 0) || (s.What == Removed::Copy && !oneCopy) ||
             (s.What == Removed::Piece && (oneCopy || off == 0)) || off != s.OffCopies)
