@@ -19,8 +19,7 @@ PlanCells PlanCellsOf(const PlanOutcome& outcome);
 class BatchPress {
 public:
     // The plans spend from `answer`, the whole list's bound of work, where one is given.
-    explicit BatchPress(const std::optional<PlanRequest>& plan,
-                        plan::WorkBudget* answer = nullptr);
+    explicit BatchPress(const std::optional<PlanRequest>& plan, plan::WorkBudget* answer = nullptr);
 
     bool Asked() const { return asked_; }
     bool Stocked() const { return !stock_.empty(); }

@@ -277,7 +277,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         }
         if (cutsOption->count() > 0) {
             if (request.JobList)
-                return UsageError{"--cuts gives one job's cut program: it does not go with --batch"};
+                return UsageError{
+                    "--cuts gives one job's cut program: it does not go with --batch"};
             request.Plan->Cuts = true;
         }
         if (sheetsOption->count() > 0) {

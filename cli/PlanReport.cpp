@@ -186,8 +186,7 @@ Report MakePlannedReport(const PaperChoice& paper, const PlannedJob& job, bool j
 }
 
 Report MakeSheetsReport(const std::vector<SheetEntry>& sheets, const std::vector<PlannedJob>& jobs,
-                        const plan::SheetChoice& choice, std::int32_t run, bool json,
-                        bool cuts) {
+                        const plan::SheetChoice& choice, std::int32_t run, bool json, bool cuts) {
     const int status = choice.LeastPaper ? 0 : 1;
     const bool priced = std::any_of(sheets.begin(), sheets.end(), [](const SheetEntry& entry) {
         return entry.Stock.has_value();
@@ -205,9 +204,9 @@ Report MakeSheetsReport(const std::vector<SheetEntry>& sheets, const std::vector
             const auto* message = std::get_if<CalcMessage>(&job.Window);
             if (message != nullptr)
                 AddPaper(entry, sheets[i].Paper);
-            const nlohmann::ordered_json said =
-                message != nullptr ? MessageJson(*message)
-                                   : PlannedJson(sheets[i].Paper, job, cuts);
+            const nlohmann::ordered_json said = message != nullptr
+                                                    ? MessageJson(*message)
+                                                    : PlannedJson(sheets[i].Paper, job, cuts);
             for (const auto& [key, value] : said.items())
                 entry[key] = value;
             if (message != nullptr)

@@ -38,9 +38,9 @@ PlannedJob PlanJob(const PaperChoice& paper, const CalcInputTexts& inputs,
         job.Plan = plan::PlanSheet(sheet, layout, options, setup.Limits, setup.Goal);
         return job;
     }
-    auto pressed = plan::PlanForPress(sheet, setup.Margins, layout, options,
-                                      setup.Press.value_or(plan::PressSetup{}), setup.Limits,
-                                      setup.Goal);
+    auto pressed =
+        plan::PlanForPress(sheet, setup.Margins, layout, options,
+                           setup.Press.value_or(plan::PressSetup{}), setup.Limits, setup.Goal);
     if (const auto* no = std::get_if<plan::NoPlan>(&pressed)) {
         job.Plan = *no;
         return job;

@@ -73,9 +73,8 @@ public:
     explicit Cutter(const CutTree& tree) : tree_(tree), copies_(tree.Nodes.size(), 0) {
         for (std::size_t at = tree.Nodes.size(); at-- > 0;) {
             const CutNode& n = tree.Nodes[at];
-            copies_[at] = n.What == CutNode::Kind::Grid
-                              ? std::int64_t{n.Grid.Columns} * n.Grid.Rows
-                              : copies_[n.First] + copies_[n.Second];
+            copies_[at] = n.What == CutNode::Kind::Grid ? std::int64_t{n.Grid.Columns} * n.Grid.Rows
+                                                        : copies_[n.First] + copies_[n.Second];
         }
     }
 

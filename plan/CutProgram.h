@@ -38,17 +38,17 @@ enum class Turn { None, Quarter, Half };
 enum class Removed { Waste, Copy, Piece };
 
 struct Stroke {
-    SheetPoint From;   // the knife's line across the piece, on the sheet
+    SheetPoint From; // the knife's line across the piece, on the sheet
     SheetPoint To;
-    SheetRect Piece;   // the piece it divides
-    SheetRect Kept;    // the part against the back gauge: the piece in hand after the stroke
-    SheetRect Off;     // the part in front of the knife
+    SheetRect Piece; // the piece it divides
+    SheetRect Kept;  // the part against the back gauge: the piece in hand after the stroke
+    SheetRect Off;   // the part in front of the knife
     Removed What = Removed::Waste;
     std::int64_t OffCopies = 0; // the copies in Off
     Tenths Gauge = 0;           // from the back gauge to the knife: Kept across the stroke
     GaugeEdge Edge = GaugeEdge::Right;
-    Turn Turning = Turn::None;            // None for the first stroke of a piece taken up
-    std::optional<std::size_t> TakenUp;   // the piece was set aside at this stroke (index)
+    Turn Turning = Turn::None;          // None for the first stroke of a piece taken up
+    std::optional<std::size_t> TakenUp; // the piece was set aside at this stroke (index)
 };
 
 // The strokes the program takes, worked out without listing them.

@@ -35,12 +35,10 @@ struct Choice {
 
 class Search {
 public:
-    Search(const Problem& problem, NormalCounts& counts, const Bounds& bounds,
-           WorkBudget& budget)
+    Search(const Problem& problem, NormalCounts& counts, const Bounds& bounds, WorkBudget& budget)
         : problem_(problem), counts_(counts), nx_(counts.Across().size()),
-          ny_(counts.Down().size()), exact_(nx_ * ny_), lower_(nx_ * ny_),
-          choices_(nx_ * ny_), bounds_(bounds), across_(bounds.across), down_(bounds.down),
-          budget_(budget) {}
+          ny_(counts.Down().size()), exact_(nx_ * ny_), lower_(nx_ * ny_), choices_(nx_ * ny_),
+          bounds_(bounds), across_(bounds.across), down_(bounds.down), budget_(budget) {}
 
     // The fewest strokes of a pushed layout exactly Across()[i] by Down()[j] with the most
     // copies, if they are at most cap; else Fail (and the size is known to need more).
@@ -113,7 +111,8 @@ std::int64_t Search::Query(std::size_t i, std::size_t j, std::int64_t cap, std::
     for (std::size_t s = 0; s < problem_.Pieces.size(); ++s) {
         const Piece& p = problem_.Pieces[s];
         if (X(i) % p.Across == 0 && Y(j) % p.Down == 0 &&
-            (X(i) / p.Across) * (Y(j) / p.Down) == k && Grid(X(i) / p.Across, Y(j) / p.Down) < best) {
+            (X(i) / p.Across) * (Y(j) / p.Down) == k &&
+            Grid(X(i) / p.Across, Y(j) / p.Down) < best) {
             best = Grid(X(i) / p.Across, Y(j) / p.Down);
             choice = {Choice::Kind::Grid, Choice::Fit::Both, static_cast<std::uint8_t>(s)};
         }
@@ -151,8 +150,12 @@ void Search::Cuts(std::size_t i, std::size_t j, bool down, std::int64_t k, std::
         const std::int64_t k1 = counts_.At(i1, j1), k2 = counts_.At(i2, j2);
         if (k1 == 0 || k2 == 0 || bound - strokes < Least(k1) + Least(k2))
             continue;
-        Choice made{down ? Choice::Kind::Down : Choice::Kind::Across, Choice::Fit::Both, 0,
-                    static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b), 0};
+        Choice made{down ? Choice::Kind::Down : Choice::Kind::Across,
+                    Choice::Fit::Both,
+                    0,
+                    static_cast<std::uint32_t>(a),
+                    static_cast<std::uint32_t>(b),
+                    0};
         const std::int64_t v = Parts(i1, j1, i2, j2, down, bound - strokes, depth, made);
         if (v != Fail) {
             best = v + strokes;
@@ -265,17 +268,16 @@ std::int64_t SheetTrims(const CutCosts& costs, std::int64_t x, std::int64_t y) {
 
 } // namespace
 
-std::variant<Fewer, NoFewer, search::Stop> FewestStrokes(const Problem& problem,
-                                                        const search::Solution& table,
-                                                        const CutCosts& costs, std::int64_t known,
-                                                        std::size_t memoryBytes,
-                                                        WorkBudget& budget) {
+std::variant<Fewer, NoFewer, search::Stop>
+FewestStrokes(const Problem& problem, const search::Solution& table, const CutCosts& costs,
+              std::int64_t known, std::size_t memoryBytes, WorkBudget& budget) {
     std::vector<std::int64_t> widths, heights;
     for (const Piece& p : problem.Pieces) {
         widths.push_back(p.Across);
         heights.push_back(p.Down);
     }
-    constexpr std::size_t PerSize = 2 * sizeof(std::int32_t) + sizeof(Choice) + sizeof(std::int32_t);
+    constexpr std::size_t PerSize =
+        2 * sizeof(std::int32_t) + sizeof(Choice) + sizeof(std::int32_t);
     const std::size_t maxSums = memoryBytes / 4 / sizeof(std::int64_t);
     auto across = search::NormalLengths(problem.Across, widths, maxSums, budget);
     if (const auto* stop = std::get_if<search::Stop>(&across))

@@ -73,10 +73,8 @@ struct NoFewer {};
 // Of the layouts of `problem` with the most copies (the table's), one with fewer strokes than
 // `known` (those of a layout of the most copies), or that there is none; Stop where the
 // budget or the memory allowed runs out before any such layout is found.
-std::variant<Fewer, NoFewer, search::Stop> FewestStrokes(const search::Problem& problem,
-                                                        const search::Solution& table,
-                                                        const CutCosts& costs, std::int64_t known,
-                                                        std::size_t memoryBytes,
-                                                        WorkBudget& budget);
+std::variant<Fewer, NoFewer, search::Stop>
+FewestStrokes(const search::Problem& problem, const search::Solution& table, const CutCosts& costs,
+              std::int64_t known, std::size_t memoryBytes, WorkBudget& budget);
 
 } // namespace vendaro::plan::strokes

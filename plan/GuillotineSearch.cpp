@@ -66,8 +66,7 @@ std::int64_t MaxPairSum(const Count* a, const Count* b, std::int64_t n, std::int
 constexpr std::int64_t CutChunk = 256;
 
 // Cuts of a count type that one vectorised step tries: a 16-byte register's worth.
-template <class Count>
-constexpr std::int64_t CutsPerStep = 16 / sizeof(Count);
+template <class Count> constexpr std::int64_t CutsPerStep = 16 / sizeof(Count);
 
 // F of every raster row at every whole millimetre across, and of every raster column at every
 // whole millimetre down, each also stored back to front: a cut at x1 of an x wide rectangle

@@ -15,8 +15,8 @@ constexpr std::int64_t StepChunk = 4096;
 constexpr std::size_t MaxDepth = 4096;
 
 std::size_t FloorIn(const std::vector<std::int64_t>& lengths, std::int64_t length) {
-    return static_cast<std::size_t>(
-               std::upper_bound(lengths.begin(), lengths.end(), length) - lengths.begin()) -
+    return static_cast<std::size_t>(std::upper_bound(lengths.begin(), lengths.end(), length) -
+                                    lengths.begin()) -
            1;
 }
 

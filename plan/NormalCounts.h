@@ -46,8 +46,7 @@ public:
     bool Holds(std::size_t i, std::size_t j, std::int32_t k);
     // Whether F of the two parts of a cut of a size whose F is `sum` adds up to it (they can
     // hold no more), working out only what the bounds leave open.
-    bool AddUpTo(std::size_t i1, std::size_t j1, std::size_t i2, std::size_t j2,
-                 std::int32_t sum);
+    bool AddUpTo(std::size_t i1, std::size_t j1, std::size_t i2, std::size_t j2, std::int32_t sum);
     // Spends the steps taken since the budget was last looked at.
     void SpendPending();
 
@@ -59,8 +58,8 @@ private:
     std::int32_t Work(std::size_t i, std::size_t j, std::size_t depth);
     bool Reach(std::size_t i, std::size_t j, std::int32_t t, std::size_t depth);
     // Whether F of two sizes adds up to t or more.
-    bool PairReach(std::size_t i1, std::size_t j1, std::size_t i2, std::size_t j2,
-                   std::int32_t t, std::size_t depth);
+    bool PairReach(std::size_t i1, std::size_t j1, std::size_t i2, std::size_t j2, std::int32_t t,
+                   std::size_t depth);
     // The most of v and what a cut into the two sizes holds, worked out only where their
     // upper bounds could beat v.
     std::int32_t Part(std::size_t i1, std::size_t j1, std::size_t i2, std::size_t j2,

@@ -178,10 +178,10 @@ void DrawStrokes(std::string& out, const std::vector<Stroke>& strokes, Tenths si
         const Tenths along = std::clamp<Tenths>(length / 2 + shift, 0, length);
         const Tenths cx = down ? s.From.X : s.From.X + along;
         const Tenths cy = down ? s.From.Y + along : s.From.Y;
-        Write(out, R"(<rect x="@" y="@" width="@" height="@" rx="@" fill="#ffffff" stroke-width="@"/>)",
+        Write(out,
+              R"(<rect x="@" y="@" width="@" height="@" rx="@" fill="#ffffff" stroke-width="@"/>)",
               {cx - w / 2, cy - h / 2, w, h, h / 4, line});
-        Write(out, R"(<text x="@" y="@" fill="#cc0000" stroke="none">)",
-              {cx, cy + size * 7 / 20});
+        Write(out, R"(<text x="@" y="@" fill="#cc0000" stroke="none">)", {cx, cy + size * 7 / 20});
         out += number + "</text></g>\n";
     }
     out += "</g>\n";
@@ -191,14 +191,13 @@ void DrawStrokes(std::string& out, const std::vector<Stroke>& strokes, Tenths si
 void DrawCaption(std::string& out, const SheetPlan& planned, std::int64_t strokes, Tenths x,
                  Tenths y, Tenths size) {
     const auto mm = [](std::int64_t v) { return std::to_string(v); };
-    const std::string first = std::string(texts::CaptionSheet) + " " +
-                              mm(planned.Sheet.ShortSide) + " × " + mm(planned.Sheet.LongSide) +
-                              " " + std::string(texts::Millimetres) + "; " +
-                              std::string(texts::CaptionCopy) + " " + mm(planned.Job.Width) +
-                              " × " + mm(planned.Job.Height) + " " +
-                              std::string(texts::Millimetres) + ";";
-    const std::string second = std::string(texts::CaptionCount) + " " +
-                               mm(planned.Layout.Count) + std::string(vendaro::texts::Pieces) + "; " +
+    const std::string first =
+        std::string(texts::CaptionSheet) + " " + mm(planned.Sheet.ShortSide) + " × " +
+        mm(planned.Sheet.LongSide) + " " + std::string(texts::Millimetres) + "; " +
+        std::string(texts::CaptionCopy) + " " + mm(planned.Job.Width) + " × " +
+        mm(planned.Job.Height) + " " + std::string(texts::Millimetres) + ";";
+    const std::string second = std::string(texts::CaptionCount) + " " + mm(planned.Layout.Count) +
+                               std::string(vendaro::texts::Pieces) + "; " +
                                std::string(texts::CaptionStrokes) + " " + mm(strokes) + ".";
     Write(out, R"(<g class="caption" font-size="@" text-anchor="start" fill="#000000">)", {size});
     Write(out, R"(<text x="@" y="@">)", {x, y + size});
@@ -263,8 +262,8 @@ std::string PlanSvg(const SheetPlan& planned) {
             const Rect copy = PlaceCopy(planned.Job, block, 0, 0).Copy;
             smallest = std::min<Tenths>(smallest, std::min(copy.Width, copy.Height) * Mm);
         }
-        const Tenths size = std::clamp<Tenths>(smallest / 6, line * 4,
-                                               std::max(sheetWidth, sheetHeight) / 80);
+        const Tenths size =
+            std::clamp<Tenths>(smallest / 6, line * 4, std::max(sheetWidth, sheetHeight) / 80);
         DrawStrokes(out, CutStrokes(tree), size, line);
     } else {
         Write(out, "<g class=\"cuts\" stroke=\"#cc0000\" stroke-width=\"@\">\n", {line * 2});

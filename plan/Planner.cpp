@@ -124,7 +124,8 @@ strokes::CutCosts CostsOn(const SheetFrame& frame, const CopyJob& job) {
     strokes::CutCosts costs;
     costs.StripAcross = 2 * bleed + o.GapAcross > 0;
     costs.StripDown = 2 * bleed + o.GapDown > 0;
-    costs.FixedTrims = (frame.Left + bleed * TenthsPerMm > 0) + (frame.Top + bleed * TenthsPerMm > 0);
+    costs.FixedTrims =
+        (frame.Left + bleed * TenthsPerMm > 0) + (frame.Top + bleed * TenthsPerMm > 0);
     // The copies of an extent x (copies, bleeds and gaps) end x - gap - bleed into the area.
     const auto full = [bleed](std::int64_t room, std::int64_t gap) {
         return room % TenthsPerMm == 0 ? room / TenthsPerMm + gap + bleed : std::int64_t{-1};

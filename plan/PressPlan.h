@@ -46,11 +46,9 @@ struct PressPlan {
 // rule it gives, and the one of the fewest parent sheets is taken (on a tie the first: press
 // sheets as the parent stands). No plan for the reasons of PlanSheet and ParentCuts. The goal
 // is the press sheet's plan's.
-std::variant<PressPlan, NoPlan> PlanForPress(const SheetSize& sheet,
-                                             const std::optional<SheetMargins>& margins,
-                                             const LayoutInput& layout, const PlanOptions& options,
-                                             const PressSetup& setup,
-                                             const SearchLimits& limits = {},
-                                             PlanGoal goal = PlanGoal::MostCopies);
+std::variant<PressPlan, NoPlan>
+PlanForPress(const SheetSize& sheet, const std::optional<SheetMargins>& margins,
+             const LayoutInput& layout, const PlanOptions& options, const PressSetup& setup,
+             const SearchLimits& limits = {}, PlanGoal goal = PlanGoal::MostCopies);
 
 } // namespace vendaro::plan

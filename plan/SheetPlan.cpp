@@ -28,16 +28,12 @@ std::variant<SheetPlan, NoPlan> PlanSheetFrom(const SheetSize& sheet, const Layo
         return *no;
     const SheetFrame frame{Tenths{sheet.ShortSide} * TenthsPerMm,
                            Tenths{sheet.LongSide} * TenthsPerMm, origin.X, origin.Y};
-    auto planned = PlanCopies(std::get<CopyJob>(job), limits,
-                              goal == PlanGoal::FewestCuts ? &frame : nullptr);
+    auto planned =
+        PlanCopies(std::get<CopyJob>(job), limits, goal == PlanGoal::FewestCuts ? &frame : nullptr);
     if (const auto* no = std::get_if<NoPlan>(&planned))
         return *no;
-    SheetPlan out{sheet,
-                  layout.HorizField,
-                  layout.VertField,
-                  origin,
-                  std::get<CopyJob>(job),
-                  std::move(std::get<Plan>(planned)),
+    SheetPlan out{sheet,       layout.HorizField,      layout.VertField,
+                  origin,      std::get<CopyJob>(job), std::move(std::get<Plan>(planned)),
                   std::nullopt};
     if (layout.Tiraj < 0)
         return NoPlan{texts::NegativeRun};

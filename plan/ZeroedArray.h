@@ -12,8 +12,7 @@
 
 namespace vendaro::plan {
 
-template <class T>
-class ZeroedArray {
+template <class T> class ZeroedArray {
     static_assert(std::is_trivially_copyable_v<T>, "all-zero bytes must be a value");
 
 public:

@@ -28,8 +28,8 @@ std::string After(const std::string& text, const std::string& from) {
 TEST(CutsText, TheProgramAsACutterReadsIt) {
     // Four copies filling the sheet: the right half comes off and is set aside, the left half
     // is turned and cut in two, then the right half is taken up and cut the same way.
-    const CalcRun run = Calc({"--cuts", "--sheet=200x200", "--width=100", "--height=100",
-                              "--hmargin=0", "--vmargin=0"});
+    const CalcRun run = Calc(
+        {"--cuts", "--sheet=200x200", "--width=100", "--height=100", "--hmargin=0", "--vmargin=0"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(After(run.out, "Выигрыш плана:"),
               "Выигрыш плана: 0 шт.\n"
@@ -64,8 +64,8 @@ TEST(CutsText, MarginsBleedAndOddMillimetres) {
 }
 
 TEST(CutsJson, ThePlannersProgramInTheSheetsMillimetres) {
-    const std::vector<std::string> job = {"--sheet=321x450", "--width=60", "--height=40",
-                                          "--hmargin=5", "--vmargin=4",  "--gap=3x1",
+    const std::vector<std::string> job = {"--sheet=321x450", "--width=60",  "--height=40",
+                                          "--hmargin=5",     "--vmargin=4", "--gap=3x1",
                                           "--bleed=1"};
     std::vector<std::string> args = job;
     args.insert(args.end(), {"--cuts", "--json"});
@@ -73,9 +73,9 @@ TEST(CutsJson, ThePlannersProgramInTheSheetsMillimetres) {
     ASSERT_EQ(run.status, 0) << run.err;
     const auto plan = nlohmann::json::parse(run.out)["plan"];
 
-    const auto planned = std::get<plan::SheetPlan>(plan::PlanSheet(
-        {321, 450}, {0, 60, 40, 5, 4, 100}, {3, 1, 1, plan::GrainRule::Any}, {},
-        plan::PlanGoal::FewestCuts));
+    const auto planned = std::get<plan::SheetPlan>(
+        plan::PlanSheet({321, 450}, {0, 60, 40, 5, 4, 100}, {3, 1, 1, plan::GrainRule::Any}, {},
+                        plan::PlanGoal::FewestCuts));
     const std::vector<plan::Stroke> strokes = plan::CutStrokes(plan::CutTreeOf(planned));
     ASSERT_EQ(plan["cuts"].size(), strokes.size());
     EXPECT_EQ(plan["cut_count"], strokes.size());
@@ -141,8 +141,8 @@ TEST(CutsOptions, OneJobsProgramOnly) {
 
 TEST(PlanSheets, TheSheetsLeftUnprovedAreNamed) {
     // 3 by 7 on 100 by 100 metres is too large for the search's tables: not proved.
-    const CalcRun text = Calc({"--sheets=A3,100000x100000", "--width=3", "--height=7",
-                               "--hmargin=0", "--vmargin=0"});
+    const CalcRun text = Calc(
+        {"--sheets=A3,100000x100000", "--width=3", "--height=7", "--hmargin=0", "--vmargin=0"});
     const std::string last = "Планы не доказаны наилучшими на листах: 100000x100000\n";
     ASSERT_GE(text.out.size(), last.size());
     EXPECT_EQ(text.out.substr(text.out.size() - last.size()), last);

@@ -50,8 +50,10 @@ std::vector<SheetRect> TrimBoxes(const vendaro::plan::SheetPlan& planned) {
         const Tenths h = b.Turned ? job.Width : job.Height;
         for (Tenths r = 0; r < b.Rows; ++r)
             for (Tenths c = 0; c < b.Columns; ++c)
-                out.push_back({planned.Origin.X + (b.X + c * (w + 2 * bleed + job.Options.GapAcross) + bleed) * 10,
-                               planned.Origin.Y + (b.Y + r * (h + 2 * bleed + job.Options.GapDown) + bleed) * 10,
+                out.push_back({planned.Origin.X +
+                                   (b.X + c * (w + 2 * bleed + job.Options.GapAcross) + bleed) * 10,
+                               planned.Origin.Y +
+                                   (b.Y + r * (h + 2 * bleed + job.Options.GapDown) + bleed) * 10,
                                w * 10, h * 10});
     }
     return out;
@@ -93,8 +95,8 @@ std::string CutFaults(const SheetRect& sheet, const std::vector<SheetRect>& copi
 
         // What the program says of it.
         if (s.Piece != p)
-            why << "stroke " << i + 1 << " names the piece " << Text(s.Piece) << " for "
-                << Text(p) << "; ";
+            why << "stroke " << i + 1 << " names the piece " << Text(s.Piece) << " for " << Text(p)
+                << "; ";
         const bool keepsFirst = s.Edge == GaugeEdge::Left || s.Edge == GaugeEdge::Top;
         if ((s.Edge == GaugeEdge::Left || s.Edge == GaugeEdge::Right) != down)
             why << "stroke " << i + 1 << " has the gauge along the knife; ";
@@ -115,8 +117,8 @@ std::string CutFaults(const SheetRect& sheet, const std::vector<SheetRect>& copi
             if (j >= i || strokes[j].What != Removed::Piece || strokes[j].Off != s.Piece ||
                 takenUp[j]++ != 0)
                 why << "stroke " << i + 1 << " takes up no piece set aside; ";
-            if (i == 0 || std::find(copies.begin(), copies.end(), strokes[i - 1].Kept) ==
-                              copies.end())
+            if (i == 0 ||
+                std::find(copies.begin(), copies.end(), strokes[i - 1].Kept) == copies.end())
                 why << "stroke " << i + 1 << " takes up a piece with another in hand; ";
             if (s.Turning != Turn::None)
                 why << "stroke " << i + 1 << " turns a piece just taken up; ";
@@ -127,9 +129,9 @@ std::string CutFaults(const SheetRect& sheet, const std::vector<SheetRect>& copi
             const auto along = [](GaugeEdge e) {
                 return e == GaugeEdge::Left || e == GaugeEdge::Right;
             };
-            const Turn turn = s.Edge == before.Edge            ? Turn::None
+            const Turn turn = s.Edge == before.Edge                 ? Turn::None
                               : along(s.Edge) == along(before.Edge) ? Turn::Half
-                                                                   : Turn::Quarter;
+                                                                    : Turn::Quarter;
             if (s.Turning != turn)
                 why << "stroke " << i + 1 << " says the wrong turn; ";
         }
@@ -146,8 +148,7 @@ std::string CutFaults(const SheetRect& sheet, const std::vector<SheetRect>& copi
         if (std::find(copies.begin(), copies.end(), p) == copies.end())
             for (const SheetRect& c : copies)
                 if (Overlap(p, c))
-                    why << "waste " << Text(p) << " holds part of the copy at " << Text(c)
-                        << "; ";
+                    why << "waste " << Text(p) << " holds part of the copy at " << Text(c) << "; ";
     return why.str().substr(0, 2000);
 }
 

@@ -1,8 +1,8 @@
 // The cut program: every stroke made on the paper by a checker of its own (CutCheck), the
 // counts of hand-worked sheets, and what the program tells the cutter.
 
-#include "CutCheck.h"
 #include "CutProgram.h"
+#include "CutCheck.h"
 #include "PlanCheck.h"
 #include "SheetPlan.h"
 
@@ -49,8 +49,9 @@ class HandCounted : public ::testing::TestWithParam<CountCase> {};
 
 TEST_P(HandCounted, StrokesOfTheProgram) {
     const CountCase& c = GetParam();
-    EXPECT_EQ(static_cast<std::int64_t>(CheckedProgram(Planned(c.sheet, c.layout, c.options)).size()),
-              c.strokes);
+    EXPECT_EQ(
+        static_cast<std::int64_t>(CheckedProgram(Planned(c.sheet, c.layout, c.options)).size()),
+        c.strokes);
 }
 
 // clang-format off
@@ -80,8 +81,8 @@ TEST(CutProgram, EveryPlanIsCutSoundly) {
     int mixed = 0;
     for (int i = 0; i < 300; ++i) {
         const SheetSize sheet{between(40, 330), between(40, 460)};
-        const LayoutInput layout{0, between(8, 120), between(8, 120), between(0, 12),
-                                 between(0, 12), 1};
+        const LayoutInput layout{
+            0, between(8, 120), between(8, 120), between(0, 12), between(0, 12), 1};
         const PlanOptions options{between(0, 1) * between(0, 5), between(0, 1) * between(0, 5),
                                   between(0, 2) == 0 ? between(1, 3) : 0,
                                   between(0, 5) == 0 ? GrainRule::Upright : GrainRule::Any};

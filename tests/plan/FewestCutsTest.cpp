@@ -51,11 +51,11 @@ std::string Describe(const SmallSheetJob& j) {
            std::to_string(j.layout.Height) + " gap " + std::to_string(j.options.GapAcross) + "x" +
            std::to_string(j.options.GapDown) + " bleed " + std::to_string(j.options.Bleed) +
            " grain " + std::to_string(static_cast<int>(j.options.Grain)) +
-           (j.margins ? " margins " + std::to_string(j.margins->Top) + "," +
-                            std::to_string(j.margins->Right) + "," +
-                            std::to_string(j.margins->Bottom) + "," +
-                            std::to_string(j.margins->Left)
-                      : std::string());
+           (j.margins
+                ? " margins " + std::to_string(j.margins->Top) + "," +
+                      std::to_string(j.margins->Right) + "," + std::to_string(j.margins->Bottom) +
+                      "," + std::to_string(j.margins->Left)
+                : std::string());
 }
 
 SmallSheetJob RandomJob(Dice& dice) {
@@ -64,8 +64,12 @@ SmallSheetJob RandomJob(Dice& dice) {
     // Margins of 0 on some sheets, where copies can reach the edge and save its trim; odd ones
     // on others, which put the area half a millimetre in.
     const bool edges = dice.Between(0, 2) == 0;
-    j.layout = {0, dice.Between(2, 14), dice.Between(2, 14), edges ? 0 : dice.Between(0, 5),
-                edges ? 0 : dice.Between(0, 5), 1};
+    j.layout = {0,
+                dice.Between(2, 14),
+                dice.Between(2, 14),
+                edges ? 0 : dice.Between(0, 5),
+                edges ? 0 : dice.Between(0, 5),
+                1};
     if (dice.Between(0, 1)) {
         j.options.GapAcross = dice.Between(0, 3);
         j.options.GapDown = dice.Between(0, 3);
@@ -73,8 +77,9 @@ SmallSheetJob RandomJob(Dice& dice) {
     if (dice.Between(0, 4) == 0)
         j.options.Bleed = 1;
     const int grain = dice.Between(0, 7);
-    j.options.Grain = grain == 0 ? GrainRule::Upright : grain == 1 ? GrainRule::Turned
-                                                                   : GrainRule::Any;
+    j.options.Grain = grain == 0   ? GrainRule::Upright
+                      : grain == 1 ? GrainRule::Turned
+                                   : GrainRule::Any;
     // A third with a margin of its own at each edge, some of them 0.
     if (dice.Between(0, 2) == 0)
         j.margins = SheetMargins{dice.Between(0, 4) * dice.Between(0, 1), dice.Between(0, 4),
@@ -84,7 +89,7 @@ SmallSheetJob RandomJob(Dice& dice) {
 
 TEST(FewestCuts, PlannerTakesAsFewStrokesAsTheExhaustiveSearch) {
     Dice dice(2611);
-    int fewer = 0;  // jobs where the plan of most copies alone takes more strokes
+    int fewer = 0; // jobs where the plan of most copies alone takes more strokes
     int tested = 0;
     for (int i = 0; i < 360; ++i) {
         const SmallSheetJob j = RandomJob(dice);

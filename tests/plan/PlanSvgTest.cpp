@@ -151,11 +151,11 @@ TEST(PlanSvg, ToScaleWithEveryCopyWhereThePlanPutsIt) {
         for (const pugi::xpath_node& line : root.select_nodes("//g[@class='caption']/text"))
             caption.append(line.node().text().get()).append(" ");
         EXPECT_EQ(caption, "Лист: " + std::to_string(planned.Sheet.ShortSide) + " × " +
-                               std::to_string(planned.Sheet.LongSide) + " мм; макет: " +
-                               std::to_string(planned.Job.Width) + " × " +
-                               std::to_string(planned.Job.Height) + " мм; на листе: " +
-                               std::to_string(planned.Layout.Count) + " шт.; резов: " +
-                               std::to_string(StrokeCount(tree)) + ". ");
+                               std::to_string(planned.Sheet.LongSide) +
+                               " мм; макет: " + std::to_string(planned.Job.Width) + " × " +
+                               std::to_string(planned.Job.Height) +
+                               " мм; на листе: " + std::to_string(planned.Layout.Count) +
+                               " шт.; резов: " + std::to_string(StrokeCount(tree)) + ". ");
     }
 }
 
