@@ -11,6 +11,8 @@ constexpr std::string_view MessageName = "message";
 constexpr std::string_view FocusName = "focus";
 constexpr std::string_view PlanProvedName = "plan_proved";
 constexpr std::string_view PlanMessageName = "plan_message";
+constexpr std::string_view ImposeOutputName = "impose_output";
+constexpr std::string_view ImposeMessageName = "impose_message";
 constexpr std::string_view PressStockName = "plan_stock";
 constexpr std::string_view PressCostName = "plan_cost";
 constexpr std::size_t PressBytes = 32;      // a 64-bit count, or a cost with its decimals
@@ -92,6 +94,10 @@ BatchAnswer::BatchAnswer(const AnswerFormat& format, const ListColumns& columns)
             add(Kind::PressCost, 0, PressCostName);
         }
     }
+    if (columns.Named > PlannedColumns) {
+        add(Kind::ImposeOutput, 0, ImposeOutputName);
+        add(Kind::ImposeMessage, 0, ImposeMessageName);
+    }
     fixedRoom_ = 64;
     for (const Slot& slot : slots_)
         fixedRoom_ +=
@@ -141,14 +147,16 @@ void BatchAnswer::WriteHeader(BlockWriter& out) const {
 
 bool BatchAnswer::WriteRow(BlockWriter& out, const JobTexts& job,
                            const std::vector<std::string_view>& cells,
-                           const CalcNumbersOutcome& outcome, const PlanCells* plan) const {
+                           const CalcNumbersOutcome& outcome, const PlanCells* plan,
+                           const ImposeCells* imposed) const {
     const auto* result = std::get_if<LayoutResult>(&outcome);
     const auto* message = std::get_if<CalcMessage>(&outcome);
 
     // Room for the row at its longest: every byte of the texts escaped (JSON), the keys, the
     // numbers and the message.
     std::size_t texts = (message ? message->Text.size() : 0) +
-                        (plan ? plan->Message.size() + plan->Stock.size() : 0);
+                        (plan ? plan->Message.size() + plan->Stock.size() : 0) +
+                        (imposed ? imposed->Output.size() + imposed->Message.size() : 0);
     for (const std::string_view text : job)
         texts += text.size();
     for (const std::string_view cell : cells)
@@ -238,6 +246,18 @@ bool BatchAnswer::WriteRow(BlockWriter& out, const JobTexts& job,
         case Kind::PressCost:
             if (plan && plan->Cost)
                 to = Copy(to, plan::MoneyText(*plan->Cost, json ? '.' : format_.DecimalSeparator));
+            else
+                none();
+            break;
+        case Kind::ImposeOutput:
+            if (imposed && !imposed->Output.empty())
+                text(imposed->Output);
+            else
+                none();
+            break;
+        case Kind::ImposeMessage:
+            if (imposed && !imposed->Message.empty())
+                text(imposed->Message);
             else
                 none();
             break;

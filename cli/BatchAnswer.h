@@ -79,6 +79,13 @@ inline constexpr std::array<PlanNumberColumn, 5> PlanNumberColumns = {{
     {"plan_gain", &PlanCells::Gain},
 }};
 
+// What the imposition of one row of an imposed list gives: the sheet written (the output as
+// the row names it), or why none was.
+struct ImposeCells {
+    std::string_view Output;
+    std::string_view Message;
+};
+
 // How the answer is written: CSV with the job list's separator and line ends, UTF-8 (after a
 // byte-order mark when asked for), or JSON Lines.
 struct AnswerFormat {
@@ -102,9 +109,11 @@ public:
     // The byte-order mark and the CSV header row; nothing for JSON Lines.
     void WriteHeader(BlockWriter& out) const;
     // One job; cells is the list's row (for the other columns), plan the plan's answer for a
-    // planned list (none: its columns are empty). False when the answer could not be written.
+    // planned list and imposed the imposition's for an imposed one (none: their columns are
+    // empty). False when the answer could not be written.
     bool WriteRow(BlockWriter& out, const JobTexts& job, const std::vector<std::string_view>& cells,
-                  const CalcNumbersOutcome& outcome, const PlanCells* plan = nullptr) const;
+                  const CalcNumbersOutcome& outcome, const PlanCells* plan = nullptr,
+                  const ImposeCells* imposed = nullptr) const;
 
 private:
     enum class Kind {
@@ -118,7 +127,9 @@ private:
         PlanMessage,
         PressNumber,
         PressStock,
-        PressCost
+        PressCost,
+        ImposeOutput,
+        ImposeMessage
     };
     struct Slot {
         Kind What;

@@ -10,6 +10,7 @@
 #include "PlanValues.h"
 #include "PlannedJob.h"
 #include "ProgramName.h"
+#include "RowImposer.h"
 #include "TerminalText.h"
 #include "Texts.h"
 #include "WideFileName.h"
@@ -54,6 +55,10 @@ public:
             defaults_[BleedColumn] = request.Plan->BleedText;
             defaults_[GrainColumn] = request.Plan->GrainText;
         }
+        if (request.Impose) {
+            defaults_[PdfColumn] = request.Impose->JobPath;
+            defaults_[OutputColumn] = request.Impose->OutputPath;
+        }
     }
 
     Job Make(const std::vector<std::string_view>& cells) const {
@@ -70,7 +75,7 @@ public:
             return columns_[column] != ListColumns::Absent ? cells[columns_[column]]
                                                            : std::string_view{};
         };
-        for (const std::size_t column : {GapColumn, BleedColumn, GrainColumn})
+        for (const std::size_t column : {GapColumn, BleedColumn, GrainColumn, PdfColumn, OutputColumn})
             if (!cell(column).empty())
                 job.Texts[column] = cell(column);
         const bool format = !cell(FormatColumn).empty();
@@ -164,6 +169,54 @@ PlannedAnswer AnswerPlanned(Job& job, const BatchPress& press) {
     return answer;
 }
 
+// An imposed row's files: its cells, or the options' values where it has none.
+RowFiles RowFilesOf(const Job& job, const ListColumns& columns) {
+    const auto fromCell = [&](std::size_t column) {
+        return columns.Job[column] != ListColumns::Absent && !job.Texts[column].empty();
+    };
+    return {job.Texts[PdfColumn], fromCell(PdfColumn), job.Texts[OutputColumn],
+            fromCell(OutputColumn)};
+}
+
+// The sizes an imposed row gives itself, in its cells or through the options; the rest are
+// its job's.
+GivenSizes GivenSizesOf(const Job& job, const ListColumns& columns, const CalcRequest& request) {
+    const auto given = [&](std::size_t column, bool option) {
+        return columns.Job[column] != ListColumns::Absent ? !job.Texts[column].empty() : option;
+    };
+    GivenSizes sizes;
+    if (given(WidthColumn, request.Impose->WidthGiven))
+        sizes.Width = job.Texts[WidthColumn];
+    if (given(HeightColumn, request.Impose->HeightGiven))
+        sizes.Height = job.Texts[HeightColumn];
+    if (given(BleedColumn, request.Impose->BleedGiven))
+        if (const auto bleed = ParseBleed(job.Texts[BleedColumn]))
+            sizes.Bleed = *bleed;
+    sizes.Duplex = request.Impose->Duplex.has_value();
+    return sizes;
+}
+
+// The plan an imposed row's sheet is made from: the one its answer gives (on the stock's
+// cheapest press sheet, where there is a stock), or none where the answer has no plan.
+std::optional<plan::SheetPlan> PlanToImpose(const Job& job, const CalcNumbersOutcome& outcome,
+                                            const BatchPress& press) {
+    const auto options = OptionsOfJob(job);
+    if (!std::holds_alternative<LayoutResult>(outcome) ||
+        !std::holds_alternative<plan::PlanOptions>(options))
+        return std::nullopt;
+    PaperChoice paper = job.Paper;
+    if (press.Stocked()) {
+        const auto sheet = ParseSheet(job.Texts[SheetColumn]);
+        if (!sheet)
+            return std::nullopt;
+        paper = *sheet;
+    }
+    auto planned = PlanOn(paper, InputsOf(job), std::get<plan::PlanOptions>(options));
+    if (auto* sheetPlan = std::get_if<plan::SheetPlan>(&planned))
+        return std::move(*sheetPlan);
+    return std::nullopt;
+}
+
 bool AllEmpty(const std::vector<std::string_view>& cells) {
     return std::all_of(cells.begin(), cells.end(),
                        [](std::string_view cell) { return cell.empty(); });
@@ -225,8 +278,8 @@ int RunBatch(const CalcRequest& request, std::istream& stdinStream, std::ostream
         return readerFault();
     if (status == CsvReader::Status::End)
         return malformed("no header row naming the columns", 0);
-    const auto header =
-        ReadHeader(reader.Cells(), list.Strict, reader.Separator(), request.Plan.has_value());
+    const auto header = ReadHeader(reader.Cells(), list.Strict, reader.Separator(),
+                                   request.Plan.has_value(), request.Impose.has_value());
     if (const auto* fault = std::get_if<std::string>(&header))
         return malformed(*fault, reader.RowLine());
     const auto& columns = std::get<ListColumns>(header);
@@ -254,6 +307,7 @@ int RunBatch(const CalcRequest& request, std::istream& stdinStream, std::ostream
     answer.WriteHeader(writer);
 
     bool anyMessage = false;
+    std::string bleedText; // an imposed row's bleed from its job, while the row is answered
     while ((status = reader.Next()) == CsvReader::Status::Row) {
         const std::vector<std::string_view>& cells = reader.Cells();
         if (AllEmpty(cells))
@@ -267,6 +321,18 @@ int RunBatch(const CalcRequest& request, std::istream& stdinStream, std::ostream
                              reader.RowLine());
         }
         Job job = jobs.Make(cells);
+        // An imposed row's job PDF gives the sizes the row leaves out, before the calculation.
+        std::optional<RowImposer> imposer;
+        if (request.Impose) {
+            imposer.emplace(RowFilesOf(job, columns), ListFolder(list.Path),
+                            GivenSizesOf(job, columns, request));
+            if (const JobSizes* sizes = imposer->Sizes()) {
+                job.Texts[WidthColumn] = sizes->Width;
+                job.Texts[HeightColumn] = sizes->Height;
+                bleedText = std::to_string(sizes->Bleed);
+                job.Texts[BleedColumn] = bleedText;
+            }
+        }
         if (!request.Plan) { // the window's answer alone, at the speed the list is read
             const CalcNumbersOutcome outcome = WindowAnswer(job);
             anyMessage = anyMessage || std::holds_alternative<CalcMessage>(outcome);
@@ -279,7 +345,18 @@ int RunBatch(const CalcRequest& request, std::istream& stdinStream, std::ostream
             anyMessage || std::holds_alternative<CalcMessage>(outcome) || !plan.Message.empty();
         if (!boundReachedAt && work.Left() == 0)
             boundReachedAt = reader.RowLine();
-        if (!answer.WriteRow(writer, job.Texts, cells, outcome, &plan))
+        ImposeCells imposed;
+        if (imposer) {
+            const std::optional<plan::SheetPlan> planned = PlanToImpose(job, outcome, press);
+            imposer->Write(planned ? &*planned : nullptr, *request.Impose);
+            imposed = {imposer->Output(), imposer->Message()};
+            anyMessage = anyMessage || !imposer->Message().empty();
+            for (const std::string& note : imposer->Notes())
+                err << MessagePrefix << name << ":" << reader.RowLine() << ": "
+                    << EscapeControls(job.Texts[PdfColumn]) << ": " << EscapeControls(note) << "\n";
+        }
+        if (!answer.WriteRow(writer, job.Texts, cells, outcome, &plan,
+                             imposer ? &imposed : nullptr))
             return ExitWriteFailed;
     }
     if (!writer.Flush())

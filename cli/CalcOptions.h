@@ -4,6 +4,7 @@
 #include "PlanInput.h"
 #include "PressRequest.h"
 #include "SheetPlan.h"
+#include "SheetSides.h"
 #include "TextEncoding.h"
 
 #include <optional>
@@ -43,6 +44,19 @@ struct PlanRequest {
     bool Cuts = false;                  // --cuts: the cut program in the answer
 };
 
+// --impose and what goes with it: the job PDF stepped across the planned sheet. It asks for
+// the plan too. For a job list the two paths are the defaults of its pdf and output columns.
+struct ImposeRequest {
+    std::string JobPath;    // --impose
+    std::string OutputPath; // --output
+    bool CropMarks = true;  // --marks=crop|none
+    std::optional<impose::TurnEdge> Duplex; // --duplex=long|short
+    // Whether --width, --height and --bleed were given: what is not given is the job's own.
+    bool WidthGiven = false;
+    bool HeightGiven = false;
+    bool BleedGiven = false;
+};
+
 // One calculation, or the defaults of a job list, as asked for on the command line. Every
 // text starts at the main window's default and is later read exactly as that input box's
 // text would be.
@@ -60,6 +74,7 @@ struct CalcRequest {
     // --margins: a margin at each edge. HorizField and VertField are then their sums across
     // and down, which is all that the window's calculation takes of them.
     std::optional<plan::SheetMargins> Margins;
+    std::optional<ImposeRequest> Impose;   // --impose
 };
 
 // --help or --version: print Text and stop with status 0.

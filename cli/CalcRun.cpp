@@ -4,6 +4,7 @@
 #include "CalcOptions.h"
 #include "CalcReport.h"
 #include "ExitStatus.h"
+#include "ImposeRun.h"
 #include "PlanRun.h"
 #include "ProgramName.h"
 #include "StockFile.h"
@@ -33,6 +34,8 @@ int RunCalc(const std::vector<std::string>& args, std::istream& in, std::ostream
     }
     if (request.JobList)
         return RunBatch(request, in, out, err);
+    if (request.Impose)
+        return RunImpose(request, out, err);
     if (request.Plan)
         return RunPlan(request, out, err);
     const CalcOutcome outcome =

@@ -44,5 +44,7 @@ inline constexpr std::string_view CaptionCheapest = "Дешевле всего:"
 // Captions of the window's two counts worked out wide, where its 32 bits wrap them round.
 inline constexpr std::string_view CaptionWidePortrait = "Всего для портрета без переполнения:";
 inline constexpr std::string_view CaptionWideLandscape = "Всего для ландшафта без переполнения:";
+// The line of an imposing run's answer that names the press sheet it wrote.
+inline constexpr std::string_view CaptionImposed = "Спуск полос:";
 
 } // namespace vendaro::cli::texts

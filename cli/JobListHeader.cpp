@@ -45,10 +45,11 @@ std::string SeparatorName(char separator) {
 }
 
 std::variant<ListColumns, std::string> ReadHeader(const std::vector<std::string_view>& cells,
-                                                  bool strict, char separator, bool planned) {
+                                                  bool strict, char separator, bool planned,
+                                                  bool imposed) {
     ListColumns columns;
     columns.Job.fill(ListColumns::Absent);
-    columns.Named = planned ? JobColumns.size() : WindowColumns;
+    columns.Named = imposed ? JobColumns.size() : planned ? PlannedColumns : WindowColumns;
     std::size_t lastJob = OtherColumn::Front; // the job column seen last
     for (std::size_t cell = 0; cell < cells.size(); ++cell) {
         const std::size_t column = JobColumnNamed(cells[cell], columns.Named);

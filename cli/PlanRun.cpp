@@ -6,6 +6,7 @@
 #include "PlanReport.h"
 #include "PlanSvg.h"
 #include "ProgramName.h"
+#include "SheetImposer.h"
 #include "TerminalText.h"
 #include "TextToInt.h"
 #include "Texts.h"
@@ -90,7 +91,8 @@ Report SheetsAnswer(const CalcRequest& request, const CalcInputTexts& inputs,
 
 } // namespace
 
-int RunPlan(const CalcRequest& request, std::ostream& out, std::ostream& err) {
+int RunPlan(const CalcRequest& request, std::ostream& out, std::ostream& err,
+            const SheetImposer* imposer) {
     const PlanRequest& planRequest = *request.Plan;
     const CalcInputTexts inputs{request.Width, request.Height, request.HorizField,
                                 request.VertField, request.Tiraj};
@@ -134,7 +136,10 @@ int RunPlan(const CalcRequest& request, std::ostream& out, std::ostream& err) {
             status = ExitWriteFailed;
         }
     }
-    (pictureOnStdout ? err : out) << report.Stdout;
+    const bool sheetOnStdout = imposer != nullptr && imposer->OnStdout();
+    if (imposer != nullptr)
+        status = imposer->Write(drawn, request.Json, status, report, pictureFault, out);
+    (pictureOnStdout || sheetOnStdout ? err : out) << report.Stdout;
     err << report.Stderr << pictureFault;
     return out ? status : ExitWriteFailed;
 }

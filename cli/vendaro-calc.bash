@@ -23,6 +23,14 @@ _vendaro_calc() {
     --delimiter) words=', ; tab' ;;
     --encoding) words='utf-8 utf-16 cp1251' ;;
     --grain) words='any upright turned' ;;
+    --marks) words='crop none' ;;
+    --duplex) words='long short' ;;
+    --impose | --output)
+        # A job PDF, or a sheet to write: PDF files and folders.
+        mapfile -t COMPREPLY < <(compgen -f -X '!*.[pP][dD][fF]' -- "$cur"; compgen -d -- "$cur")
+        compopt -o filenames 2>/dev/null
+        return
+        ;;
     --batch | --svg | --stock)
         mapfile -t COMPREPLY < <(compgen -f -- "$cur")
         # A job list or the stock may come on standard input, and the picture go out on it.
@@ -56,7 +64,8 @@ _vendaro_calc() {
         local option word given offered=()
         for option in --format --sheet --width --height --hmargin --vmargin --margins --run \
             --batch --delimiter --encoding --strict --json --plan --gap --bleed --grain --sheets \
-            --svg --cuts --parent --spoilage --makeready --stock --help --version; do
+            --svg --cuts --parent --spoilage --makeready --stock --impose --output --marks \
+            --duplex --help --version; do
             for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
                 given=${word%%=*}
                 [[ $given == "$option" ]] && continue 2

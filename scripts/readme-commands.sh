@@ -79,5 +79,8 @@ build/release/bench/plan/vendaro_plan_bench --quick --runs 1
 step "job-list benchmark"
 build/release/bench/batch/vendaro_batch_bench --runs 1 --max-rows 10000
 
+step "imposition benchmark"
+build/release/bench/impose/vendaro_impose_bench --quick --runs 1
+
 step "start-up benchmark of the Windows program"
 bench/win32/run.sh 2
