@@ -362,7 +362,11 @@ int RunBatch(const CalcRequest& request, std::istream& stdinStream, std::ostream
     format.Separator = reader.Separator();
     format.CrLf = reader.CrLf();
     format.SeparatorLine = reader.HadSeparatorLine();
-    const BatchPress press(request.Plan);
+    // The plans of the whole list share one bound of work; the job where it runs out is told
+    // at the end (it and the jobs after it are planned without the exact search).
+    plan::WorkBudget work(plan::DefaultAnswerWork);
+    const BatchPress press(request.Plan, &work);
+    std::optional<std::size_t> boundReachedAt;
     format.Press = press.Asked();
     format.Stock = press.Stocked();
     format.DecimalSeparator = reader.Separator() == ',' ? '.' : ',';
@@ -422,6 +426,8 @@ int RunBatch(const CalcRequest& request, std::istream& stdinStream, std::ostream
         const auto [outcome, plan] = AnswerPlanned(jobs, job, press);
         anyMessage =
             anyMessage || std::holds_alternative<CalcMessage>(outcome) || !plan.Message.empty();
+        if (!boundReachedAt && work.Left() == 0)
+            boundReachedAt = reader.RowLine();
         ImposeCells imposedCells;
         if (imposer) {
             const std::optional<plan::SheetPlan> sheet = PlanToImpose(job, outcome, press);
@@ -438,6 +444,11 @@ int RunBatch(const CalcRequest& request, std::istream& stdinStream, std::ostream
     }
     if (!writer.Finish())
         return writeFailed();
+    if (boundReachedAt)
+        err << MessagePrefix << name << ":" << *boundReachedAt
+            << ": the plans of the whole list reached their bound of work at this job: it and the "
+               "jobs after it are planned without the exact search (plan_proved says which "
+               "are proved all the same)\n";
     if (status == CsvReader::Status::Error)
         return readerFault();
     return anyMessage ? ExitMessage : ExitResults;

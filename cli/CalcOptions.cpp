@@ -153,7 +153,9 @@ std::string HelpText(const CLI::App& app) {
            "results. Each of --gap,\n--bleed, --grain, --sheets and --svg asks for the plan "
            "by itself, and so do the press's\n--parent, --spoilage, --makeready and --stock, "
            "which add the sheets to print, the\nparent sheets and the paper's cost. A sheet may "
-           "be named: A0-A6, B0-B6, SRA0-SRA4,\nRA0-RA4, Letter, Legal, Tabloid.\n"
+           "be named: A0-A6, B0-B6, SRA0-SRA4,\nRA0-RA4, Letter, Legal, Tabloid. --cuts adds "
+           "the cut program and asks for the plan by\nitself; with it or --svg the plan is the "
+           "one of the most copies that the guillotine\ncuts with the fewest strokes.\n"
            "--impose JOB.pdf --output SHEET.pdf writes the press sheet: page 1 of the job at every\n"
            "planned copy (its size and bleed the job's own unless given), with crop marks, and with\n"
            "--duplex its page 2 behind as the back; a job list takes the columns pdf and output.\n"
@@ -244,6 +246,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     CLI::Option* svgOption =
         app.add_option("--svg", svg, "Write a picture of the planned sheet to FILE (SVG)")
             ->type_name("FILE");
+    bool cuts = false;
+    CLI::Option* cutsOption = app.add_flag(
+        "--cuts", cuts, "Give the cut program: the guillotine's strokes, in order, fewest");
     CLI::Option* imposeOption =
         app.add_option("--impose", impose,
                        "Impose this job PDF on the planned sheet (a job list: its default)")
@@ -322,7 +327,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 
     const bool planOptions = imposeOption->count() > 0 || gapOption->count() > 0 || bleedOption->count() > 0 ||
                              grainOption->count() > 0 || sheetsOption->count() > 0 ||
-                             svgOption->count() > 0 || PlanAskedBy(press);
+                             svgOption->count() > 0 || cutsOption->count() > 0 ||
+                             PlanAskedBy(press);
     if (planOption->count() > 0 || planOptions) {
         auto plan = ReadPlanOptions(gap, bleed, grain);
         if (const auto* error = std::get_if<UsageError>(&plan))
@@ -334,6 +340,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             if (request.JobList)
                 return UsageError{"--svg draws one job: it does not go with --batch"};
             request.Plan->SvgPath = svg;
+        }
+        if (cutsOption->count() > 0) {
+            if (request.JobList)
+                return UsageError{
+                    "--cuts gives one job's cut program: it does not go with --batch"};
+            request.Plan->Cuts = true;
         }
         if (sheetsOption->count() > 0) {
             if (request.JobList)

@@ -29,8 +29,8 @@ struct SheetEntry {
     std::optional<std::string> Stock = std::nullopt;
 };
 
-// --plan and what goes with it. Any of --gap, --bleed, --grain, --sheets and --svg asks for
-// the plan too.
+// --plan and what goes with it. Any of --gap, --bleed, --grain, --sheets, --svg and --cuts
+// (and the press's options) asks for the plan too.
 struct PlanRequest {
     plan::PlanOptions Options; // --gap, --bleed, --grain
     // Their texts as given, or the defaults: what a job list's rows take where it has no
@@ -41,6 +41,7 @@ struct PlanRequest {
     std::optional<std::string> SvgPath; // --svg: where the picture goes
     std::vector<SheetEntry> Sheets;     // --sheets, in order; none: the request's one sheet
     PressRequest Press;                 // --spoilage, --makeready, --parent, --stock
+    bool Cuts = false;                  // --cuts: the cut program in the answer
 };
 
 // --impose and what goes with it: the job PDF stepped across the planned sheet. It asks for

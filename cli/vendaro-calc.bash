@@ -10,7 +10,7 @@ _vendaro_calc() {
     fi
     if [[ ${COMP_WORDS[COMP_CWORD]} != = && ${COMP_WORDS[COMP_CWORD-1]} != = ]] &&
         [[ $prev != --* || $prev == --json || $prev == --help || $prev == --version ||
-            $prev == --strict || $prev == --plan ]]; then
+            $prev == --strict || $prev == --plan || $prev == --cuts ]]; then
         prev=
     fi
 
@@ -59,12 +59,13 @@ _vendaro_calc() {
 
     if [[ $cur == -* || -z $cur ]]; then
         # Each option once; --format, --sheet, --sheets and --stock exclude each other, --batch
-        # excludes --sheets, --svg and --margins, --margins the two margins, --stock --parent.
+        # excludes --sheets, --svg, --cuts and --margins, --margins the two margins, --stock
+        # --parent.
         local option word given offered=()
         for option in --format --sheet --width --height --hmargin --vmargin --margins --run \
             --batch --delimiter --encoding --strict --json --plan --gap --bleed --grain --sheets \
-            --svg --parent --spoilage --makeready --stock --impose --output --marks --duplex \
-            --help --version; do
+            --svg --cuts --parent --spoilage --makeready --stock --impose --output --marks \
+            --duplex --help --version; do
             for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
                 given=${word%%=*}
                 [[ $given == "$option" ]] && continue 2
@@ -75,7 +76,7 @@ _vendaro_calc() {
                     --stock:--sheets | --format:--stock | --sheet:--stock | --sheets:--stock | \
                     --stock:--parent | --parent:--stock | --margins:--hmargin | \
                     --margins:--vmargin | --hmargin:--margins | --vmargin:--margins | \
-                    --margins:--batch | --batch:--margins)
+                    --margins:--batch | --batch:--margins | --cuts:--batch | --batch:--cuts)
                     continue 2
                     ;;
                 esac

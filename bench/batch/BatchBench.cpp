@@ -7,7 +7,7 @@
 // calculator, whose flatness across the sizes is the point of reading the list as a stream.
 // The same list is also answered with --plan (every job planned on its sheet), in the same
 // interleaved runs: its rows per second, its time against the batch without the plan, its peak
-// memory, and how many plans the search could not prove the best within its time limit.
+// memory, and how many plans the search could not prove the best within its work limit.
 // With --baseline, another build of the calculator (an earlier one, say) answers the same
 // lists in the same interleaved runs, without and with --plan, and each line ends with the
 // times against it.
