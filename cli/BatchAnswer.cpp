@@ -11,6 +11,8 @@ constexpr std::string_view MessageName = "message";
 constexpr std::string_view FocusName = "focus";
 constexpr std::string_view PlanProvedName = "plan_proved";
 constexpr std::string_view PlanMessageName = "plan_message";
+constexpr std::string_view ImposeOutputName = "impose_output";
+constexpr std::string_view ImposeMessageName = "impose_message";
 constexpr std::string_view PressStockName = "plan_stock";
 constexpr std::string_view PressCostName = "plan_cost";
 constexpr std::size_t PressBytes = 32;      // a 64-bit count, or a cost with its decimals
@@ -58,7 +60,8 @@ std::string JsonKey(std::string_view name) {
 
 } // namespace
 
-BatchAnswer::BatchAnswer(const AnswerFormat& format, const ListColumns& columns) : format_(format) {
+BatchAnswer::BatchAnswer(const AnswerFormat& format, const ListColumns& columns)
+    : format_(format), lineEnd_(format.CrLf && !format.Json ? "\r\n" : "\n") {
     for (const char c : {format.Separator, '"', '\r', '\n'})
         quoted_[static_cast<unsigned char>(c)] = true;
     const auto add = [this](Kind what, std::size_t index, std::string_view name) {
@@ -92,10 +95,23 @@ BatchAnswer::BatchAnswer(const AnswerFormat& format, const ListColumns& columns)
             add(Kind::PressCost, 0, PressCostName);
         }
     }
+    if (columns.Named > PlannedColumns) {
+        add(Kind::ImposeOutput, 0, ImposeOutputName);
+        add(Kind::ImposeMessage, 0, ImposeMessageName);
+    }
     fixedRoom_ = 64;
     for (const Slot& slot : slots_)
         fixedRoom_ +=
             slot.JsonKey.size() + (slot.What >= Kind::PressNumber ? PressBytes : NumberBytes) + 4;
+
+    if (format.Json) {
+        for (const Slot& slot : slots_)
+            emptyRow_.append(emptyRow_.empty() ? "{" : ",").append(slot.JsonKey).append("null");
+        emptyRow_.append("}");
+    } else {
+        emptyRow_.assign(slots_.size() - 1, format.Separator);
+    }
+    emptyRow_.append(lineEnd_);
 }
 
 // One CSV cell, quoted when it holds the separator, a quote or a line break. Cells are short:
@@ -121,34 +137,46 @@ char* BatchAnswer::QuotedCell(char* to, std::string_view text) {
     return to;
 }
 
-void BatchAnswer::WriteHeader(BlockWriter& out) const {
+bool BatchAnswer::WriteHeader(BlockWriter& out, std::size_t rowsAbove) const {
     if (format_.Json)
-        return;
+        return true;
+    if (format_.SeparatorLine) {
+        char* to = Copy(out.Reserve(8), "sep=");
+        *to++ = format_.Separator;
+        if (!out.Commit(Copy(to, lineEnd_)))
+            return false;
+    }
+    for (std::size_t row = 0; row < rowsAbove; ++row)
+        if (!WriteEmptyRow(out))
+            return false;
     std::size_t room = 8;
     for (const Slot& slot : slots_)
         room += slot.Name.size() * 2 + 3;
     char* to = out.Reserve(room);
-    if (format_.ByteOrderMark)
-        to = Copy(to, "\xEF\xBB\xBF");
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         if (i > 0)
             *to++ = format_.Separator;
         to = Cell(to, slots_[i].Name);
     }
-    to = Copy(to, format_.CrLf ? "\r\n" : "\n");
-    out.Commit(to);
+    return out.Commit(Copy(to, lineEnd_));
+}
+
+bool BatchAnswer::WriteEmptyRow(BlockWriter& out) const {
+    return out.Commit(Copy(out.Reserve(emptyRow_.size()), emptyRow_));
 }
 
 bool BatchAnswer::WriteRow(BlockWriter& out, const JobTexts& job,
                            const std::vector<std::string_view>& cells,
-                           const CalcNumbersOutcome& outcome, const PlanCells* plan) const {
+                           const CalcNumbersOutcome& outcome, const PlanCells* plan,
+                           const ImposeCells* imposed) const {
     const auto* result = std::get_if<LayoutResult>(&outcome);
     const auto* message = std::get_if<CalcMessage>(&outcome);
 
     // Room for the row at its longest: every byte of the texts escaped (JSON), the keys, the
     // numbers and the message.
     std::size_t texts = (message ? message->Text.size() : 0) +
-                        (plan ? plan->Message.size() + plan->Stock.size() : 0);
+                        (plan ? plan->Message.size() + plan->Stock.size() : 0) +
+                        (imposed ? imposed->Output.size() + imposed->Message.size() : 0);
     for (const std::string_view text : job)
         texts += text.size();
     for (const std::string_view cell : cells)
@@ -241,12 +269,23 @@ bool BatchAnswer::WriteRow(BlockWriter& out, const JobTexts& job,
             else
                 none();
             break;
+        case Kind::ImposeOutput:
+            if (imposed && !imposed->Output.empty())
+                text(imposed->Output);
+            else
+                none();
+            break;
+        case Kind::ImposeMessage:
+            if (imposed && !imposed->Message.empty())
+                text(imposed->Message);
+            else
+                none();
+            break;
         }
     }
     if (json)
         *to++ = '}';
-    to = Copy(to, json || !format_.CrLf ? "\n" : "\r\n");
-    return out.Commit(to);
+    return out.Commit(Copy(to, lineEnd_));
 }
 
 } // namespace vendaro::cli

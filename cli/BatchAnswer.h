@@ -79,13 +79,20 @@ inline constexpr std::array<PlanNumberColumn, 5> PlanNumberColumns = {{
     {"plan_gain", &PlanCells::Gain},
 }};
 
-// How the answer is written: CSV with the job list's separator and line ends, UTF-8 (after a
-// byte-order mark when asked for), or JSON Lines.
+// What the imposition of one row of an imposed list gives: the sheet written (the output as
+// the row names it), or why none was.
+struct ImposeCells {
+    std::string_view Output;
+    std::string_view Message;
+};
+
+// How the answer is written: CSV with the job list's separator, line ends and first line
+// "sep=X", or JSON Lines; in UTF-8 (an AnswerEncoder puts it in the list's encoding).
 struct AnswerFormat {
     bool Json = false;
     char Separator = ',';
     bool CrLf = false;
-    bool ByteOrderMark = false;
+    bool SeparatorLine = false;
     bool Press = false;          // the press's columns after the plan's
     bool Stock = false;          // and the stock's
     char DecimalSeparator = ','; // of a cost in CSV
@@ -94,17 +101,25 @@ struct AnswerFormat {
 // Writes answer rows: the job's texts (with the list's other columns among them), then the
 // NumberColumns, message and focus, and for a planned list the plan's columns. A job with a
 // message has empty numbers (JSON: null), a job with results an empty message and focus. CSV
-// comes under one header row, quoted as RFC 4180 says for its separator.
+// comes under one header row, quoted as RFC 4180 says for its separator. A row of the list
+// with nothing in it has an empty answer row (JSON: every value null), so that the answer
+// lines up with the list row for row.
 class BatchAnswer {
 public:
     BatchAnswer(const AnswerFormat& format, const ListColumns& columns);
 
-    // The byte-order mark and the CSV header row; nothing for JSON Lines.
-    void WriteHeader(BlockWriter& out) const;
+    // The CSV answer's start: the "sep=X" line, an empty row for each of the list's rows above
+    // its header (a title, a date), and the header row. Nothing for JSON Lines. False when the
+    // answer could not be written.
+    bool WriteHeader(BlockWriter& out, std::size_t rowsAbove = 0) const;
+    // The answer to a row with nothing in it. False when the answer could not be written.
+    bool WriteEmptyRow(BlockWriter& out) const;
     // One job; cells is the list's row (for the other columns), plan the plan's answer for a
-    // planned list (none: its columns are empty). False when the answer could not be written.
+    // planned list and imposed the imposition's for an imposed one (none: their columns are
+    // empty). False when the answer could not be written.
     bool WriteRow(BlockWriter& out, const JobTexts& job, const std::vector<std::string_view>& cells,
-                  const CalcNumbersOutcome& outcome, const PlanCells* plan = nullptr) const;
+                  const CalcNumbersOutcome& outcome, const PlanCells* plan = nullptr,
+                  const ImposeCells* imposed = nullptr) const;
 
 private:
     enum class Kind {
@@ -118,7 +133,9 @@ private:
         PlanMessage,
         PressNumber,
         PressStock,
-        PressCost
+        PressCost,
+        ImposeOutput,
+        ImposeMessage
     };
     struct Slot {
         Kind What;
@@ -131,7 +148,9 @@ private:
     static char* QuotedCell(char* to, std::string_view text);
 
     AnswerFormat format_;
+    std::string_view lineEnd_;
     std::vector<Slot> slots_;
+    std::string emptyRow_;           // the answer to a row with nothing in it
     std::array<bool, 256> quoted_{}; // bytes that put a CSV cell in quotes
     std::size_t fixedRoom_ = 0;      // what a row takes besides its texts, at most
 };

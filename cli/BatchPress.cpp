@@ -39,7 +39,8 @@ PlanCells PlanCellsOf(const PlanOutcome& outcome) {
     return cells;
 }
 
-BatchPress::BatchPress(const std::optional<PlanRequest>& plan) {
+BatchPress::BatchPress(const std::optional<PlanRequest>& plan, plan::WorkBudget* answer) {
+    limits_.Answer = answer;
     if (!plan || !plan->Press.Asked)
         return;
     asked_ = true;
@@ -54,8 +55,8 @@ BatchPress::BatchPress(const std::optional<PlanRequest>& plan) {
 PlanCells BatchPress::Plan(const PaperChoice& paper, const CalcInputTexts& inputs,
                            const plan::PlanOptions& options) const {
     if (!asked_)
-        return PlanCellsOf(PlanOn(paper, inputs, options));
-    const PlannedJob job = PlanJob(paper, inputs, options, {std::nullopt, setup_});
+        return PlanCellsOf(PlanOn(paper, inputs, options, limits_));
+    const PlannedJob job = PlanJob(paper, inputs, options, {std::nullopt, setup_, limits_});
     PlanCells cells = PlanCellsOf(*job.Plan);
     if (job.Press)
         AddFigures(cells, *job.Press);
@@ -80,7 +81,8 @@ BatchPress::StockAnswer BatchPress::OnStock(const CalcInputTexts& inputs,
                 plan::PressSetup setup = setup_;
                 setup.Parent = entry.Parent;
                 setup.Price = entry.Price;
-                const PlannedJob job = PlanJob(entry.Sheet, inputs, own, {std::nullopt, setup});
+                const PlannedJob job =
+                    PlanJob(entry.Sheet, inputs, own, {std::nullopt, setup, limits_});
                 answer.Plan = PlanCellsOf(*job.Plan);
                 if (job.Press)
                     AddFigures(answer.Plan, *job.Press);

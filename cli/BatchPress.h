@@ -18,7 +18,8 @@ PlanCells PlanCellsOf(const PlanOutcome& outcome);
 
 class BatchPress {
 public:
-    explicit BatchPress(const std::optional<PlanRequest>& plan);
+    // The plans spend from `answer`, the whole list's bound of work, where one is given.
+    explicit BatchPress(const std::optional<PlanRequest>& plan, plan::WorkBudget* answer = nullptr);
 
     bool Asked() const { return asked_; }
     bool Stocked() const { return !stock_.empty(); }
@@ -42,6 +43,7 @@ public:
 
 private:
     bool asked_ = false;
+    plan::SearchLimits limits_;
     plan::PressSetup setup_;
     std::vector<StockEntry> stock_;
     std::vector<std::string> sheetTexts_; // of the stock's entries

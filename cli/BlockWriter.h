@@ -2,16 +2,28 @@
 
 #include <cstddef>
 #include <ostream>
+#include <string_view>
 #include <vector>
 
 namespace vendaro::cli {
 
-// Collects an answer in memory and hands it to a stream in blocks of about blockBytes.
-// A row is written straight into the block: Reserve room for it, write, then Commit.
+// Where a BlockWriter's blocks go when they do not go to the stream as they are: a stage that
+// converts them, say. Each block ends at the end of a row.
+class BlockSink {
+public:
+    virtual ~BlockSink() = default;
+    virtual bool Write(std::string_view block) = 0; // false: the answer stops here
+    virtual bool Finish() = 0;                      // the last block has come
+};
+
+// Collects an answer in memory and hands it to a stream (or a sink) in blocks of about
+// blockBytes. A row is written straight into the block: Reserve room for it, write, then
+// Commit.
 class BlockWriter {
 public:
-    explicit BlockWriter(std::ostream& out, std::size_t blockBytes = 64 * 1024)
-        : out_(out), blockBytes_(blockBytes), bytes_(2 * blockBytes) {}
+    explicit BlockWriter(std::ostream& out, std::size_t blockBytes = 64 * 1024,
+                         BlockSink* sink = nullptr)
+        : out_(out), sink_(sink), blockBytes_(blockBytes), bytes_(2 * blockBytes) {}
 
     // Where the next `room` bytes may go.
     char* Reserve(std::size_t room) {
@@ -26,13 +38,19 @@ public:
         return used_ < blockBytes_ || Flush();
     }
     bool Flush() {
-        out_.write(bytes_.data(), static_cast<std::streamsize>(used_));
+        const std::string_view block(bytes_.data(), used_);
         used_ = 0;
+        if (sink_)
+            return sink_->Write(block);
+        out_.write(block.data(), static_cast<std::streamsize>(block.size()));
         return static_cast<bool>(out_);
     }
+    // What is left, and the end of the answer.
+    bool Finish() { return Flush() && (!sink_ || sink_->Finish()); }
 
 private:
     std::ostream& out_;
+    BlockSink* sink_;
     std::size_t blockBytes_;
     std::vector<char> bytes_;
     std::size_t used_ = 0;

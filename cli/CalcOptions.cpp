@@ -19,10 +19,10 @@ namespace vendaro::cli {
 
 namespace {
 
-constexpr std::array<std::string_view, 17> ValueOptions = {
-    "--format", "--sheet",  "--width",     "--height",   "--hmargin",    "--vmargin",
-    "--run",    "--batch",  "--delimiter", "--encoding", "--gap",        "--bleed",
-    "--grain",  "--sheets", "--svg",       "--gang",     "--layout-cost"};
+constexpr std::array<std::string_view, 21> ValueOptions = {
+    "--format", "--sheet",  "--width",  "--height",      "--hmargin", "--vmargin", "--run",
+    "--batch",  "--delimiter", "--encoding", "--gap",    "--bleed",   "--grain",   "--sheets",
+    "--svg",    "--impose", "--output", "--marks",       "--duplex",  "--gang",    "--layout-cost"};
 
 // "--width=" means an empty text, as "--width ''" does; the option parser reads the joined
 // form with nothing after "=" as a missing value, so it gets the split form instead.
@@ -110,6 +110,33 @@ ReadPlanOptions(const std::string& gap, const std::string& bleed, const std::str
     return plan;
 }
 
+// The options of the imposition, or the usage error of the first one given wrong. A single
+// job needs both files; a job list may leave them to its columns.
+std::variant<ImposeRequest, UsageError> ReadImposeOptions(const std::string& job,
+                                                          const std::string& output,
+                                                          const std::string& marks,
+                                                          const std::string& duplex, bool duplexGiven,
+                                                          bool list) {
+    ImposeRequest imposed;
+    imposed.JobPath = job;
+    imposed.OutputPath = output;
+    if (!list && (job.empty() || job == "-"))
+        return BadValue("--impose", job, "is no file name for the job PDF");
+    if (!list && output.empty())
+        return BadValue("--output", output, "is no file name for the imposed sheet");
+    if (marks == "none")
+        imposed.CropMarks = false;
+    else if (marks != "crop")
+        return BadValue("--marks", marks, "is none of crop, none");
+    if (duplex == "long")
+        imposed.Duplex = impose::TurnEdge::Long;
+    else if (duplex == "short")
+        imposed.Duplex = impose::TurnEdge::Short;
+    else if (duplexGiven)
+        return BadValue("--duplex", duplex, "is none of long, short");
+    return imposed;
+}
+
 std::string HelpText(const CLI::App& app) {
     return app.help() +
            "\nEach TEXT, and each side of a sheet, is read as the main window's input box would "
@@ -126,13 +153,18 @@ std::string HelpText(const CLI::App& app) {
            "results. Each of --gap,\n--bleed, --grain, --sheets and --svg asks for the plan "
            "by itself, and so do the press's\n--parent, --spoilage, --makeready and --stock, "
            "which add the sheets to print, the\nparent sheets and the paper's cost. A sheet may "
-           "be named: A0-A6, B0-B6, SRA0-SRA4,\nRA0-RA4, Letter, Legal, Tabloid.\n"
+           "be named: A0-A6, B0-B6, SRA0-SRA4,\nRA0-RA4, Letter, Legal, Tabloid. --cuts adds "
+           "the cut program and asks for the plan by\nitself; with it or --svg the plan is the "
+           "one of the most copies that the guillotine\ncuts with the fewest strokes.\n"
+           "--impose JOB.pdf --output SHEET.pdf writes the press sheet: page 1 of the job at every\n"
+           "planned copy (its size and bleed the job's own unless given), with crop marks, and with\n"
+           "--duplex its page 2 behind as the back; a job list takes the columns pdf and output.\n"
            "--gang plans every job of a list (columns width, height, quantity, and optionally\n"
            "bleed, grain, overs, pdf) together on common sheets: the layouts, each job's copies,\n"
            "the sheets and a proved lower bound; --layout-cost weighs each layout in sheets.\n"
            "Exit status: 0 results, 1 a message (for a job list: any job had one), 2 a usage "
-           "error\nor a malformed job list, 3 writing the answer to standard output failed (or the "
-           "picture\nof --svg).\n";
+           "error\nor a malformed job list or job PDF, 3 writing the answer to standard output failed (or "
+           "the\npicture of --svg, or the sheet of --impose).\n";
 }
 
 } // namespace
@@ -160,6 +192,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     std::string grain = "any";
     std::string sheets;
     std::string svg;
+    std::string impose;
+    std::string output;
+    std::string marks = "crop";
+    std::string duplex;
     std::string gangList;
     std::string layoutCost = "0";
 
@@ -216,6 +252,24 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     CLI::Option* svgOption =
         app.add_option("--svg", svg, "Write a picture of the planned sheet to FILE (SVG)")
             ->type_name("FILE");
+    bool cuts = false;
+    CLI::Option* cutsOption = app.add_flag(
+        "--cuts", cuts, "Give the cut program: the guillotine's strokes, in order, fewest");
+    CLI::Option* imposeOption =
+        app.add_option("--impose", impose,
+                       "Impose this job PDF on the planned sheet (a job list: its default)")
+            ->type_name("JOB.pdf")
+            ->expected(0, 1);
+    CLI::Option* outputOption =
+        app.add_option("--output", output, "Write the imposed press sheet to FILE (PDF)")
+            ->type_name("FILE");
+    CLI::Option* marksOption =
+        app.add_option("--marks", marks, "Crop marks on the imposed sheet, or none")
+            ->type_name("crop|none");
+    CLI::Option* duplexOption =
+        app.add_option("--duplex", duplex,
+                       "Impose page 2 as the back, the sheet turned over its long or short edge")
+            ->type_name("long|short");
     PressOptionTexts press;
     AddPressOptions(app, press);
     CLI::Option* gangOption =
@@ -302,9 +356,24 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         }
     }
 
-    const bool planOptions = gapOption->count() > 0 || bleedOption->count() > 0 ||
+    if (imposeOption->count() == 0 &&
+        (outputOption->count() > 0 || marksOption->count() > 0 || duplexOption->count() > 0))
+        return UsageError{"--output, --marks and --duplex go with --impose"};
+    if (imposeOption->count() > 0) {
+        auto imposed = ReadImposeOptions(impose, output, marks, duplex, duplexOption->count() > 0,
+                                         request.JobList.has_value());
+        if (const auto* error = std::get_if<UsageError>(&imposed))
+            return *error;
+        request.Impose = std::move(std::get<ImposeRequest>(imposed));
+        request.Impose->WidthGiven = widthOption->count() > 0;
+        request.Impose->HeightGiven = heightOption->count() > 0;
+        request.Impose->BleedGiven = bleedOption->count() > 0;
+    }
+
+    const bool planOptions = imposeOption->count() > 0 || gapOption->count() > 0 || bleedOption->count() > 0 ||
                              grainOption->count() > 0 || sheetsOption->count() > 0 ||
-                             svgOption->count() > 0 || PlanAskedBy(press);
+                             svgOption->count() > 0 || cutsOption->count() > 0 ||
+                             PlanAskedBy(press);
     if (planOption->count() > 0 || planOptions || gang) {
         auto plan = ReadPlanOptions(gap, bleed, grain);
         if (const auto* error = std::get_if<UsageError>(&plan))
@@ -316,6 +385,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             if (request.JobList)
                 return UsageError{"--svg draws one job: it does not go with --batch"};
             request.Plan->SvgPath = svg;
+        }
+        if (cutsOption->count() > 0) {
+            if (request.JobList)
+                return UsageError{
+                    "--cuts gives one job's cut program: it does not go with --batch"};
+            request.Plan->Cuts = true;
         }
         if (sheetsOption->count() > 0) {
             if (request.JobList)

@@ -4,6 +4,7 @@
 #include "PlanInput.h"
 #include "PressRequest.h"
 #include "SheetPlan.h"
+#include "SheetSides.h"
 #include "TextEncoding.h"
 
 #include <optional>
@@ -28,8 +29,8 @@ struct SheetEntry {
     std::optional<std::string> Stock = std::nullopt;
 };
 
-// --plan and what goes with it. Any of --gap, --bleed, --grain, --sheets and --svg asks for
-// the plan too.
+// --plan and what goes with it. Any of --gap, --bleed, --grain, --sheets, --svg and --cuts
+// (and the press's options) asks for the plan too.
 struct PlanRequest {
     plan::PlanOptions Options; // --gap, --bleed, --grain
     // Their texts as given, or the defaults: what a job list's rows take where it has no
@@ -40,6 +41,20 @@ struct PlanRequest {
     std::optional<std::string> SvgPath; // --svg: where the picture goes
     std::vector<SheetEntry> Sheets;     // --sheets, in order; none: the request's one sheet
     PressRequest Press;                 // --spoilage, --makeready, --parent, --stock
+    bool Cuts = false;                  // --cuts: the cut program in the answer
+};
+
+// --impose and what goes with it: the job PDF stepped across the planned sheet. It asks for
+// the plan too. For a job list the two paths are the defaults of its pdf and output columns.
+struct ImposeRequest {
+    std::string JobPath;    // --impose
+    std::string OutputPath; // --output
+    bool CropMarks = true;  // --marks=crop|none
+    std::optional<impose::TurnEdge> Duplex; // --duplex=long|short
+    // Whether --width, --height and --bleed were given: what is not given is the job's own.
+    bool WidthGiven = false;
+    bool HeightGiven = false;
+    bool BleedGiven = false;
 };
 
 // --gang: the job list of a gang run (read as --batch reads its list) and what one more
@@ -66,6 +81,7 @@ struct CalcRequest {
     // --margins: a margin at each edge. HorizField and VertField are then their sums across
     // and down, which is all that the window's calculation takes of them.
     std::optional<plan::SheetMargins> Margins;
+    std::optional<ImposeRequest> Impose;   // --impose
     std::optional<GangListRequest> Gang; // --gang
 };
 

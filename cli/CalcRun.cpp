@@ -5,6 +5,7 @@
 #include "CalcReport.h"
 #include "ExitStatus.h"
 #include "GangRun.h"
+#include "ImposeRun.h"
 #include "PlanRun.h"
 #include "ProgramName.h"
 #include "StockFile.h"
@@ -36,6 +37,8 @@ int RunCalc(const std::vector<std::string>& args, std::istream& in, std::ostream
     }
     if (request.JobList)
         return RunBatch(request, in, out, err);
+    if (request.Impose)
+        return RunImpose(request, out, err);
     if (request.Plan)
         return RunPlan(request, out, err);
     const CalcOutcome outcome =

@@ -25,6 +25,9 @@ inline constexpr std::string_view CaptionSheet = "Лист:";
 inline constexpr std::string_view CaptionSheetsForRun = "Листов на тираж по плану:";
 inline constexpr std::string_view CaptionLeastPaper = "Меньше всего бумаги на тираж:";
 inline constexpr std::string_view CaptionFewestSheets = "Меньше всего листов на тираж:";
+// Followed by the names of the sheets (a comma and a space between) whose plans are not proved
+// the best: the search ran out of its work, or the whole answer's.
+inline constexpr std::string_view CaptionUnproved = "Планы не доказаны наилучшими на листах:";
 
 // Captions of the press's figures (--spoilage, --makeready, --parent, --stock), after the
 // plan's lines: the sheets to print, the press sheets a parent sheet gives, how they lie on
@@ -41,5 +44,7 @@ inline constexpr std::string_view CaptionCheapest = "Дешевле всего:"
 // Captions of the window's two counts worked out wide, where its 32 bits wrap them round.
 inline constexpr std::string_view CaptionWidePortrait = "Всего для портрета без переполнения:";
 inline constexpr std::string_view CaptionWideLandscape = "Всего для ландшафта без переполнения:";
+// The line of an imposing run's answer that names the press sheet it wrote.
+inline constexpr std::string_view CaptionImposed = "Спуск полос:";
 
 } // namespace vendaro::cli::texts

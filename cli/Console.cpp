@@ -5,6 +5,8 @@
 
 #include <io.h>
 #include <windows.h>
+#else
+#include <unistd.h>
 #endif
 
 #include <cerrno>
@@ -44,6 +46,12 @@ bool WriteText(std::FILE* stream, std::string_view text) {
     return std::fwrite(text.data(), 1, text.size(), stream) == text.size();
 }
 
+bool ConsoleStream::IsTerminal() const {
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(buffer_.Stream())));
+    DWORD mode = 0;
+    return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != 0;
+}
+
 #else
 
 std::vector<std::string> Utf8Arguments(int argc, char** argv) {
@@ -52,6 +60,10 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv) {
 
 bool WriteText(std::FILE* stream, std::string_view text) {
     return std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+}
+
+bool ConsoleStream::IsTerminal() const {
+    return isatty(fileno(buffer_.Stream())) != 0;
 }
 
 #endif

@@ -28,12 +28,15 @@ public:
 
     // The errno of the write that failed (0 when none did, or the system gave none).
     int WriteError() const { return buffer_.WriteError(); }
+    // Whether it is a terminal (on Windows a console), where a person reads the text.
+    bool IsTerminal() const;
 
 private:
     class Buffer : public std::streambuf {
     public:
         explicit Buffer(std::FILE* stream);
         int WriteError() const { return writeError_; }
+        std::FILE* Stream() const { return stream_; }
 
     protected:
         int_type overflow(int_type c) override;

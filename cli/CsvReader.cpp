@@ -7,31 +7,29 @@ namespace vendaro::cli {
 
 namespace {
 
-constexpr std::string_view Separators = ",;\t";
-
 std::size_t CountLineFeeds(const char* begin, const char* end) {
     return static_cast<std::size_t>(std::count(begin, end, '\n'));
-}
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return a == (b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b);
-           });
 }
 
 } // namespace
 
 CsvReader::CsvReader(std::istream& in, std::size_t chunkSize, std::size_t maxRowBytes)
-    : CsvReader(in, CsvOptions{chunkSize, maxRowBytes}) {}
+    : CsvReader(in, [&] {
+          CsvOptions options;
+          options.ChunkSize = chunkSize;
+          options.MaxRowBytes = maxRowBytes;
+          return options;
+      }()) {}
 
 CsvReader::CsvReader(std::istream& in, const CsvOptions& options)
     : source_(in, options.Encoding, options.ChunkSize),
       chunkSize_(std::max<std::size_t>(options.ChunkSize, 1)),
       maxRowBytes_(std::max<std::size_t>(options.MaxRowBytes, 1)),
-      forcedSeparator_(options.Separator), separatorLine_(options.SeparatorLine) {
-    // A whole row and one more chunk: a row that does not end in the buffer always has room.
-    buffer_.resize(maxRowBytes_ + chunkSize_ + 1);
+      forcedSeparator_(options.Separator), separatorLine_(options.SeparatorLine),
+      emptyLinesAreRows_(options.EmptyLinesAreRows), isHeader_(options.IsHeader) {
+    // A whole row and one more chunk: a row that does not end in the buffer always has room;
+    // and at least a first line "sep=X" with its CR LF.
+    buffer_.resize(std::max(maxRowBytes_ + chunkSize_ + 1, SeparatorLineBytes + 1));
     unquoted_.reserve(maxRowBytes_); // the cells' views into it stay put during a row
 }
 
@@ -88,85 +86,13 @@ CsvReader::Parse CsvReader::EdgeFault(Edge edge) {
     return SourceFault();
 }
 
-// The separator from a first line "sep=X", then from the header line.
-bool CsvReader::Start() {
-    if (separatorLine_) {
-        constexpr std::size_t Longest = 7; // "sep=;\r\n"
-        while (end_ - pos_ < Longest && !sourceEnded_)
-            Fill();
-        const std::string_view start(buffer_.data() + pos_, end_ - pos_);
-        if (StartsWithNoCase(start, "sep=") && start.size() >= 5) {
-            const std::string_view rest = start.substr(5);
-            const std::size_t lineEnd = rest.starts_with("\r\n") ? 2
-                                        : rest.starts_with('\n') ? 1
-                                        : rest.empty()           ? 0
-                                                                 : std::string_view::npos;
-            if (lineEnd != std::string_view::npos) {
-                const char named = start[4];
-                if (Separators.find(named) == std::string_view::npos) {
-                    Fail(1, "the first line names '" + std::string(1, named) +
-                                "' as the separator (the separators are , ; and tab)");
-                    return false;
-                }
-                if (!forcedSeparator_)
-                    forcedSeparator_ = named;
-                pos_ += 5 + lineEnd;
-                line_ = 2;
-            }
-        }
-    }
-    if (forcedSeparator_)
-        separator_ = *forcedSeparator_;
-    else
-        DetectSeparator();
-    for (const char c : {separator_, '"', '\r', '\n'})
-        special_[static_cast<unsigned char>(c)] = true;
-    return true;
-}
-
-// The header line, past any empty line before it, counted outside quotes.
-void CsvReader::DetectSeparator() {
-    for (;;) {
-        const char* p = buffer_.data() + pos_;
-        const char* const end = buffer_.data() + end_;
-        while (p < end && (*p == '\n' || (*p == '\r' && p + 1 < end && p[1] == '\n')))
-            p += *p == '\n' ? 1 : 2;
-        std::array<std::size_t, Separators.size()> count{};
-        std::array<const char*, Separators.size()> first{};
-        bool quoted = false;
-        bool lineEnded = false;
-        for (; p < end; ++p) {
-            if (*p == '"') {
-                quoted = !quoted;
-            } else if (!quoted && *p == '\n') {
-                lineEnded = true;
-                break;
-            } else if (!quoted) {
-                const std::size_t which = Separators.find(*p);
-                if (which != std::string_view::npos && count[which]++ == 0)
-                    first[which] = p;
-            }
-        }
-        if (lineEnded || sourceEnded_ || end_ == buffer_.size()) {
-            std::size_t best = 0;
-            for (std::size_t i = 1; i < Separators.size(); ++i)
-                if (count[i] > count[best] ||
-                    (count[i] == count[best] && count[i] > 0 && first[i] < first[best]))
-                    best = i;
-            separator_ = Separators[best];
-            return;
-        }
-        Fill();
-    }
-}
-
 CsvReader::Parse CsvReader::FinishRow(const char* rowEnd, bool crLf, std::size_t lines) {
     const char* const rowStart = buffer_.data() + pos_;
     const std::string_view bytes(rowStart, static_cast<std::size_t>(rowEnd - rowStart));
     rowLine_ = line_;
     // The first faulty byte, cell by cell (a sequence does not run on into the next cell), on
-    // its own line: a quoted cell may run over several.
-    if (FindNonAscii(bytes) < bytes.size() || bytes.find('\0') != std::string_view::npos) {
+    // its own line: a quoted cell may run over several. A row of plain ASCII has none.
+    if (!IsAsciiWithoutNul(bytes)) {
         std::size_t line = rowLine_;
         for (const std::string_view cell : cells_) {
             const std::size_t nul = cell.find('\0');
@@ -185,6 +111,18 @@ CsvReader::Parse CsvReader::FinishRow(const char* rowEnd, bool crLf, std::size_t
     pos_ = static_cast<std::size_t>(rowEnd - buffer_.data());
     line_ += lines + 1;
     return Parse::Row;
+}
+
+// The line with nothing on it just passed, as a row of one empty cell.
+CsvReader::Status CsvReader::BlankRow() {
+    cells_.clear();
+    cells_.emplace_back();
+    rowLine_ = line_ - 1;
+    if (firstRow_) {
+        firstRow_ = false;
+        crLf_ = blankCrLf_;
+    }
+    return Status::Row;
 }
 
 CsvReader::Parse CsvReader::ParseRow() {
@@ -208,6 +146,7 @@ CsvReader::Parse CsvReader::ParseRow() {
         if (blank > 0) {
             pos_ += blank;
             ++line_;
+            blankCrLf_ = blank == 2;
             return Parse::Blank;
         }
     }
@@ -342,6 +281,8 @@ CsvReader::Status CsvReader::Next() {
             Fill();
             break;
         case Parse::Blank:
+            if (emptyLinesAreRows_)
+                return BlankRow();
             break;
         }
     }

@@ -105,7 +105,8 @@ FileTarget FindFileTarget(const std::string& path) {
     const auto name = WideFileName(path);
     if (!name)
         return {FileTarget::Kind::Refused, {}, 1, EINVAL}; // no name that Windows can take
-    // A folder is refused as it is: no file is renamed over it.
+    // A folder is refused as on Linux: it does not open for writing, and would otherwise be
+    // taken for a file to replace, and the rename over it fail with another reason.
     const DWORD attributes = GetFileAttributesW(name->c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
         return {FileTarget::Kind::Refused, {}, 1, EISDIR};

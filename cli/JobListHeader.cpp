@@ -32,7 +32,28 @@ std::size_t JobColumnNamed(std::string_view cell, std::size_t named) {
     return JobColumns.size();
 }
 
+// How many of JobColumns are job columns: the window's, the plan's too when planned, and the
+// imposition's too when imposed.
+std::size_t NamedColumns(bool planned, bool imposed) {
+    return imposed ? JobColumns.size() : planned ? PlannedColumns : WindowColumns;
+}
+
 } // namespace
+
+bool NamesJobColumn(const std::vector<std::string_view>& cells, bool planned, bool imposed) {
+    const std::size_t named = NamedColumns(planned, imposed);
+    return std::any_of(cells.begin(), cells.end(), [named](std::string_view cell) {
+        return JobColumnNamed(cell, named) != JobColumns.size();
+    });
+}
+
+std::string NoHeaderText(char separator, bool planned, bool imposed) {
+    return std::string("no row names any of the columns ")
+        .append(KnownColumns(NamedColumns(planned, imposed)))
+        .append(" (cells split at ")
+        .append(SeparatorName(separator))
+        .append(")");
+}
 
 std::string SeparatorName(char separator) {
     // Appended piece by piece: "text" + std::string trips a false -Wrestrict of g++ 12.
@@ -45,10 +66,11 @@ std::string SeparatorName(char separator) {
 }
 
 std::variant<ListColumns, std::string> ReadHeader(const std::vector<std::string_view>& cells,
-                                                  bool strict, char separator, bool planned) {
+                                                  bool strict, char separator, bool planned,
+                                                  bool imposed) {
     ListColumns columns;
     columns.Job.fill(ListColumns::Absent);
-    columns.Named = planned ? JobColumns.size() : WindowColumns;
+    columns.Named = NamedColumns(planned, imposed);
     std::size_t lastJob = OtherColumn::Front; // the job column seen last
     for (std::size_t cell = 0; cell < cells.size(); ++cell) {
         const std::size_t column = JobColumnNamed(cells[cell], columns.Named);

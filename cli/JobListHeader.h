@@ -9,12 +9,15 @@
 
 namespace vendaro::cli {
 
-// The columns a job list may name, in the order in which an answer row repeats the job. The
-// last three are the plan's options: job columns only when the list is planned (--plan);
-// otherwise those names are other columns like any.
-inline constexpr std::array<std::string_view, 10> JobColumns = {
-    "format", "sheet", "width", "height", "hmargin", "vmargin", "run", "gap", "bleed", "grain"};
-inline constexpr std::size_t WindowColumns = 7; // the window's: format to run
+// The columns a job list may name, in the order in which an answer row repeats the job. Then
+// come the plan's options: job columns only when the list is planned (--plan), and the
+// imposition's files, only when it is imposed (--impose); otherwise those names are other
+// columns like any.
+inline constexpr std::array<std::string_view, 12> JobColumns = {
+    "format", "sheet", "width", "height", "hmargin", "vmargin",
+    "run",    "gap",   "bleed", "grain", "pdf",     "output"};
+inline constexpr std::size_t WindowColumns = 7;   // the window's: format to run
+inline constexpr std::size_t PlannedColumns = 10; // and the plan's: gap to grain
 
 // Positions in JobColumns.
 enum JobColumn : std::size_t {
@@ -27,7 +30,9 @@ enum JobColumn : std::size_t {
     TirajColumn,
     GapColumn,
     BleedColumn,
-    GrainColumn
+    GrainColumn,
+    PdfColumn,
+    OutputColumn
 };
 
 // A column of the list with another name (a customer, a job name): the answer repeats it.
@@ -53,10 +58,19 @@ struct ListColumns {
 // Reads a header row: a job column's name in any case and with spaces or tabs around it, each
 // job column once, at least one of them. strict refuses every other name. separator is the
 // one the cells were split at, for the message when no job column is named. planned: the
-// plan's columns are job columns too.
+// plan's columns are job columns too; imposed: and the imposition's.
 std::variant<ListColumns, std::string> ReadHeader(const std::vector<std::string_view>& cells,
                                                   bool strict, char separator,
-                                                  bool planned = false);
+                                                  bool planned = false, bool imposed = false);
+
+// Whether a row names a job column (among the plan's too when planned, and the imposition's
+// when imposed): the list's header is the first row that does; rows above it are a title, a
+// date.
+bool NamesJobColumn(const std::vector<std::string_view>& cells, bool planned,
+                    bool imposed = false);
+
+// Why a list whose rows have cells split at separator has no header: none names a job column.
+std::string NoHeaderText(char separator, bool planned, bool imposed = false);
 
 // "','", "';'" or "tab".
 std::string SeparatorName(char separator);

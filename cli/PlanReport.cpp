@@ -1,6 +1,7 @@
 #include "PlanReport.h"
 
 #include "CliTexts.h"
+#include "CutReport.h"
 #include "PlanTexts.h"
 #include "PressReport.h"
 #include "SheetCopies.h"
@@ -71,14 +72,16 @@ PlanText PlannedLines(const PlannedJob& job) {
     return text;
 }
 
-// The window's object of a job with results, with the plan's after it.
-nlohmann::ordered_json PlannedJson(const PaperChoice& paper, const PlannedJob& job) {
+// The window's object of a job with results, with the plan's after it (and its cut program).
+nlohmann::ordered_json PlannedJson(const PaperChoice& paper, const PlannedJob& job, bool cuts) {
     nlohmann::ordered_json object = ResultsJson(paper, std::get<CalcResults>(job.Window));
     if (job.Beyond32Bits)
         object["exact_counts"] = WideCountsJson(*job.Beyond32Bits);
     object["plan"] = PlanJson(*job.Plan);
     if (job.Press && std::holds_alternative<plan::SheetPlan>(*job.Plan))
         AddPressJson(object["plan"], *job.Press);
+    if (cuts)
+        AddCutsJson(object["plan"], *job.Plan);
     return object;
 }
 
@@ -90,6 +93,17 @@ std::optional<std::int32_t> PerSheet(const PlannedJob& job) {
     if (planned == nullptr || planned->Layout.Count <= 0)
         return std::nullopt;
     return planned->Layout.Count;
+}
+
+// The sheets whose plans are not proved the best, by their index in the list.
+std::vector<std::size_t> Unproved(const std::vector<PlannedJob>& jobs) {
+    std::vector<std::size_t> unproved;
+    for (std::size_t i = 0; i < jobs.size(); ++i)
+        if (jobs[i].Plan)
+            if (const auto* planned = std::get_if<plan::SheetPlan>(&*jobs[i].Plan);
+                planned != nullptr && !planned->Layout.Proved)
+                unproved.push_back(i);
+    return unproved;
 }
 
 } // namespace
@@ -154,7 +168,7 @@ nlohmann::ordered_json PlanJson(const PlanOutcome& outcome) {
     return object;
 }
 
-Report MakePlannedReport(const PaperChoice& paper, const PlannedJob& job, bool json) {
+Report MakePlannedReport(const PaperChoice& paper, const PlannedJob& job, bool json, bool cuts) {
     if (const auto* message = std::get_if<CalcMessage>(&job.Window)) {
         if (!json)
             return {{}, std::string(message->Text) + "\n", 1};
@@ -165,13 +179,14 @@ Report MakePlannedReport(const PaperChoice& paper, const PlannedJob& job, bool j
     const PlanText text = PlannedLines(job);
     const int status = text.Message.empty() ? 0 : 1;
     if (json)
-        return {PlannedJson(paper, job).dump() + "\n", {}, status};
-    return {ResultLines(std::get<CalcResults>(job.Window).Texts) + text.Lines,
+        return {PlannedJson(paper, job, cuts).dump() + "\n", {}, status};
+    return {ResultLines(std::get<CalcResults>(job.Window).Texts) + text.Lines +
+                (cuts ? CutLines(*job.Plan) : std::string()),
             text.Message.empty() ? std::string() : std::string(text.Message) + "\n", status};
 }
 
 Report MakeSheetsReport(const std::vector<SheetEntry>& sheets, const std::vector<PlannedJob>& jobs,
-                        const plan::SheetChoice& choice, std::int32_t run, bool json) {
+                        const plan::SheetChoice& choice, std::int32_t run, bool json, bool cuts) {
     const int status = choice.LeastPaper ? 0 : 1;
     const bool priced = std::any_of(sheets.begin(), sheets.end(), [](const SheetEntry& entry) {
         return entry.Stock.has_value();
@@ -189,8 +204,9 @@ Report MakeSheetsReport(const std::vector<SheetEntry>& sheets, const std::vector
             const auto* message = std::get_if<CalcMessage>(&job.Window);
             if (message != nullptr)
                 AddPaper(entry, sheets[i].Paper);
-            const nlohmann::ordered_json said =
-                message != nullptr ? MessageJson(*message) : PlannedJson(sheets[i].Paper, job);
+            const nlohmann::ordered_json said = message != nullptr
+                                                    ? MessageJson(*message)
+                                                    : PlannedJson(sheets[i].Paper, job, cuts);
             for (const auto& [key, value] : said.items())
                 entry[key] = value;
             if (message != nullptr)
@@ -207,6 +223,7 @@ Report MakeSheetsReport(const std::vector<SheetEntry>& sheets, const std::vector
         object["fewest_sheets"] = index(choice.FewestSheets);
         if (priced)
             object["cheapest"] = index(choice.Cheapest);
+        object["unproved"] = Unproved(jobs);
         return {object.dump() + "\n", {}, status};
     }
 
@@ -229,6 +246,8 @@ Report MakeSheetsReport(const std::vector<SheetEntry>& sheets, const std::vector
         out.append(text.Lines);
         if (!text.Message.empty())
             out.append(text.Message).append("\n");
+        if (cuts)
+            out.append(CutLines(*job.Plan));
         if (const auto perSheet = PerSheet(job); perSheet && !job.Press)
             line(calculator::CaptionSheetsForRun,
                  std::to_string(plan::SheetsForRun(*perSheet, run)));
@@ -239,6 +258,14 @@ Report MakeSheetsReport(const std::vector<SheetEntry>& sheets, const std::vector
         line(calculator::CaptionFewestSheets, SheetName(sheets[*choice.FewestSheets]));
         if (choice.Cheapest)
             line(calculator::CaptionCheapest, SheetName(sheets[*choice.Cheapest]));
+    }
+    if (const std::vector<std::size_t> unproved = Unproved(jobs); !unproved.empty()) {
+        std::string names;
+        for (const std::size_t i : unproved)
+            names.append(names.empty() ? "" : ", ").append(SheetName(sheets[i]));
+        if (!choice.LeastPaper)
+            out.append("\n");
+        line(calculator::CaptionUnproved, names);
     }
     return {out, {}, status};
 }

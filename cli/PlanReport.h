@@ -33,14 +33,18 @@ nlohmann::ordered_json PlanJson(const PlanOutcome& outcome);
 
 // One job with its plan: the window's answer and the plan's after it (text), or the window's
 // object with "plan" added (JSON; null where the window's answer is a message). A message of
-// the window or the plan goes to standard error (text) and gives status 1.
-Report MakePlannedReport(const PaperChoice& paper, const PlannedJob& job, bool json);
+// the window or the plan goes to standard error (text) and gives status 1. With `cuts`, the
+// plan's cut program too (CutReport.h).
+Report MakePlannedReport(const PaperChoice& paper, const PlannedJob& job, bool json,
+                         bool cuts = false);
 
 // The job planned on each sheet of --sheets (jobs in the same order), the sheets that suit the
 // run best marked. Text: each sheet's answer under its name, its messages in their place, then
-// the marks; JSON: {"sheets": [...], "least_paper": i, "fewest_sheets": i}. Status 0 when
-// some sheet takes a copy, else 1.
+// the marks and the sheets whose plans are not proved the best; JSON: {"sheets": [...],
+// "least_paper": i, "fewest_sheets": i, "unproved": [i, ...]}. Status 0 when some sheet takes
+// a copy, else 1. With `cuts`, each plan's cut program too.
 Report MakeSheetsReport(const std::vector<SheetEntry>& sheets, const std::vector<PlannedJob>& jobs,
-                        const plan::SheetChoice& choice, std::int32_t run, bool json);
+                        const plan::SheetChoice& choice, std::int32_t run, bool json,
+                        bool cuts = false);
 
 } // namespace vendaro::cli

@@ -6,6 +6,7 @@
 #include "PlanReport.h"
 #include "PlanSvg.h"
 #include "ProgramName.h"
+#include "SheetImposer.h"
 #include "TerminalText.h"
 #include "TextToInt.h"
 #include "Texts.h"
@@ -17,10 +18,13 @@ namespace vendaro::cli {
 namespace {
 
 // What a job is planned with on one sheet besides its texts: the request's margins, and where
-// the press's figures are asked for, its losses and parent, or a stock entry's price and parent.
+// the press's figures are asked for, its losses and parent, or a stock entry's price and parent;
+// the plan of the fewest strokes where the cut program is drawn (--svg) or given (--cuts).
 JobSetup SetupOf(const CalcRequest& request, const StockEntry* stock) {
     JobSetup setup;
     setup.Margins = request.Margins;
+    if (request.Plan->Cuts || request.Plan->SvgPath)
+        setup.Goal = plan::PlanGoal::FewestCuts;
     const PressRequest& press = request.Plan->Press;
     if (press.Asked) {
         plan::PressSetup figures;
@@ -54,16 +58,20 @@ Report SheetsAnswer(const CalcRequest& request, const CalcInputTexts& inputs,
                     std::vector<PlannedJob>& jobs) {
     const PlanRequest& planRequest = *request.Plan;
     const std::vector<StockEntry>& stock = planRequest.Press.Stock;
+    // All the sheets' plans share one bound of work.
+    plan::WorkBudget answer(plan::DefaultAnswerWork);
     for (std::size_t i = 0; i < sheets.size(); ++i) {
         plan::PlanOptions options = planRequest.Options;
         if (!stock.empty() && stock[i].Grain)
             options.Grain = *stock[i].Grain;
-        jobs.push_back(PlanJob(sheets[i].Paper, inputs, options,
-                               SetupOf(request, stock.empty() ? nullptr : &stock[i])));
+        JobSetup setup = SetupOf(request, stock.empty() ? nullptr : &stock[i]);
+        setup.Limits.Answer = &answer;
+        jobs.push_back(PlanJob(sheets[i].Paper, inputs, options, setup));
     }
     const auto* message = std::get_if<CalcMessage>(&jobs.front().Window);
     if (message != nullptr && message->Text != vendaro::texts::NoCopyPerSheet)
-        return MakePlannedReport(sheets.front().Paper, jobs.front(), request.Json);
+        return MakePlannedReport(sheets.front().Paper, jobs.front(), request.Json,
+                                 planRequest.Cuts);
 
     const std::int32_t run = TextToInt(inputs.Tiraj).value_or(0);
     std::vector<plan::SheetCandidate> candidates;
@@ -78,12 +86,13 @@ Report SheetsAnswer(const CalcRequest& request, const CalcInputTexts& inputs,
     const plan::SheetChoice choice = plan::ChooseSheets(candidates, run);
     if (const auto shown = stock.empty() ? choice.LeastPaper : choice.Cheapest)
         drawn = &std::get<plan::SheetPlan>(*jobs[*shown].Plan);
-    return MakeSheetsReport(sheets, jobs, choice, run, request.Json);
+    return MakeSheetsReport(sheets, jobs, choice, run, request.Json, planRequest.Cuts);
 }
 
 } // namespace
 
-int RunPlan(const CalcRequest& request, std::ostream& out, std::ostream& err) {
+int RunPlan(const CalcRequest& request, std::ostream& out, std::ostream& err,
+            const SheetImposer* imposer) {
     const PlanRequest& planRequest = *request.Plan;
     const CalcInputTexts inputs{request.Width, request.Height, request.HorizField,
                                 request.VertField, request.Tiraj};
@@ -96,7 +105,7 @@ int RunPlan(const CalcRequest& request, std::ostream& out, std::ostream& err) {
             PlanJob(request.Paper, inputs, planRequest.Options, SetupOf(request, nullptr)));
         if (jobs.front().Plan)
             drawn = std::get_if<plan::SheetPlan>(&*jobs.front().Plan);
-        report = MakePlannedReport(request.Paper, jobs.front(), request.Json);
+        report = MakePlannedReport(request.Paper, jobs.front(), request.Json, planRequest.Cuts);
     } else {
         report = SheetsAnswer(request, inputs, sheets, drawn, jobs);
     }
@@ -127,7 +136,10 @@ int RunPlan(const CalcRequest& request, std::ostream& out, std::ostream& err) {
             status = ExitWriteFailed;
         }
     }
-    (pictureOnStdout ? err : out) << report.Stdout;
+    const bool sheetOnStdout = imposer != nullptr && imposer->OnStdout();
+    if (imposer != nullptr)
+        status = imposer->Write(drawn, request.Json, status, report, pictureFault, out);
+    (pictureOnStdout || sheetOnStdout ? err : out) << report.Stdout;
     err << report.Stderr << pictureFault;
     return out ? status : ExitWriteFailed;
 }

@@ -22,8 +22,8 @@ LayoutInput LayoutOf(const CalcInputTexts& inputs) {
 }
 
 PlanOutcome PlanOn(const PaperChoice& paper, const CalcInputTexts& inputs,
-                   const plan::PlanOptions& options) {
-    return plan::PlanSheet(SheetOf(paper), LayoutOf(inputs), options);
+                   const plan::PlanOptions& options, const plan::SearchLimits& limits) {
+    return plan::PlanSheet(SheetOf(paper), LayoutOf(inputs), options, limits);
 }
 
 PlannedJob PlanJob(const PaperChoice& paper, const CalcInputTexts& inputs,
@@ -35,11 +35,12 @@ PlannedJob PlanJob(const PaperChoice& paper, const CalcInputTexts& inputs,
     const LayoutInput layout = LayoutOf(inputs);
     job.Beyond32Bits = plan::CountsBeyond32Bits(sheet, layout);
     if (!setup.Margins && !setup.Press) {
-        job.Plan = plan::PlanSheet(sheet, layout, options);
+        job.Plan = plan::PlanSheet(sheet, layout, options, setup.Limits, setup.Goal);
         return job;
     }
-    auto pressed = plan::PlanForPress(sheet, setup.Margins, layout, options,
-                                      setup.Press.value_or(plan::PressSetup{}));
+    auto pressed =
+        plan::PlanForPress(sheet, setup.Margins, layout, options,
+                           setup.Press.value_or(plan::PressSetup{}), setup.Limits, setup.Goal);
     if (const auto* no = std::get_if<plan::NoPlan>(&pressed)) {
         job.Plan = *no;
         return job;

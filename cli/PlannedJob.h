@@ -28,6 +28,8 @@ struct PlannedJob {
 struct JobSetup {
     std::optional<plan::SheetMargins> Margins; // none: the window's two, half at each edge
     std::optional<plan::PressSetup> Press;     // none: no figures for the press
+    plan::SearchLimits Limits;                 // the search's work (and the answer's, if shared)
+    plan::PlanGoal Goal = plan::PlanGoal::MostCopies;
 };
 
 // The sides of the chosen sheet, a format row's looked up as the calculation does.
@@ -36,9 +38,10 @@ SheetSize SheetOf(const PaperChoice& paper);
 // The inputs' texts as numbers; they all read (the window's answer had results).
 LayoutInput LayoutOf(const CalcInputTexts& inputs);
 
-// The job of inputs, whose texts all read (the window's answer had results), planned on paper.
+// The job of inputs, whose texts all read (the window's answer had results), planned on paper
+// within the limits.
 PlanOutcome PlanOn(const PaperChoice& paper, const CalcInputTexts& inputs,
-                   const plan::PlanOptions& options);
+                   const plan::PlanOptions& options, const plan::SearchLimits& limits = {});
 
 // The window's answer on paper and, where it has results, the plan, with the press's figures
 // where the setup asks for them.

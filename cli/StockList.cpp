@@ -43,14 +43,6 @@ std::string Quoted(std::string_view text) {
     return std::string("'").append(text).append("'");
 }
 
-// A message of a cell: `before`, the cell quoted, `after`. Out of line, so that the compiler
-// keeps each text whole in the program instead of copying it in pieces of 16 bytes, which
-// lintian's spelling check reads as words cut short ("abov", "nam").
-[[gnu::noinline]] std::string CellMessage(std::string_view before, std::string_view cell,
-                                          std::string_view after) {
-    return std::string(before).append(Quoted(cell)).append(after);
-}
-
 // The header's columns, or what is wrong with it.
 std::variant<std::array<std::size_t, Columns>, std::string>
 ReadStockHeader(const std::vector<std::string_view>& cells) {
@@ -60,7 +52,7 @@ ReadStockHeader(const std::vector<std::string_view>& cells) {
         for (std::size_t column = 0; column < Columns; ++column)
             if (SameNoCase(Trimmed(cells[cell]), ColumnNames[column])) {
                 if (at[column] != Absent)
-                    return CellMessage("column ", cells[cell], " named twice");
+                    return "column " + Quoted(cells[cell]) + " named twice";
                 at[column] = cell;
             }
     if (at[Name] == Absent || at[Price] == Absent)
@@ -92,15 +84,15 @@ std::variant<StockEntry, std::string> ReadEntry(const std::vector<std::string_vi
     if (width.empty() && height.empty()) {
         const auto named = FindNamedSheet(entry.Name);
         if (!named)
-            return CellMessage("no width and height, and the name ", entry.Name, " names no sheet");
+            return "no width and height, and " + Quoted(entry.Name) + " names no known sheet";
         entry.Sheet = named->Size;
     } else {
         const auto across = Side(width);
         const auto down = Side(height);
         if (!across)
-            return CellMessage("width ", cell(Width), " is no side above 0 (mm)");
+            return "width " + Quoted(cell(Width)) + " is not above 0 (mm)";
         if (!down)
-            return CellMessage("height ", cell(Height), " is no side above 0 (mm)");
+            return "height " + Quoted(cell(Height)) + " is not above 0 (mm)";
         entry.Sheet = {*across, *down};
     }
     if (entry.Name.empty())
@@ -109,25 +101,24 @@ std::variant<StockEntry, std::string> ReadEntry(const std::vector<std::string_vi
 
     const auto price = ReadDecimal(cell(Price), plan::Money::MaxDecimals);
     if (!price)
-        return CellMessage(
-            "price ", cell(Price),
-            " is no price of 0 or more (a decimal comma or point, at most 6 decimals)");
+        return "price " + Quoted(cell(Price)) +
+               " is no price of 0 or more (a decimal comma or point, at most 6 decimals)";
     std::int64_t millionths = price->Units;
     for (std::int32_t i = price->Decimals; i < plan::Money::MaxDecimals; ++i)
         if (__builtin_mul_overflow(millionths, 10, &millionths))
-            return CellMessage("price ", cell(Price), " is too high");
+            return "price " + Quoted(cell(Price)) + " is too high";
     entry.Price = {millionths, price->Decimals};
 
     if (const std::string_view grain = Trimmed(cell(Grain)); !grain.empty()) {
         entry.Grain = ParseGrain(grain);
         if (!entry.Grain)
-            return CellMessage("grain ", cell(Grain), " is none of any, upright, turned");
+            return "grain " + Quoted(cell(Grain)) + " is none of any, upright, turned";
     }
     if (const std::string_view parent = Trimmed(cell(Parent)); !parent.empty()) {
         entry.Parent = ParseSheet(parent);
         if (!entry.Parent)
-            return CellMessage("parent ", cell(Parent),
-                               " is neither a named sheet nor WxH with sides above 0 (mm)");
+            return "parent " + Quoted(cell(Parent)) +
+                   " is neither a named sheet nor WxH with sides above 0 (mm)";
     }
     return entry;
 }

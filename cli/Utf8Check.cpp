@@ -41,4 +41,21 @@ std::size_t FindNonAscii(std::string_view text) {
     return i;
 }
 
+bool IsAsciiWithoutNul(std::string_view text) {
+    // (w - 0x01..) | w has a top bit set in a byte that is 0 or has its own top bit set.
+    constexpr std::uint64_t Ones = 0x0101010101010101u;
+    constexpr std::uint64_t Tops = 0x8080808080808080u;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        if (((word - Ones) | word) & Tops)
+            return false;
+    }
+    for (; i < text.size(); ++i)
+        if (text[i] == '\0' || static_cast<unsigned char>(text[i]) >= 0x80)
+            return false;
+    return true;
+}
+
 } // namespace vendaro::cli

@@ -15,4 +15,8 @@ bool IsCutShortUtf8(std::string_view text);
 // Where the first byte outside ASCII stands in text, or text.size().
 std::size_t FindNonAscii(std::string_view text);
 
+// Whether text is ASCII without a NUL byte, which needs no closer look: one pass, eight bytes
+// at a time.
+bool IsAsciiWithoutNul(std::string_view text);
+
 } // namespace vendaro::cli

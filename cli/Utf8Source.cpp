@@ -53,6 +53,7 @@ bool Utf8Source::ReadRaw(std::size_t atLeast) {
 void Utf8Source::StartConverting(Utf8Converter::From from) {
     converter_ = std::make_unique<Utf8Converter>(from);
     encoding_ = from == Utf8Converter::From::Cp1251 ? TextEncoding::Cp1251 : TextEncoding::Utf16;
+    bigEndian_ = from == Utf8Converter::From::Utf16Be;
     mode_ = Mode::Convert;
 }
 

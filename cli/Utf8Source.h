@@ -33,6 +33,7 @@ public:
     // What the list is read as so far: Detect while only ASCII has come.
     TextEncoding Encoding() const { return encoding_; }
     bool HadByteOrderMark() const { return byteOrderMark_; }
+    bool BigEndian() const { return bigEndian_; } // UTF-16, most significant byte first
     std::string_view InvalidText() const;
     int ReadError() const { return readError_; }
 
@@ -52,6 +53,7 @@ private:
     Mode mode_ = Mode::Start;
     Status stopped_ = Status::Data;
     bool byteOrderMark_ = false;
+    bool bigEndian_ = false;
     bool streamEnded_ = false;
     int readError_ = 0;
 

@@ -10,7 +10,7 @@ _vendaro_calc() {
     fi
     if [[ ${COMP_WORDS[COMP_CWORD]} != = && ${COMP_WORDS[COMP_CWORD-1]} != = ]] &&
         [[ $prev != --* || $prev == --json || $prev == --help || $prev == --version ||
-            $prev == --strict || $prev == --plan ]]; then
+            $prev == --strict || $prev == --plan || $prev == --cuts ]]; then
         prev=
     fi
 
@@ -23,6 +23,14 @@ _vendaro_calc() {
     --delimiter) words=', ; tab' ;;
     --encoding) words='utf-8 utf-16 cp1251' ;;
     --grain) words='any upright turned' ;;
+    --marks) words='crop none' ;;
+    --duplex) words='long short' ;;
+    --impose | --output)
+        # A job PDF, or a sheet to write: PDF files and folders.
+        mapfile -t COMPREPLY < <(compgen -f -X '!*.[pP][dD][fF]' -- "$cur"; compgen -d -- "$cur")
+        compopt -o filenames 2>/dev/null
+        return
+        ;;
     --batch | --gang | --svg | --stock)
         mapfile -t COMPREPLY < <(compgen -f -- "$cur")
         # A job list or the stock may come on standard input, and a plan's picture go out on it.
@@ -51,12 +59,14 @@ _vendaro_calc() {
 
     if [[ $cur == -* || -z $cur ]]; then
         # Each option once; --format, --sheet, --sheets and --stock exclude each other, --batch
-        # excludes --sheets, --svg and --margins, --margins the two margins, --stock --parent,
-        # and --gang (whose list gives the jobs) --batch, the options of one job and the press's.
+        # excludes --sheets, --svg, --cuts and --margins, --margins the two margins, --stock
+        # --parent, and --gang (whose list gives the jobs) --batch, the options of one job, the
+        # press's, --cuts and --impose.
         local option word given offered=()
         for option in --format --sheet --width --height --hmargin --vmargin --margins --run \
             --batch --delimiter --encoding --strict --json --plan --gap --bleed --grain --sheets \
-            --svg --parent --spoilage --makeready --stock --gang --layout-cost --help --version; do
+            --svg --cuts --parent --spoilage --makeready --stock --impose --output --marks \
+            --duplex --gang --layout-cost --help --version; do
             for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
                 given=${word%%=*}
                 [[ $given == "$option" ]] && continue 2
@@ -67,12 +77,14 @@ _vendaro_calc() {
                     --stock:--sheets | --format:--stock | --sheet:--stock | --sheets:--stock | \
                     --stock:--parent | --parent:--stock | --margins:--hmargin | \
                     --margins:--vmargin | --hmargin:--margins | --vmargin:--margins | \
-                    --margins:--batch | --batch:--margins | --batch:--gang | --gang:--batch | \
-                    --width:--gang | --height:--gang | --run:--gang | --plan:--gang | \
-                    --sheets:--gang | --margins:--gang | --parent:--gang | --spoilage:--gang | \
-                    --makeready:--gang | --stock:--gang | --gang:--width | --gang:--height | \
+                    --margins:--batch | --batch:--margins | --cuts:--batch | --batch:--cuts | \
+                    --batch:--gang | --gang:--batch | --width:--gang | --height:--gang | \
+                    --run:--gang | --plan:--gang | --sheets:--gang | --margins:--gang | \
+                    --parent:--gang | --spoilage:--gang | --makeready:--gang | --stock:--gang | \
+                    --cuts:--gang | --impose:--gang | --gang:--width | --gang:--height | \
                     --gang:--run | --gang:--plan | --gang:--sheets | --gang:--margins | \
-                    --gang:--parent | --gang:--spoilage | --gang:--makeready | --gang:--stock)
+                    --gang:--parent | --gang:--spoilage | --gang:--makeready | --gang:--stock | \
+                    --gang:--cuts | --gang:--impose)
                     continue 2
                     ;;
                 esac

@@ -9,6 +9,8 @@
 # way leaves no record, so the next configure starts that step again instead of using what
 # was left.
 
+include_guard(GLOBAL)
+
 # The same version as the Linux build's libjpeg, unless one is asked for.
 set(VENDARO_LIBJPEG_TURBO_VERSION "" CACHE STRING
   "Debian version of the libjpeg-turbo source package for the Windows build (empty: that of the installed libjpeg62-turbo-dev)")

@@ -2,44 +2,17 @@
 
 #include <algorithm>
 #include <limits>
-#include <optional>
 #include <utility>
 
 namespace vendaro::plan::search {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 __extension__ typedef unsigned __int128 Wide; // products of two lengths need 66 bits
 
 // Sums of the shapes' lengths up to length: beyond this many sums there are too many sizes
 // for the search to finish in any limit a user would wait for.
 constexpr std::size_t MaxSums = std::size_t{1} << 22;
-
-// The normal lengths <= length of the given sides (one or two), ascending; nothing where
-// there are more than maxSums sums to try, or the deadline passes first.
-std::optional<std::vector<std::int64_t>> NormalLengths(std::int64_t length,
-                                                       std::vector<std::int64_t> sides,
-                                                       std::size_t maxSums,
-                                                       Clock::time_point deadline) {
-    std::sort(sides.begin(), sides.end());
-    sides.erase(std::unique(sides.begin(), sides.end()), sides.end());
-    const std::int64_t a = sides.front();
-    const std::int64_t b = sides.size() > 1 ? sides[1] : 0;
-    std::vector<std::int64_t> sums;
-    for (std::int64_t start = 0; start <= length; start += b) {
-        for (std::int64_t sum = start; sum <= length; sum += a) {
-            if (sums.size() == maxSums || (sums.size() % 65536 == 65535 && Clock::now() > deadline))
-                return std::nullopt;
-            sums.push_back(sum);
-        }
-        if (b == 0)
-            break;
-    }
-    std::sort(sums.begin(), sums.end());
-    sums.erase(std::unique(sums.begin(), sums.end()), sums.end());
-    return sums;
-}
 
 // R = {[length - r] : r in P}, ascending; see the header.
 std::vector<std::int64_t> RasterLengths(std::int64_t length,
@@ -92,6 +65,9 @@ std::int64_t MaxPairSum(const Count* a, const Count* b, std::int64_t n, std::int
 // Cuts are tried this many at a time between looks at the area bound.
 constexpr std::int64_t CutChunk = 256;
 
+// Cuts of a count type that one vectorised step tries: a 16-byte register's worth.
+template <class Count> constexpr std::int64_t CutsPerStep = 16 / sizeof(Count);
+
 // F of every raster row at every whole millimetre across, and of every raster column at every
 // whole millimetre down, each also stored back to front: a cut at x1 of an x wide rectangle
 // adds F(x1) and F(x - x1), and with the reversed row both run forwards with x1.
@@ -99,8 +75,7 @@ constexpr std::int64_t CutChunk = 256;
 // The rows are worked through in bands small enough to stay in the cache together; within a
 // band, column by column, so that each column's arrays are read while they are hot.
 template <class Count>
-std::variant<std::vector<std::int32_t>, Stop> SolveDense(const Frame& f,
-                                                         Clock::time_point deadline) {
+std::variant<std::vector<std::int32_t>, Stop> SolveDense(const Frame& f, WorkBudget& budget) {
     const std::size_t nx = f.across.size();
     const std::size_t ny = f.down.size();
     const std::int64_t width = f.across.back();
@@ -114,8 +89,7 @@ std::variant<std::vector<std::int32_t>, Stop> SolveDense(const Frame& f,
     for (std::size_t band = 0; band < ny; band += Band) {
         const std::size_t bandEnd = std::min(ny, band + Band);
         for (std::size_t ix = 0; ix < nx; ++ix) {
-            if (ix % 16 == 0 && Clock::now() > deadline)
-                return Stop::OutOfTime;
+            std::int64_t steps = 0; // of this column of the band
             const std::int64_t x = f.across[ix];
             const std::int64_t xNext = ix + 1 < nx ? f.across[ix + 1] : width + 1;
             Count* col = cols.data() + ix * colStride;
@@ -136,11 +110,13 @@ std::variant<std::vector<std::int32_t>, Stop> SolveDense(const Frame& f,
                      x1 += CutChunk) {
                     const std::int64_t n = std::min(CutChunk, x / 2 - x1 + 1);
                     v = MaxPairSum(row + x1, rowBack + (width - x + x1), n, v);
+                    steps += (n + CutsPerStep<Count> - 1) / CutsPerStep<Count>;
                 }
                 // Cuts across at y1 in [minDown, y/2].
                 for (std::int64_t y1 = f.minDown; y1 <= y / 2 && !f.Full(v, x, y); y1 += CutChunk) {
                     const std::int64_t n = std::min(CutChunk, y / 2 - y1 + 1);
                     v = MaxPairSum(col + y1, colBack + (height - y + y1), n, v);
+                    steps += (n + CutsPerStep<Count> - 1) / CutsPerStep<Count>;
                 }
 
                 const auto value = static_cast<Count>(v);
@@ -148,7 +124,10 @@ std::variant<std::vector<std::int32_t>, Stop> SolveDense(const Frame& f,
                 std::fill(rowBack + (width + 1 - xNext), rowBack + (width + 1 - x), value);
                 std::fill(col + y, col + yNext, value);
                 std::fill(colBack + (height + 1 - yNext), colBack + (height + 1 - y), value);
+                steps += 1 + (xNext - x + yNext - y) / CutsPerStep<Count>;
             }
+            if (!budget.Spend(steps))
+                return Stop::OutOfWork;
         }
     }
 
@@ -162,8 +141,7 @@ std::variant<std::vector<std::int32_t>, Stop> SolveDense(const Frame& f,
 // F at raster sizes only, in both orders (by row for the cuts down, by column for the cuts
 // across); a cut walks the raster lengths up to half the side, and the other part's raster
 // length by a pointer that only moves down.
-std::variant<std::vector<std::int32_t>, Stop> SolveSparse(const Frame& f,
-                                                          Clock::time_point deadline) {
+std::variant<std::vector<std::int32_t>, Stop> SolveSparse(const Frame& f, WorkBudget& budget) {
     const std::size_t nx = f.across.size();
     const std::size_t ny = f.down.size();
     std::vector<std::int32_t> byRow(nx * ny), byColumn(nx * ny); // [iy][ix] and [ix][iy]
@@ -173,8 +151,7 @@ std::variant<std::vector<std::int32_t>, Stop> SolveSparse(const Frame& f,
         std::lower_bound(f.down.begin(), f.down.end(), f.minDown) - f.down.begin());
 
     for (std::size_t ix = 0; ix < nx; ++ix) {
-        if (Clock::now() > deadline)
-            return Stop::OutOfTime;
+        std::int64_t steps = 0; // of this column
         const std::int64_t x = f.across[ix];
         std::int32_t* column = byColumn.data() + ix * ny;
         for (std::size_t iy = 0; iy < ny; ++iy) {
@@ -190,20 +167,57 @@ std::variant<std::vector<std::int32_t>, Stop> SolveSparse(const Frame& f,
                 while (f.across[other] > x - f.across[i])
                     --other;
                 v = std::max<std::int64_t>(v, std::int64_t{row[i]} + row[other]);
+                ++steps;
             }
             other = iy;
             for (std::size_t i = firstY; i < ny && 2 * f.down[i] <= y && !f.Full(v, x, y); ++i) {
                 while (f.down[other] > y - f.down[i])
                     --other;
                 v = std::max<std::int64_t>(v, std::int64_t{column[i]} + column[other]);
+                ++steps;
             }
             byRow[iy * nx + ix] = column[iy] = static_cast<std::int32_t>(v);
+            ++steps;
         }
+        if (!budget.Spend(steps))
+            return Stop::OutOfWork;
     }
     return byColumn;
 }
 
 } // namespace
+
+namespace {
+// Lengths are summed this many at a time between looks at the budget.
+constexpr std::size_t SumChunk = 65536;
+} // namespace
+
+std::variant<std::vector<std::int64_t>, Stop> NormalLengths(std::int64_t length,
+                                                            std::vector<std::int64_t> sides,
+                                                            std::size_t maxSums,
+                                                            WorkBudget& budget) {
+    std::sort(sides.begin(), sides.end());
+    sides.erase(std::unique(sides.begin(), sides.end()), sides.end());
+    const std::int64_t a = sides.front();
+    const std::int64_t b = sides.size() > 1 ? sides[1] : 0;
+    std::vector<std::int64_t> sums;
+    for (std::int64_t start = 0; start <= length; start += b) {
+        for (std::int64_t sum = start; sum <= length; sum += a) {
+            if (sums.size() == maxSums)
+                return Stop::TooLarge;
+            if (sums.size() % SumChunk == SumChunk - 1 && !budget.Spend(SumChunk))
+                return Stop::OutOfWork;
+            sums.push_back(sum);
+        }
+        if (b == 0)
+            break;
+    }
+    if (!budget.Spend(static_cast<std::int64_t>(sums.size() % SumChunk)))
+        return Stop::OutOfWork;
+    std::sort(sums.begin(), sums.end());
+    sums.erase(std::unique(sums.begin(), sums.end()), sums.end());
+    return sums;
+}
 
 std::size_t Axis::Floor(std::int64_t length) const {
     const auto above = std::upper_bound(points_.begin(), points_.end(), length);
@@ -223,7 +237,8 @@ std::int64_t AreaBound(const Problem& problem, std::int64_t across, std::int64_t
     return static_cast<std::int64_t>(std::min(bound, top));
 }
 
-std::variant<Solution, Stop> Solve(const Problem& problem, const Limits& limits) {
+std::variant<Solution, Stop> Solve(const Problem& problem, const Limits& limits,
+                                   WorkBudget& budget) {
     std::vector<std::int64_t> widths, heights;
     for (const Piece& piece : problem.Pieces) {
         widths.push_back(piece.Across);
@@ -231,14 +246,16 @@ std::variant<Solution, Stop> Solve(const Problem& problem, const Limits& limits)
     }
     // The sums themselves take memory too: a quarter of what the tables may.
     const std::size_t maxSums = std::min(MaxSums, limits.MemoryBytes / 4 / sizeof(std::int64_t));
-    const auto normalAcross = NormalLengths(problem.Across, widths, maxSums, limits.Deadline);
-    const auto normalDown = NormalLengths(problem.Down, heights, maxSums, limits.Deadline);
-    if (!normalAcross || !normalDown)
-        return Clock::now() > limits.Deadline ? Stop::OutOfTime : Stop::TooLarge;
+    const auto normalAcross = NormalLengths(problem.Across, widths, maxSums, budget);
+    if (const Stop* stop = std::get_if<Stop>(&normalAcross))
+        return *stop;
+    const auto normalDown = NormalLengths(problem.Down, heights, maxSums, budget);
+    if (const Stop* stop = std::get_if<Stop>(&normalDown))
+        return *stop;
 
     Frame f{problem,
-            RasterLengths(problem.Across, *normalAcross),
-            RasterLengths(problem.Down, *normalDown),
+            RasterLengths(problem.Across, std::get<std::vector<std::int64_t>>(normalAcross)),
+            RasterLengths(problem.Down, std::get<std::vector<std::int64_t>>(normalDown)),
             {},
             {},
             0,
@@ -278,10 +295,9 @@ std::variant<Solution, Stop> Solve(const Problem& problem, const Limits& limits)
     const bool sparseFits = sparseBytes <= memory && limits.Way != Method::Dense;
     std::variant<std::vector<std::int32_t>, Stop> best = Stop::TooLarge;
     if (denseFits && (denseWork <= sparseWork || !sparseFits))
-        best = narrow ? SolveDense<std::int16_t>(f, limits.Deadline)
-                      : SolveDense<std::int32_t>(f, limits.Deadline);
+        best = narrow ? SolveDense<std::int16_t>(f, budget) : SolveDense<std::int32_t>(f, budget);
     else if (sparseFits)
-        best = SolveSparse(f, limits.Deadline);
+        best = SolveSparse(f, budget);
     if (const Stop* stop = std::get_if<Stop>(&best))
         return *stop;
     return Solution(Axis(std::move(f.across)), Axis(std::move(f.down)),

@@ -51,7 +51,8 @@
 // compiler vectorises; where they are sparse (large copies, or a huge sheet), F is kept at
 // raster sizes only and the cuts walk the raster lengths.
 
-#include <chrono>
+#include "WorkBudget.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <variant>
@@ -107,19 +108,29 @@ private:
 enum class Method { Cheaper, Dense, Sparse };
 
 struct Limits {
-    std::chrono::steady_clock::time_point Deadline;
     std::size_t MemoryBytes = 0; // for the tables of the search
     Method Way = Method::Cheaper;
 };
 
 enum class Stop {
-    OutOfTime, // the deadline passed before the search ended
+    OutOfWork, // the work budget was spent before the search ended
     TooLarge,  // the tables would not fit the memory allowed, or the sizes are too many
 };
 
-// The whole table of F, or why there is none. The caller makes sure that the area bound of
-// the whole rectangle fits 32 bits, so that no value of F overflows.
-std::variant<Solution, Stop> Solve(const Problem& problem, const Limits& limits);
+// The normal lengths <= length of the given sides (one or two), ascending, a step spent for
+// each sum; none where there are more than maxSums sums, or the budget is spent first.
+std::variant<std::vector<std::int64_t>, Stop> NormalLengths(std::int64_t length,
+                                                            std::vector<std::int64_t> sides,
+                                                            std::size_t maxSums,
+                                                            WorkBudget& budget);
+
+// The whole table of F, or why there is none, spending the search's steps from `budget`: a
+// step is one length summed, one cut tried the raster way, or the cuts that one vectorised
+// step tries the way over every millimetre (eight, or four where counts need 32 bits), with
+// one more for each size. The caller makes sure
+// that the area bound of the whole rectangle fits 32 bits, so that no value of F overflows.
+std::variant<Solution, Stop> Solve(const Problem& problem, const Limits& limits,
+                                   WorkBudget& budget);
 
 // The most copies over the whole rectangle, at most: its area over the smallest copy's area.
 std::int64_t AreaBound(const Problem& problem, std::int64_t across, std::int64_t down);

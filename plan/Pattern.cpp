@@ -196,7 +196,7 @@ Pattern FromSolution(const Problem& problem, const search::Solution& solution) {
     return out;
 }
 
-Pattern QuickPattern(const Problem& p, std::chrono::steady_clock::time_point deadline) {
+Pattern QuickPattern(const Problem& p, WorkBudget& budget) {
     Pattern best;
     for (std::size_t s = 0; s < p.Pieces.size(); ++s) {
         const std::int64_t columns = p.Across / p.Pieces[s].Across;
@@ -215,7 +215,7 @@ Pattern QuickPattern(const Problem& p, std::chrono::steady_clock::time_point dea
                 const std::int64_t step = leftRight ? p.Pieces[a].Across : p.Pieces[a].Down;
                 const std::int64_t length = leftRight ? p.Across : p.Down;
                 for (std::int64_t at = step; at < length; at += step) {
-                    if (++tries % 4096 == 0 && std::chrono::steady_clock::now() > deadline)
+                    if (++tries % 4096 == 0 && !budget.Spend(4096))
                         return best;
                     if (TwoBlockCount(p, leftRight, at, a, b) > best.Count)
                         best = TwoBlocks(p, leftRight, at, a, b);
@@ -223,6 +223,7 @@ Pattern QuickPattern(const Problem& p, std::chrono::steady_clock::time_point dea
             }
         }
     }
+    budget.Spend(tries % 4096);
     return best;
 }
 

@@ -4,8 +4,8 @@
 // rectangle it is filled into measured with the gap added after it (see Planner.cpp).
 
 #include "GuillotineSearch.h"
+#include "WorkBudget.h"
 
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -33,8 +33,7 @@ Pattern FromSolution(const search::Problem& problem, const search::Solution& sol
 
 // The best of the quick layouts: each shape's grid over the whole rectangle, and two blocks
 // side by side or one above the other (so many columns or rows of one shape, the rest a grid
-// of either). Tries the two-block layouts only until the deadline.
-Pattern QuickPattern(const search::Problem& problem,
-                     std::chrono::steady_clock::time_point deadline);
+// of either). Tries the two-block layouts while the budget lasts, a step each.
+Pattern QuickPattern(const search::Problem& problem, WorkBudget& budget);
 
 } // namespace vendaro::plan::pattern

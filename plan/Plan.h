@@ -52,6 +52,8 @@ struct Plan {
                                  // and grain: the window's best count where none is given
     std::int32_t Gain = 0;       // Count − OneWayBest, never below 0
     bool Proved = false;         // no guillotine layout holds more than Count
+    bool FewestCuts = false;     // asked for a sheet and proved: no layout of Count copies is
+                                 // cut on it with fewer strokes
     std::vector<Block> Blocks;   // in the order of the tree, first parts first
     std::vector<PlanNode> Nodes; // the tree in the same order, its root first; none for 0 copies
 

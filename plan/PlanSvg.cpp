@@ -1,10 +1,15 @@
 #include "PlanSvg.h"
 
+#include "CutProgram.h"
+#include "CutTexts.h"
+#include "CutTree.h"
 #include "PlanTexts.h"
 #include "SheetCopies.h"
+#include "Texts.h"
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 namespace vendaro::plan {
 
@@ -153,6 +158,54 @@ void DrawCuts(std::string& out, const SheetPlan& planned) {
     }
 }
 
+// The cut program: each stroke a line across the piece it divides, numbered in its order in a
+// label on it. The labels are staggered along their lines, so that the two strokes either
+// side of a strip do not hide each other's number.
+void DrawStrokes(std::string& out, const std::vector<Stroke>& strokes, Tenths size, Tenths line) {
+    Write(out, "<g class=\"strokes\" stroke=\"#cc0000\" stroke-width=\"@\" font-size=\"@\">\n",
+          {line * 2, size});
+    for (std::size_t n = 0; n < strokes.size(); ++n) {
+        const Stroke& s = strokes[n];
+        Write(out, R"(<g class="stroke"><line x1="@" y1="@" x2="@" y2="@"/>)",
+              {s.From.X, s.From.Y, s.To.X, s.To.Y});
+        const bool down = s.From.X == s.To.X;
+        const Tenths length = down ? s.To.Y - s.From.Y : s.To.X - s.From.X;
+        const std::string number = std::to_string(n + 1);
+        const Tenths w = size * (static_cast<Tenths>(number.size()) * 6 + 4) / 10;
+        const Tenths h = size * 12 / 10;
+        // Along the line: the middle, or a label's length before or after it.
+        const Tenths shift = (static_cast<Tenths>(n % 3) - 1) * (down ? h : w) * 3 / 2;
+        const Tenths along = std::clamp<Tenths>(length / 2 + shift, 0, length);
+        const Tenths cx = down ? s.From.X : s.From.X + along;
+        const Tenths cy = down ? s.From.Y + along : s.From.Y;
+        Write(out,
+              R"(<rect x="@" y="@" width="@" height="@" rx="@" fill="#ffffff" stroke-width="@"/>)",
+              {cx - w / 2, cy - h / 2, w, h, h / 4, line});
+        Write(out, R"(<text x="@" y="@" fill="#cc0000" stroke="none">)", {cx, cy + size * 7 / 20});
+        out += number + "</text></g>\n";
+    }
+    out += "</g>\n";
+}
+
+// "Лист: W × H мм; макет: w × h мм;" and "на листе: N шт.; резов: S." under the sheet.
+void DrawCaption(std::string& out, const SheetPlan& planned, std::int64_t strokes, Tenths x,
+                 Tenths y, Tenths size) {
+    const auto mm = [](std::int64_t v) { return std::to_string(v); };
+    const std::string first =
+        std::string(texts::CaptionSheet) + " " + mm(planned.Sheet.ShortSide) + " × " +
+        mm(planned.Sheet.LongSide) + " " + std::string(texts::Millimetres) + "; " +
+        std::string(texts::CaptionCopy) + " " + mm(planned.Job.Width) + " × " +
+        mm(planned.Job.Height) + " " + std::string(texts::Millimetres) + ";";
+    const std::string second = std::string(texts::CaptionCount) + " " + mm(planned.Layout.Count) +
+                               std::string(vendaro::texts::Pieces) + "; " +
+                               std::string(texts::CaptionStrokes) + " " + mm(strokes) + ".";
+    Write(out, R"(<g class="caption" font-size="@" text-anchor="start" fill="#000000">)", {size});
+    Write(out, R"(<text x="@" y="@">)", {x, y + size});
+    out += first + "</text>";
+    Write(out, R"(<text x="@" y="@">)", {x, y + size * 23 / 10});
+    out += second + "</text></g>\n";
+}
+
 } // namespace
 
 std::string PlanSvg(const SheetPlan& planned) {
@@ -167,8 +220,11 @@ std::string PlanSvg(const SheetPlan& planned) {
     const Tenths pad = 4 * line;
     const Tenths minX = std::min<Tenths>(0, left) - pad;
     const Tenths minY = std::min<Tenths>(0, top) - pad;
+    // Room for the caption's two lines under the sheet.
+    const Tenths captionSize = std::max<Tenths>(line * 6, sheetWidth / 28);
+    const Tenths captionTop = std::max(sheetHeight, top + down) + pad;
     const Tenths viewWidth = std::max(sheetWidth, left + across) + pad - minX;
-    const Tenths viewHeight = std::max(sheetHeight, top + down) + pad - minY;
+    const Tenths viewHeight = captionTop + captionSize * 28 / 10 + pad - minY;
 
     std::string out;
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -194,9 +250,28 @@ std::string PlanSvg(const SheetPlan& planned) {
           {left, top, across, down, line, line * 6, line * 3});
     out += "\n<g class=\"copies\">\n";
     DrawCopies(out, planned, line);
-    Write(out, "</g>\n<g class=\"cuts\" stroke=\"#cc0000\" stroke-width=\"@\">\n", {line * 2});
-    DrawCuts(out, planned);
-    out += "</g>\n</svg>\n";
+    out += "</g>\n";
+    // The cut program stroke by stroke where every copy is drawn and the copies lie on the
+    // sheet; else the cuts of the plan's tree, each in the middle of its gap.
+    const CutTree tree = CutTreeOf(planned);
+    const bool program = OnPaper(tree);
+    const std::int64_t strokes = program ? StrokeCount(tree) : 0;
+    if (program && planned.Layout.Count <= MaxDrawnCopies) {
+        Tenths smallest = std::max(sheetWidth, sheetHeight);
+        for (const Block& block : planned.Layout.Blocks) {
+            const Rect copy = PlaceCopy(planned.Job, block, 0, 0).Copy;
+            smallest = std::min<Tenths>(smallest, std::min(copy.Width, copy.Height) * Mm);
+        }
+        const Tenths size =
+            std::clamp<Tenths>(smallest / 6, line * 4, std::max(sheetWidth, sheetHeight) / 80);
+        DrawStrokes(out, CutStrokes(tree), size, line);
+    } else {
+        Write(out, "<g class=\"cuts\" stroke=\"#cc0000\" stroke-width=\"@\">\n", {line * 2});
+        DrawCuts(out, planned);
+        out += "</g>\n";
+    }
+    DrawCaption(out, planned, strokes, std::max<Tenths>(0, minX + pad), captionTop, captionSize);
+    out += "</svg>\n";
     return out;
 }
 

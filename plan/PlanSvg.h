@@ -16,8 +16,11 @@ inline constexpr std::int32_t MaxDrawnCopies = 5000;
 // A picture of the planned sheet as an SVG 1.1 document, to scale in millimetres: the sheet
 // with its margins and every copy where CopiesOnSheet puts it, numbered in that order, with a
 // mark at its top edge (turned copies lie a quarter turn clockwise: their top faces right, and
-// so do their numbers), the bleed around each copy, and the cut lines of the plan's tree, each
-// in the middle of its gap.
+// so do their numbers), the bleed around each copy, every stroke of the cut program
+// (CutProgram.h) numbered in its order, and under the sheet a caption: the sheet, the copy,
+// the copies on the sheet and the strokes. Where the copies are drawn block by block, or lie
+// beyond the sheet, the cut lines of the plan's tree stand for the strokes, each in the middle
+// of its gap.
 std::string PlanSvg(const SheetPlan& planned);
 
 // A sheet of copies of several sizes (a gang's layout), drawn as PlanSvg draws its copies:

@@ -1,17 +1,20 @@
 #include "Planner.h"
 
+#include "CutProgram.h"
+#include "CutTree.h"
+#include "FewestStrokes.h"
 #include "GuillotineSearch.h"
 #include "Pattern.h"
 #include "PlanTexts.h"
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace vendaro::plan {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr std::int64_t Int32Max = std::numeric_limits<std::int32_t>::max();
 
 // Gap and bleed. A copy with its bleed is w + 2B by h + 2B, and the bleed is the copy's own:
@@ -61,15 +64,6 @@ std::variant<Shapes, NoPlan> ShapesOf(const CopyJob& job) {
         shapes.turned.push_back(true);
     }
     return shapes;
-}
-
-Clock::time_point DeadlineAfter(std::chrono::nanoseconds time) {
-    const Clock::time_point now = Clock::now();
-    if (time <= Clock::duration::zero())
-        return now;
-    if (time >= Clock::time_point::max() - now)
-        return Clock::time_point::max();
-    return now + std::chrono::duration_cast<Clock::duration>(time);
 }
 
 // The pattern in the usable area's own millimetres, its tree in depth-first order.
@@ -123,9 +117,62 @@ Plan ToPlan(const pattern::Pattern& found, const Shapes& shapes, const CopyJob& 
     return plan;
 }
 
+// What the strokes cost between copies and at the sheet's edges, in the search's lengths.
+strokes::CutCosts CostsOn(const SheetFrame& frame, const CopyJob& job) {
+    const PlanOptions& o = job.Options;
+    const std::int64_t bleed = o.Bleed;
+    strokes::CutCosts costs;
+    costs.StripAcross = 2 * bleed + o.GapAcross > 0;
+    costs.StripDown = 2 * bleed + o.GapDown > 0;
+    costs.FixedTrims =
+        (frame.Left + bleed * TenthsPerMm > 0) + (frame.Top + bleed * TenthsPerMm > 0);
+    // The copies of an extent x (copies, bleeds and gaps) end x - gap - bleed into the area.
+    const auto full = [bleed](std::int64_t room, std::int64_t gap) {
+        return room % TenthsPerMm == 0 ? room / TenthsPerMm + gap + bleed : std::int64_t{-1};
+    };
+    costs.FullAcross = full(frame.Width - frame.Left, o.GapAcross);
+    costs.FullDown = full(frame.Height - frame.Top, o.GapDown);
+    return costs;
+}
+
+// Of the plans with plan.Count copies (proved the most), one that the sheet's cut program cuts
+// with the fewest strokes, proved, where the budget and the memory allow.
+Plan FewestCuts(Plan plan, const Shapes& shapes, const CopyJob& job, const SheetFrame& frame,
+                std::optional<search::Solution> table, const SearchLimits& limits,
+                WorkBudget& budget) {
+    const std::size_t memory = limits.MemoryBytes;
+    const SheetRect sheet{0, 0, frame.Width, frame.Height};
+    const SheetPoint origin{frame.Left, frame.Top};
+    const CutTree tree = CutTreeOf(sheet, origin, job, plan);
+    if (!OnPaper(tree))
+        return plan;
+    if (!table) { // the plan met the area bound without the search
+        auto solved = search::Solve(shapes.problem, {memory}, budget);
+        if (!std::holds_alternative<search::Solution>(solved))
+            return plan;
+        table = std::get<search::Solution>(std::move(solved));
+    }
+    WorkBudget cuts(std::min(budget.Left(), limits.CutWork));
+    const auto found = strokes::FewestStrokes(shapes.problem, *table, CostsOn(frame, job),
+                                              StrokeCount(tree), memory, cuts);
+    budget.Spend(cuts.Spent());
+    if (std::holds_alternative<strokes::NoFewer>(found)) {
+        plan.FewestCuts = true;
+    } else if (const auto* fewer = std::get_if<strokes::Fewer>(&found)) {
+        Plan better = ToPlan(fewer->Tree, shapes, job);
+        better.OneWayBest = plan.OneWayBest;
+        better.Gain = plan.Gain;
+        better.Proved = plan.Proved;
+        better.FewestCuts = fewer->Proved;
+        return better;
+    }
+    return plan;
+}
+
 } // namespace
 
-std::variant<Plan, NoPlan> PlanCopies(const CopyJob& job, const SearchLimits& limits) {
+std::variant<Plan, NoPlan> PlanCopies(const CopyJob& job, const SearchLimits& limits,
+                                      const SheetFrame* cutOn) {
     auto checked = ShapesOf(job);
     if (const auto* no = std::get_if<NoPlan>(&checked))
         return *no;
@@ -141,25 +188,34 @@ std::variant<Plan, NoPlan> PlanCopies(const CopyJob& job, const SearchLimits& li
             return NoPlan{texts::TooManyCopies};
         oneWay = std::max(oneWay, columns * rows);
     }
-    const Clock::time_point deadline = DeadlineAfter(limits.Time);
-    pattern::Pattern found = pattern::QuickPattern(problem, deadline);
-    if (found.Count > Int32Max)
-        return NoPlan{texts::TooManyCopies};
-
+    WorkBudget budget(limits.Answer != nullptr ? std::min(limits.Work, limits.Answer->Left())
+                                               : limits.Work);
+    pattern::Pattern found = pattern::QuickPattern(problem, budget);
     const std::int64_t bound = search::AreaBound(problem, problem.Across, problem.Down);
     bool proved = found.Count == bound;
-    if (!proved && bound <= Int32Max) {
-        const auto solved = search::Solve(problem, {deadline, limits.MemoryBytes});
-        if (const auto* solution = std::get_if<search::Solution>(&solved)) {
+    std::optional<search::Solution> table;
+    if (!proved && bound <= Int32Max && found.Count <= Int32Max) {
+        auto solved = search::Solve(problem, {limits.MemoryBytes}, budget);
+        if (auto* solution = std::get_if<search::Solution>(&solved)) {
             found = pattern::FromSolution(problem, *solution);
+            table = std::move(*solution);
             proved = true;
         }
+    }
+    if (found.Count > Int32Max) {
+        if (limits.Answer != nullptr)
+            limits.Answer->Spend(budget.Spent());
+        return NoPlan{texts::TooManyCopies};
     }
 
     Plan plan = ToPlan(found, shapes, job);
     plan.OneWayBest = static_cast<std::int32_t>(oneWay);
     plan.Gain = plan.Count - plan.OneWayBest;
     plan.Proved = proved;
+    if (cutOn != nullptr && proved && plan.Count > 0)
+        plan = FewestCuts(std::move(plan), shapes, job, *cutOn, std::move(table), limits, budget);
+    if (limits.Answer != nullptr)
+        limits.Answer->Spend(budget.Spent());
     return plan;
 }
 

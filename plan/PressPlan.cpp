@@ -12,10 +12,10 @@ namespace {
 std::variant<SheetPlan, NoPlan> PlanTheSheet(const SheetSize& sheet,
                                              const std::optional<SheetMargins>& margins,
                                              const LayoutInput& layout, const PlanOptions& options,
-                                             const SearchLimits& limits) {
+                                             const SearchLimits& limits, PlanGoal goal) {
     if (margins)
-        return PlanSheet(sheet, *margins, layout, options, limits);
-    return PlanSheet(sheet, layout, options, limits);
+        return PlanSheet(sheet, *margins, layout, options, limits, goal);
+    return PlanSheet(sheet, layout, options, limits, goal);
 }
 
 PressFigures FiguresOf(const SheetPlan& planned, std::int32_t run, const PressSetup& setup,
@@ -61,9 +61,10 @@ bool Fewer(const PressPlan& candidate, const PressPlan& best) {
 std::variant<PressPlan, NoPlan> PlanForPress(const SheetSize& sheet,
                                              const std::optional<SheetMargins>& margins,
                                              const LayoutInput& layout, const PlanOptions& options,
-                                             const PressSetup& setup, const SearchLimits& limits) {
+                                             const PressSetup& setup, const SearchLimits& limits,
+                                             PlanGoal goal) {
     if (!setup.Parent) {
-        auto planned = PlanTheSheet(sheet, margins, layout, options, limits);
+        auto planned = PlanTheSheet(sheet, margins, layout, options, limits, goal);
         if (const auto* no = std::get_if<NoPlan>(&planned))
             return *no;
         auto& plan = std::get<SheetPlan>(planned);
@@ -78,7 +79,7 @@ std::variant<PressPlan, NoPlan> PlanForPress(const SheetSize& sheet,
     for (const ParentCut& cut : std::get<std::vector<ParentCut>>(cuts)) {
         PlanOptions own = options;
         own.Grain = cut.JobGrain;
-        auto planned = PlanTheSheet(sheet, margins, layout, own, limits);
+        auto planned = PlanTheSheet(sheet, margins, layout, own, limits, goal);
         if (const auto* no = std::get_if<NoPlan>(&planned)) {
             if (!firstFault)
                 firstFault = *no;

@@ -44,11 +44,11 @@ struct PressPlan {
 // else as the window takes its two) planned with `options`, and its figures for the press.
 // With a parent and the grain set, the job is planned for each cut of ParentCuts, with the
 // rule it gives, and the one of the fewest parent sheets is taken (on a tie the first: press
-// sheets as the parent stands). No plan for the reasons of PlanSheet and ParentCuts.
-std::variant<PressPlan, NoPlan> PlanForPress(const SheetSize& sheet,
-                                             const std::optional<SheetMargins>& margins,
-                                             const LayoutInput& layout, const PlanOptions& options,
-                                             const PressSetup& setup,
-                                             const SearchLimits& limits = {});
+// sheets as the parent stands). No plan for the reasons of PlanSheet and ParentCuts. The goal
+// is the press sheet's plan's.
+std::variant<PressPlan, NoPlan>
+PlanForPress(const SheetSize& sheet, const std::optional<SheetMargins>& margins,
+             const LayoutInput& layout, const PlanOptions& options, const PressSetup& setup,
+             const SearchLimits& limits = {}, PlanGoal goal = PlanGoal::MostCopies);
 
 } // namespace vendaro::plan

@@ -11,24 +11,29 @@ SheetPoint CentredOrigin(std::int32_t horizField, std::int32_t vertField) {
 }
 
 std::variant<SheetPlan, NoPlan> PlanSheet(const LayoutInput& layout, const PlanOptions& options,
-                                          const SearchLimits& limits) {
-    return PlanSheet(SetSheetSize(layout.FormatIndex), layout, options, limits);
+                                          const SearchLimits& limits, PlanGoal goal) {
+    return PlanSheet(SetSheetSize(layout.FormatIndex), layout, options, limits, goal);
 }
 
-std::variant<SheetPlan, NoPlan> PlanSheet(const SheetSize& sheet, const LayoutInput& layout,
-                                          const PlanOptions& options, const SearchLimits& limits) {
+namespace {
+
+// The job on the sheet with its usable area from `origin`: the sheet's trims of the cut program
+// follow from where it lies.
+std::variant<SheetPlan, NoPlan> PlanSheetFrom(const SheetSize& sheet, const LayoutInput& layout,
+                                              const PlanOptions& options,
+                                              const SearchLimits& limits, PlanGoal goal,
+                                              const SheetPoint& origin) {
     const auto job = CopyJobOnSheet(sheet, layout, options);
     if (const auto* no = std::get_if<NoPlan>(&job))
         return *no;
-    auto planned = PlanCopies(std::get<CopyJob>(job), limits);
+    const SheetFrame frame{Tenths{sheet.ShortSide} * TenthsPerMm,
+                           Tenths{sheet.LongSide} * TenthsPerMm, origin.X, origin.Y};
+    auto planned =
+        PlanCopies(std::get<CopyJob>(job), limits, goal == PlanGoal::FewestCuts ? &frame : nullptr);
     if (const auto* no = std::get_if<NoPlan>(&planned))
         return *no;
-    SheetPlan out{sheet,
-                  layout.HorizField,
-                  layout.VertField,
-                  CentredOrigin(layout.HorizField, layout.VertField),
-                  std::get<CopyJob>(job),
-                  std::move(std::get<Plan>(planned)),
+    SheetPlan out{sheet,       layout.HorizField,      layout.VertField,
+                  origin,      std::get<CopyJob>(job), std::move(std::get<Plan>(planned)),
                   std::nullopt};
     if (layout.Tiraj < 0)
         return NoPlan{texts::NegativeRun};
@@ -36,9 +41,18 @@ std::variant<SheetPlan, NoPlan> PlanSheet(const SheetSize& sheet, const LayoutIn
     return out;
 }
 
+} // namespace
+
+std::variant<SheetPlan, NoPlan> PlanSheet(const SheetSize& sheet, const LayoutInput& layout,
+                                          const PlanOptions& options, const SearchLimits& limits,
+                                          PlanGoal goal) {
+    return PlanSheetFrom(sheet, layout, options, limits, goal,
+                         CentredOrigin(layout.HorizField, layout.VertField));
+}
+
 std::variant<SheetPlan, NoPlan> PlanSheet(const SheetSize& sheet, const SheetMargins& margins,
                                           const LayoutInput& layout, const PlanOptions& options,
-                                          const SearchLimits& limits) {
+                                          const SearchLimits& limits, PlanGoal goal) {
     if (sheet.ShortSide <= 0 || sheet.LongSide <= 0)
         return NoPlan{texts::BadSheet};
     if (margins.Top < 0)
@@ -60,10 +74,8 @@ std::variant<SheetPlan, NoPlan> PlanSheet(const SheetSize& sheet, const SheetMar
     LayoutInput sides = layout;
     sides.HorizField = static_cast<std::int32_t>(across);
     sides.VertField = static_cast<std::int32_t>(down);
-    auto planned = PlanSheet(sheet, sides, options, limits);
-    if (auto* plan = std::get_if<SheetPlan>(&planned))
-        plan->Origin = {Tenths{margins.Left} * TenthsPerMm, Tenths{margins.Top} * TenthsPerMm};
-    return planned;
+    return PlanSheetFrom(sheet, sides, options, limits, goal,
+                         {Tenths{margins.Left} * TenthsPerMm, Tenths{margins.Top} * TenthsPerMm});
 }
 
 } // namespace vendaro::plan

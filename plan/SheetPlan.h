@@ -55,16 +55,22 @@ struct SheetPlan {
     std::optional<RunSplit> Run;
 };
 
+// What the plan of a sheet is to be: the most copies, or of those the layout that the cut
+// program (CutProgram.h) cuts with the fewest strokes.
+enum class PlanGoal { MostCopies, FewestCuts };
+
 // The job of `layout` (its sheet looked up by FormatIndex, as the calculation does) planned
 // with `options`; the run is layout.Tiraj. No plan for a run below 0, nor for any of the
 // reasons of CopyJobOnSheet and PlanCopies.
 std::variant<SheetPlan, NoPlan> PlanSheet(const LayoutInput& layout, const PlanOptions& options,
-                                          const SearchLimits& limits = {});
+                                          const SearchLimits& limits = {},
+                                          PlanGoal goal = PlanGoal::MostCopies);
 
 // The same on a sheet given by its sides; layout.FormatIndex is not read.
 std::variant<SheetPlan, NoPlan> PlanSheet(const SheetSize& sheet, const LayoutInput& layout,
                                           const PlanOptions& options,
-                                          const SearchLimits& limits = {});
+                                          const SearchLimits& limits = {},
+                                          PlanGoal goal = PlanGoal::MostCopies);
 
 // The same with a margin of its own at each edge: the usable area is the sheet less the left
 // and right margins across and the top and bottom ones down, from (Left, Top); the layout's
@@ -72,6 +78,7 @@ std::variant<SheetPlan, NoPlan> PlanSheet(const SheetSize& sheet, const LayoutIn
 // plan for a margin below 0 either.
 std::variant<SheetPlan, NoPlan> PlanSheet(const SheetSize& sheet, const SheetMargins& margins,
                                           const LayoutInput& layout, const PlanOptions& options,
-                                          const SearchLimits& limits = {});
+                                          const SearchLimits& limits = {},
+                                          PlanGoal goal = PlanGoal::MostCopies);
 
 } // namespace vendaro::plan

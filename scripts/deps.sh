@@ -11,12 +11,12 @@ build_packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libjpeg62-turbo-dev libcli11-dev nlohmann-json3-dev libstb-dev libutfcpp-dev
   coinor-libclp-dev coinor-libcbc-dev
-  libxcb1-dev
+  libqpdf-dev libxcb1-dev
   libgtest-dev libbenchmark-dev libpugixml-dev
   fonts-dejavu-core fonts-wine
 )
 bench_packages=(
-  xvfb libxcb1-dev libxcb-damage0-dev
+  xvfb libxcb1-dev libxcb-damage0-dev qpdf
 )
 picture_packages=(
   fonts-dosis
@@ -24,7 +24,8 @@ picture_packages=(
 # LibreOffice, openpyxl, pandas and csvkit open the calculator's answers as users' tools do;
 # mawk is what the job-list benchmark measures it against; rsvg-convert renders the planner's
 # picture, and xmllint checks it against the W3C's SVG 1.1 DTD (w3c-sgml-lib); mandoc lints the
-# manual pages.
+# manual pages; Ghostscript makes the imposer's job PDFs and splits its sheets into plates, qpdf
+# and poppler's tools check and render them.
 test_packages=(
   clang-14 libclang-rt-14-dev
   xvfb xdotool x11-utils xclip dbus imagemagick procps valgrind
@@ -34,6 +35,7 @@ test_packages=(
   libreoffice-calc-nogui python3-openpyxl python3-pandas csvkit mawk
   fonts-dosis
   librsvg2-bin libxml2-utils w3c-sgml-lib
+  ghostscript qpdf poppler-utils
 )
 
 # The cross compiler (with windres), Wine with its fonts, NSIS for the installer; Xvfb and
@@ -44,12 +46,19 @@ test_packages=(
 # resolutions and utfcpp for the UTF-16 conversion among them) and GoogleTest's sources, which the cross build takes as they are;
 # dpkg-dev (dpkg-source), the archive keyring and nasm to fetch, check and build libjpeg-turbo
 # from Debian's source (the version of the installed libjpeg62-turbo-dev); python3 for the
-# loopback archive of that fetch's failure test.
+# loopback archive of that fetch's failure test; libqpdf-dev (whose source version the build's
+# libqpdf is made from, and which the Linux reference calculator links), Debian's zlib for
+# mingw, and Ghostscript for the job PDFs that the two calculators impose; pkg-config,
+# libxcb1-dev and libxcb-damage0-dev for the frame capture that watches the first frame
+# (tools/framecapture), openbox and x11-utils (xprop) to watch it under a window manager,
+# imagemagick for the screenshots' checks.
 windows_packages=(
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 fonts-wine nsis icoutils
   xvfb xdotool locales g++ cmake ninja-build libcli11-dev nlohmann-json3-dev libstb-dev libutfcpp-dev
   googletest
   libjpeg62-turbo-dev libpugixml-dev dpkg-dev debian-archive-keyring nasm python3
+  libqpdf-dev libz-mingw-w64-dev ghostscript
+  pkg-config libxcb1-dev libxcb-damage0-dev openbox x11-utils imagemagick
 )
 
 case "${1:-}" in

@@ -82,5 +82,27 @@ build/release/bench/gang/vendaro_gang_bench --lists 2
 step "job-list benchmark"
 build/release/bench/batch/vendaro_batch_bench --runs 1 --max-rows 10000
 
+step "imposition benchmark"
+build/release/bench/impose/vendaro_impose_bench --quick --runs 1
+
 step "start-up benchmark of the Windows program"
 bench/win32/run.sh 2
+
+step "the Windows program's bold, zoomed"
+zoomed=$(mktemp "${TMPDIR:-/tmp}/vendaro-bold.XXXXXX.png")
+convert build/windows/screenshots/bold-120dpi-C.png -scale 400% "$zoomed"
+[ -s "$zoomed" ] || { echo "no zoomed bold picture" >&2; exit 1; }
+rm -f "$zoomed"
+
+step "the Windows program's first frame, watched by hand"
+frames=$(mktemp -d "${TMPDIR:-/tmp}/vendaro-frames.XXXXXX")
+scripts/wine-env.sh start build/windows/wine-prefix
+status=0
+scripts/wine-env.sh run build/windows/wine-prefix build/windows/host/tools/framecapture/vendaro-frame-capture \
+  --name "Vendaro 1.2" --out "$frames" -- wine build/windows/win32/vendaro.exe || status=$?
+scripts/wine-env.sh stop build/windows/wine-prefix
+[ "$status" -eq 0 ] && [ -s "$frames/final.ppm" ] || {
+  echo "the frame capture by hand: status $status" >&2
+  exit 1
+}
+rm -rf "$frames"

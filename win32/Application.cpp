@@ -24,8 +24,26 @@ TApplication& App() {
     return *theApplication;
 }
 
-TApplication::TApplication(int dotsPerInch) : fonts_(dotsPerInch) {
+TApplication::TApplication() : dotsPerInch_(ScreenDotsPerInch()), followsMonitors_(true) {
     theApplication = this;
+}
+
+TApplication::TApplication(int dotsPerInch) : dotsPerInch_(dotsPerInch), followsMonitors_(false) {
+    theApplication = this;
+}
+
+WindowFonts& TApplication::FontsAt(int dotsPerInch) {
+    auto& fonts = fonts_[dotsPerInch];
+    if (!fonts)
+        fonts = std::make_unique<WindowFonts>(dotsPerInch);
+    return *fonts;
+}
+
+WindowFonts* TApplication::FontsOwning(HFONT font) {
+    for (const auto& [dpi, fonts] : fonts_)
+        if (fonts->Owns(font))
+            return fonts.get();
+    return nullptr;
 }
 
 TApplication::~TApplication() {
@@ -116,11 +134,13 @@ HWND TApplication::MessageOwner() const {
 }
 
 void TApplication::ShowMessage(std::string_view text) {
-    ShowMessageDialog(MessageOwner(), title_, text, MessageIcon::None, fonts_);
+    ShowMessageDialog(MessageOwner(), title_, text, MessageIcon::None,
+                      [this](int dpi) -> WindowFonts& { return FontsAt(dpi); });
 }
 
 void TApplication::ReportError(std::string_view text) {
-    ShowMessageDialog(MessageOwner(), title_, text, MessageIcon::Stop, fonts_);
+    ShowMessageDialog(MessageOwner(), title_, text, MessageIcon::Stop,
+                      [this](int dpi) -> WindowFonts& { return FontsAt(dpi); });
 }
 
 void TApplication::FormClosed(TForm* form) {

@@ -22,6 +22,7 @@
 #include "Pictures.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,8 +33,11 @@ namespace vendaro::win32 {
 
 class TApplication : public app::ErrorReporter {
 public:
-    // The layout follows the resolution given, that of the screen by default.
-    explicit TApplication(int dotsPerInch = ScreenDotsPerInch());
+    // The windows are laid out for the resolution of the monitor each is on; with a
+    // resolution given, they are made for that one wherever they are (and still follow a
+    // change of resolution that the system reports, WM_DPICHANGED).
+    TApplication();
+    explicit TApplication(int dotsPerInch);
     ~TApplication() override;
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
@@ -72,7 +76,15 @@ public:
 
     TForm* MainForm() const { return mainForm_; }
     app::ActivationRecord& Activation() { return activation_; }
-    WindowFonts& Fonts() { return fonts_; }
+    // The fonts at the first resolution, and at any other (made when first asked for, kept
+    // while the program runs).
+    WindowFonts& Fonts() { return FontsAt(dotsPerInch_); }
+    WindowFonts& FontsAt(int dotsPerInch);
+    int DotsPerInch() const { return dotsPerInch_; }
+    // Whether a new window takes the resolution of the monitor it is made on.
+    bool FollowsMonitors() const { return followsMonitors_; }
+    // The fonts that made a font, if any of them did.
+    WindowFonts* FontsOwning(HFONT font);
 
     // Shows the main window (centred on the desktop the first time) and runs the event loop
     // until the quit request. Gives the exit status, 0.
@@ -102,7 +114,9 @@ private:
     std::vector<app::WindowFacts> FormFacts() const;
 
     std::string title_;
-    WindowFonts fonts_;
+    int dotsPerInch_;
+    bool followsMonitors_;
+    std::map<int, std::unique_ptr<WindowFonts>> fonts_;
     app::ActivationRecord activation_;
     std::vector<std::unique_ptr<TForm>> forms_;
     TForm* mainForm_ = nullptr;

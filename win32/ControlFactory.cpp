@@ -37,6 +37,8 @@ constexpr std::array<ControlClass, 8> ControlClasses = {{
     {ControlKind::Button, L"BUTTON", WS_TABSTOP | BS_NOTIFY, 0, 1},
 }};
 
+} // namespace
+
 // The field as high as the layout says, the entries as given.
 void SetListHeights(HWND list, int fieldHeight, int entryHeight) {
     SendMessageW(list, CB_SETITEMHEIGHT, 0, entryHeight);
@@ -51,7 +53,6 @@ void SetListHeights(HWND list, int fieldHeight, int entryHeight) {
         SendMessageW(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field - surplus);
     }
 }
-} // namespace
 
 std::optional<ControlKind> KindOf(const app::ControlSpec& control) {
     for (const auto& [layoutClass, kind] : LayoutClasses) {
@@ -95,14 +96,13 @@ HWND MakeControl(const app::ControlSpec& stored, const ControlPlacement& placeme
         throw std::runtime_error("a control cannot be made");
     SendMessageW(control, WM_SETFONT,
                  reinterpret_cast<WPARAM>(fonts.Get(stored.PointSize, stored.Bold)), FALSE);
-    const int overstrike = stored.Bold ? fonts.SyntheticBold() : 0;
     switch (*kind) {
     case ControlKind::GroupBox:
-        TakeOverGroupBox(control, overstrike);
+        TakeOverGroupBox(control);
         break;
     case ControlKind::Label:
-        if (overstrike > 0)
-            TakeOverBoldLabel(control, overstrike);
+        if (stored.Bold)
+            TakeOverBoldLabel(control);
         break;
     case ControlKind::InputBox:
     case ControlKind::FlatInputBox:

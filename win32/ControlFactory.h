@@ -47,6 +47,9 @@ struct ControlPlacement {
     int ListEntryHeight; // of a list's dropped entries, at the screen's resolution
 };
 
+// A drop-down list's field as high as the layout says, its dropped entries as given.
+void SetListHeights(HWND list, int fieldHeight, int entryHeight);
+
 // Makes a control; throws if its kind is unknown or the system cannot make it.
 HWND MakeControl(const app::ControlSpec& stored, const ControlPlacement& placement,
                  WindowFonts& fonts);

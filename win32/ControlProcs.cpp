@@ -59,6 +59,12 @@ LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lPara
             EndPaint(panel, &paint);
             return;
         }
+        case WM_PRINTCLIENT: {
+            RECT client;
+            GetClientRect(panel, &client);
+            DrawEdge(reinterpret_cast<HDC>(wParam), &client, BDR_SUNKENOUTER, BF_RECT);
+            return;
+        }
         default:
             result = DefWindowProcW(panel, message, wParam, lParam);
         }
@@ -66,49 +72,43 @@ LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lPara
     return done ? result : 0;
 }
 
-// Text in a bold whose face draws it no heavier than regular: struck `overstrike` more
-// times, a pixel further right each time.
-void DrawBoldText(HDC dc, int x, int y, const std::wstring& text, int overstrike) {
-    for (int k = 0; k <= overstrike; ++k)
-        TextOutW(dc, x + k, y, text.c_str(), static_cast<int>(text.size()));
-}
-
 // A control of a system class that the program partly handles itself (a bold it strikes, a
 // frame's inside) has its window procedure replaced, the classic way; the class's own, the
-// same for every control of the class, takes the rest. The window's user data holds how many
-// pixels its bold is struck again. (comctl32's SetWindowSubclass would do the same, but
-// importing comctl32 costs Wine's loader milliseconds before the program even starts.)
+// same for every control of the class, takes the rest. (comctl32's SetWindowSubclass would do
+// the same, but importing comctl32 costs Wine's loader milliseconds before the program even
+// starts.)
 WNDPROC systemLabelProc = nullptr;
 WNDPROC systemFrameProc = nullptr;
 
-void Subclass(HWND control, WNDPROC replacement, WNDPROC& system, int overstrike) {
+void Subclass(HWND control, WNDPROC replacement, WNDPROC& system) {
     system = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(control, GWLP_WNDPROC));
-    SetWindowLongPtrW(control, GWLP_USERDATA, overstrike);
     SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(replacement));
 }
 
-int OverstrikeOf(HWND control) {
-    return static_cast<int>(GetWindowLongPtrW(control, GWLP_USERDATA));
+// The fonts that made a control's font: the window's, at its resolution.
+WindowFonts& FontsOf(HWND control) {
+    WindowFonts* fonts = App().FontsOwning(FontOf(control));
+    if (!fonts)
+        throw std::logic_error("a control's font is not the window's");
+    return *fonts;
 }
 
-// A bold label drawn by the program (see WindowFonts::SyntheticBold): on the colour its
-// parent gives it, as the system's label would be.
-void PaintBoldLabel(HWND label, HDC dc, int overstrike) {
+// A bold label drawn by the program: on the colour its parent gives it, as the system's
+// label would be.
+void PaintBoldLabel(HWND label, HDC dc) {
     RECT client;
     GetClientRect(label, &client);
     auto brush = reinterpret_cast<HBRUSH>(SendMessageW(GetParent(label), WM_CTLCOLORSTATIC,
                                                        reinterpret_cast<WPARAM>(dc),
                                                        reinterpret_cast<LPARAM>(label)));
     FillRect(dc, &client, brush ? brush : GetSysColorBrush(COLOR_BTNFACE));
-    const SelectedObject font(dc, FontOf(label));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-    DrawBoldText(dc, 0, 0, WindowText(label), overstrike);
+    FontsOf(label).DrawLine(dc, 0, 0, WindowText(label), FontOf(label));
 }
 
 LRESULT CALLBACK BoldLabelProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
     LRESULT result = 0;
-    const int overstrike = OverstrikeOf(label);
     const bool done = app::RunGuarded(App(), [&] {
         switch (message) {
         case WM_ERASEBKGND:
@@ -117,12 +117,12 @@ LRESULT CALLBACK BoldLabelProc(HWND label, UINT message, WPARAM wParam, LPARAM l
         case WM_PAINT: {
             PAINTSTRUCT paint;
             HDC dc = BeginPaint(label, &paint);
-            PaintBoldLabel(label, dc, overstrike);
+            PaintBoldLabel(label, dc);
             EndPaint(label, &paint);
             return;
         }
         case WM_PRINTCLIENT:
-            PaintBoldLabel(label, reinterpret_cast<HDC>(wParam), overstrike);
+            PaintBoldLabel(label, reinterpret_cast<HDC>(wParam));
             return;
         default:
             result = CallWindowProcW(systemLabelProc, label, message, wParam, lParam);
@@ -134,35 +134,36 @@ LRESULT CALLBACK BoldLabelProc(HWND label, UINT message, WPARAM wParam, LPARAM l
 // The group frame with a bold caption, drawn as the system's classic frame is (an etched
 // edge from the middle of the caption's height down, the caption 8 pixels in on the face
 // colour), for a bold that the program strikes itself.
-void PaintGroupBox(HWND box, HDC dc, int overstrike) {
+void PaintGroupBox(HWND box, HDC dc) {
     RECT client;
     GetClientRect(box, &client);
     HBRUSH face = GetSysColorBrush(COLOR_BTNFACE);
     FillRect(dc, &client, face);
-    const SelectedObject font(dc, FontOf(box));
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
+    WindowFonts& fonts = FontsOf(box);
+    const SIZE extent = fonts.Extent(FontOf(box), WindowText(box));
     RECT frame = client;
-    frame.top += metrics.tmHeight / 2 - 1;
+    frame.top += extent.cy / 2 - 1;
     DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
-    const std::wstring caption = WindowText(box);
-    const SIZE extent = WindowFonts::Extent(FontOf(box), caption, overstrike);
-    RECT behind{7, 0, 8 + extent.cx + 1, metrics.tmHeight};
+    RECT behind{7, 0, 8 + extent.cx + 1, extent.cy};
     FillRect(dc, &behind, face);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-    DrawBoldText(dc, 8, 0, caption, overstrike);
+    fonts.DrawLine(dc, 8, 0, WindowText(box), FontOf(box));
 }
 
-// A bold caption struck again by the program, or none (0: the system draws the caption).
+bool StruckCaption(HWND box) {
+    const WindowFonts* fonts = App().FontsOwning(FontOf(box));
+    return fonts && fonts->StrikeOf(FontOf(box)) > 0;
+}
+
+// A bold caption struck again by the program, or one the system draws.
 LRESULT CALLBACK GroupBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
     LRESULT result = 0;
-    const int overstrike = OverstrikeOf(box);
     const bool done = app::RunGuarded(App(), [&] {
-        if (overstrike > 0 && (message == WM_PAINT || message == WM_PRINTCLIENT)) {
+        if ((message == WM_PAINT || message == WM_PRINTCLIENT) && StruckCaption(box)) {
             PAINTSTRUCT paint{};
             HDC dc = message == WM_PAINT ? BeginPaint(box, &paint) : reinterpret_cast<HDC>(wParam);
-            PaintGroupBox(box, dc, overstrike);
+            PaintGroupBox(box, dc);
             if (message == WM_PAINT)
                 EndPaint(box, &paint);
             return;
@@ -196,12 +197,12 @@ void RegisterPanelClass(HINSTANCE instance) {
         throw std::runtime_error("the panel class cannot be registered");
 }
 
-void TakeOverGroupBox(HWND box, int overstrike) {
-    Subclass(box, GroupBoxProc, systemFrameProc, overstrike);
+void TakeOverGroupBox(HWND box) {
+    Subclass(box, GroupBoxProc, systemFrameProc);
 }
 
-void TakeOverBoldLabel(HWND label, int overstrike) {
-    Subclass(label, BoldLabelProc, systemLabelProc, overstrike);
+void TakeOverBoldLabel(HWND label) {
+    Subclass(label, BoldLabelProc, systemLabelProc);
 }
 
 } // namespace vendaro::win32

@@ -1,26 +1,37 @@
 #include "Fonts.h"
 
 #include "LayoutGeometry.h"
-#include "Pictures.h"
+#include "TextCanvas.h"
 #include "WindowHelpers.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
-#include <initializer_list>
+#include <numeric>
 #include <optional>
 #include <stdexcept>
-#include <vector>
 
 namespace vendaro::win32 {
 
 namespace {
 constexpr wchar_t PreferredFace[] = L"MS Sans Serif";
 constexpr wchar_t CyrillicFallbackFace[] = L"Tahoma";
+constexpr wchar_t Marker[] = L"H"; // struck after a text to find where the pen stands
 
-HFONT MakeFont(const std::wstring& face, BYTE charSet, int points, bool bold, int dpi) {
+// The samples the bold is judged by: Cyrillic with the counters of "о", "а" and "е" and a
+// closing colon, as the captions have; Latin letters and digits, as the results have.
+struct BoldSampleText {
+    const wchar_t* text;
+    bool endsInMark;
+};
+constexpr BoldSampleText BoldSamples[] = {
+    {L"\u043e\u0430\u0435 \u0424\u043e\u0440\u043c\u0430\u0442 \u0431\u0443\u043c\u0430\u0433\u0438:",
+     true},
+    {L"A3 (420, 297)", false},
+};
+
+HFONT MakeFont(const std::wstring& face, BYTE charSet, int characterHeight, bool bold) {
     LOGFONTW font{};
-    font.lfHeight = -app::CharacterHeight(points, dpi);
+    font.lfHeight = -characterHeight;
     font.lfWeight = bold ? FW_BOLD : FW_NORMAL;
     font.lfCharSet = charSet;
     font.lfOutPrecision = OUT_DEFAULT_PRECIS;
@@ -52,6 +63,12 @@ Selected WhatTheSystemGives(HFONT font) {
     return {face, charSet, static_cast<int>(metrics.tmHeight),
             static_cast<int>(metrics.tmHeight - metrics.tmInternalLeading)};
 }
+
+TEXTMETRICW MetricsOf(HDC dc) {
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    return metrics;
+}
 } // namespace
 
 int ScreenDotsPerInch() {
@@ -59,101 +76,96 @@ int ScreenDotsPerInch() {
     return dpi > 0 ? dpi : app::DesignDotsPerInch;
 }
 
-namespace {
-// Texts drawn black on white at the left edge of a 32-bit canvas, as a label draws them.
-class TextCanvas {
-public:
-    TextCanvas(HDC dc, int width, int height) : dc_(dc), width_(width), height_(height) {
-        void* bits = nullptr;
-        canvas_ = CreateCanvas(width, height, &bits);
-        pixels_ = static_cast<const std::uint32_t*>(bits);
-        if (canvas_)
-            selected_.emplace(dc_, canvas_);
-    }
-    ~TextCanvas() {
-        selected_.reset(); // before the canvas goes
-        if (canvas_)
-            DeleteObject(canvas_);
-    }
-    TextCanvas(const TextCanvas&) = delete;
-    TextCanvas& operator=(const TextCanvas&) = delete;
-
-    bool Ready() const { return canvas_ != nullptr; }
-
-    // Whether each pixel, row by row, is inked (darker than the middle grey) once the text
-    // is drawn anew.
-    std::vector<bool> Draw(const std::wstring& text) {
-        PatBlt(dc_, 0, 0, width_, height_, WHITENESS);
-        TextOutW(dc_, 0, 0, text.c_str(), static_cast<int>(text.size()));
-        GdiFlush();
-        std::vector<bool> inked(static_cast<std::size_t>(width_) *
-                                static_cast<std::size_t>(height_));
-        for (std::size_t i = 0; i < inked.size(); ++i)
-            inked[i] = (pixels_[i] & 0xFFu) < 0x80u;
-        return inked;
-    }
-
-    // The leftmost column where the two drawings differ, or where the first is inked if
-    // `other` is empty; -1 for none.
-    int LeftmostColumn(const std::vector<bool>& inked, const std::vector<bool>& other = {}) const {
-        for (int x = 0; x < width_; ++x)
-            for (int y = 0; y < height_; ++y) {
-                const std::size_t i = Index(x, y);
-                if (other.empty() ? inked[i] : inked[i] != other[i])
-                    return x;
-            }
-        return -1;
-    }
-
-    int RightmostInkedColumn(const std::vector<bool>& inked) const {
-        for (int x = width_; x-- > 0;)
-            for (int y = 0; y < height_; ++y)
-                if (inked[Index(x, y)])
-                    return x;
-        return -1;
-    }
-
-private:
-    std::size_t Index(int x, int y) const {
-        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-               static_cast<std::size_t>(x);
-    }
-
-    HDC dc_;
-    int width_;
-    int height_;
-    HBITMAP canvas_ = nullptr;
-    std::optional<SelectedObject> selected_;
-    const std::uint32_t* pixels_ = nullptr;
+// A memory device context with the font selected and a canvas room for two characters.
+struct DrawnAdvances::Canvas {
+    explicit Canvas(HFONT font)
+        : selected(dc, font), metrics(MetricsOf(dc)),
+          canvas(dc, 3 * static_cast<int>(metrics.tmMaxCharWidth) + metrics.tmHeight,
+                 metrics.tmHeight) {}
+    MemoryDC dc;
+    SelectedObject selected;
+    TEXTMETRICW metrics;
+    TextCanvas canvas;
 };
 
-// Whether bold in a face draws heavier than its regular at this size, in Cyrillic and in
-// Latin letters and digits alike (the results read "A3 (420, 297)"). A face can carry bold
-// widths over outlines no heavier than its regular at some sizes, or for some scripts only
-// (Wine's own Tahoma has real bold bitmaps for Cyrillic up to 13 pixels and for Latin up
-// to 12), which would show bold text as regular text, spaced out.
-bool BoldLooksBold(const std::wstring& face, BYTE charSet, int dpi) {
-    HFONT regular = MakeFont(face, charSet, 8, false, dpi);
-    HFONT bold = MakeFont(face, charSet, 8, true, dpi);
-    bool heavier = true;
+DrawnAdvances::DrawnAdvances(HFONT font) : font_(font) {}
+
+DrawnAdvances::~DrawnAdvances() = default;
+
+int DrawnAdvances::Of(wchar_t character) {
+    if (const auto found = advances_.find(character); found != advances_.end())
+        return found->second;
+    if (!canvas_)
+        canvas_ = std::make_unique<Canvas>(font_);
+    TextCanvas& canvas = canvas_->canvas;
+    INT reported = 0;
+    GetCharWidth32W(canvas_->dc, character, character, &reported);
+    int advance = reported;
+    if (canvas.Ready()) {
+        if (markerOffset_ < 0)
+            markerOffset_ = LeftmostColumn(canvas.Draw(Marker));
+        const std::wstring alone(1, character);
+        const int marker = LeftmostColumn(canvas.Draw(alone + Marker), canvas.Draw(alone));
+        if (marker >= 0 && markerOffset_ >= 0)
+            advance = marker - markerOffset_;
+    }
+    advances_.emplace(character, advance);
+    return advance;
+}
+
+std::vector<INT> DrawnAdvances::Of(const std::wstring& text) {
+    std::vector<INT> advances;
+    for (const wchar_t character : text)
+        advances.push_back(Of(character));
+    return advances;
+}
+
+void DrawStruckLine(HDC dc, int x, int y, const std::wstring& text, int strike,
+                    DrawnAdvances& advances) {
+    const auto length = static_cast<UINT>(text.size());
+    if (strike <= 0) {
+        TextOutW(dc, x, y, text.c_str(), static_cast<int>(length));
+        return;
+    }
+    std::vector<INT> spacing = advances.Of(text);
+    for (INT& advance : spacing)
+        advance += strike;
+    for (int k = 0; k <= strike; ++k)
+        ExtTextOutW(dc, x + k, y, 0, nullptr, text.c_str(), length, spacing.data());
+}
+
+app::BoldProbe ProbeBold(const std::wstring& face, BYTE charSet, int em, int strikes) {
+    app::BoldProbe probe{em, {}};
+    HFONT regular = MakeFont(face, charSet, em, false);
+    HFONT bold = MakeFont(face, charSet, em, true);
     {
+        DrawnAdvances advances(regular);
         const MemoryDC dc;
-        const SelectedObject selected(dc, regular);
-        TextCanvas canvas(dc, 160, 48); // room for the samples at 8 pt up to 200 dpi
-        const auto ink = [&](HFONT font, const wchar_t* sample) {
-            SelectObject(dc, font);
-            const std::vector<bool> inked = canvas.Draw(sample);
-            return std::count(inked.begin(), inked.end(), true);
-        };
-        for (const wchar_t* sample : {L"\u0428\u0430\u0431\u043b\u043e\u043d", L"A3 (420, 297)"})
-            heavier =
-                heavier && canvas.Ready() && ink(bold, sample) * 10 >= ink(regular, sample) * 12;
+        const SelectedObject selected(dc, bold);
+        const TEXTMETRICW metrics = MetricsOf(dc);
+        for (const BoldSampleText& sample : BoldSamples) {
+            const std::wstring text = sample.text;
+            const int letters = static_cast<int>(text.size());
+            TextCanvas canvas(dc, letters * (static_cast<int>(metrics.tmMaxCharWidth) + strikes) + em,
+                              metrics.tmHeight);
+            app::BoldSample drawn{letters, sample.endsInMark, {}, {}, {}};
+            const auto line = [&](HFONT font, int strike) {
+                return canvas.Draw([&](HDC target) {
+                    SelectObject(target, font);
+                    DrawStruckLine(target, 1, 0, text, strike, advances);
+                });
+            };
+            drawn.Regular = line(regular, 0);
+            drawn.FaceBold = line(bold, 0);
+            for (int k = 1; k <= strikes; ++k)
+                drawn.Struck.push_back(line(regular, k));
+            probe.Samples.push_back(std::move(drawn));
+        }
     }
     DeleteObject(regular);
     DeleteObject(bold);
-    return heavier;
+    return probe;
 }
-} // namespace
 
 WindowFonts::WindowFonts(int dotsPerInch)
     : dotsPerInch_(dotsPerInch), face_(PreferredFace), charSet_(RUSSIAN_CHARSET) {
@@ -162,7 +174,7 @@ WindowFonts::WindowFonts(int dotsPerInch)
     // few sizes only).
     const int wanted = app::CharacterHeight(8, dotsPerInch_);
     const auto given = [&](const wchar_t* face, Selected& selected) {
-        HFONT probe = MakeFont(face, RUSSIAN_CHARSET, 8, false, dotsPerInch_);
+        HFONT probe = MakeFont(face, RUSSIAN_CHARSET, wanted, false);
         selected = WhatTheSystemGives(probe);
         DeleteObject(probe);
         return selected.charSet == RUSSIAN_CHARSET && lstrcmpiW(selected.face.c_str(), face) == 0 &&
@@ -170,85 +182,97 @@ WindowFonts::WindowFonts(int dotsPerInch)
     };
     Selected selected;
     if (dotsPerInch_ == app::DesignDotsPerInch && given(PreferredFace, selected)) {
-        face_ = PreferredFace; // its bold is the system's own emboldening: always heavier
-        textHeight_ = selected.height;
-        return;
-    }
-    if (given(CyrillicFallbackFace, selected)) {
+        face_ = PreferredFace;
+    } else if (given(CyrillicFallbackFace, selected)) {
         face_ = CyrillicFallbackFace;
     } else {
         // Neither: the sans-serif face with Cyrillic that the system gives for no face named.
-        HFONT probe = MakeFont(L"", RUSSIAN_CHARSET, 8, false, dotsPerInch_);
+        HFONT probe = MakeFont(L"", RUSSIAN_CHARSET, wanted, false);
         selected = WhatTheSystemGives(probe);
         DeleteObject(probe);
         face_ = selected.face.empty() ? CyrillicFallbackFace : selected.face;
     }
     textHeight_ = selected.height;
-    if (!BoldLooksBold(face_, charSet_, dotsPerInch_))
-        // One pixel for each 13 of text height: the classic one pixel at the layout's size,
-        // and stems about as heavy as a real bold's at the larger ones.
-        syntheticBold_ = std::max(1, app::ScaledToTextHeight(1, textHeight_));
 }
 
 WindowFonts::~WindowFonts() {
+    advances_.clear(); // their device contexts hold the fonts
     for (auto& entry : fonts_)
-        DeleteObject(entry.second);
+        DeleteObject(entry.second.font);
 }
 
 HFONT WindowFonts::Get(int points, bool bold) {
     const auto key = std::make_pair(points, bold);
     if (const auto found = fonts_.find(key); found != fonts_.end())
-        return found->second;
-    HFONT font = MakeFont(face_, charSet_, points, bold, dotsPerInch_);
-    fonts_.emplace(key, font);
+        return found->second.font;
+    const int em = app::CharacterHeight(points, dotsPerInch_);
+    int strike = 0;
+    if (bold) {
+        // The face's own bold first; where that is no true bold, as many strikes as could
+        // still leave room between the letters.
+        app::BoldProbe probe = ProbeBold(face_, charSet_, em, 0);
+        if (!app::FaceBoldIsTrue(probe))
+            probe = ProbeBold(face_, charSet_, em, std::max(2, (em + 4) / 5));
+        std::optional<app::BoldProbe> design;
+        if (app::NeedsDesignProbe(probe))
+            design = ProbeBold(face_, charSet_,
+                               app::CharacterHeight(points, app::DesignDotsPerInch), 1);
+        strike = app::ChooseBold(probe, design).Strike;
+    }
+    // A struck bold is a font of its own, of the regular weight, so that it says how it is drawn.
+    HFONT font = MakeFont(face_, charSet_, em, bold && strike == 0);
+    fonts_.emplace(key, Made{font, strike});
     return font;
 }
 
-SIZE WindowFonts::Extent(HFONT font, const std::wstring& text, int overstrike) {
-    const MemoryDC dc;
-    const SelectedObject selected(dc, font);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    SIZE reported{};
-    if (!text.empty())
-        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &reported);
-    SIZE size{0, metrics.tmHeight};
-    if (!text.empty()) {
-        // The width the system reports for a text is not always the width it draws: Wine
-        // draws TrueType text at the sizes that have bitmaps or hinting of their own with
-        // other advances than it reports (in Tahoma at 16 pixels "Всего для ландшафта:"
-        // reports 177 and draws 161; at 14 a line of the About window reports 247 and draws
-        // 253). So the text is drawn and looked at: its width is where the pen stands after
-        // it (where a marker letter struck after it begins, less where that letter begins
-        // alone), and at least as far as it inks.
-        const int room =
-            2 * static_cast<int>(reported.cx) + 2 * metrics.tmMaxCharWidth + metrics.tmHeight;
-        TextCanvas canvas(dc, room, metrics.tmHeight);
-        const int reportedWidth = static_cast<int>(reported.cx);
-        int drawnWidth = reportedWidth;
-        if (canvas.Ready()) {
-            const std::vector<bool> alone = canvas.Draw(text);
-            const int markerOffset = canvas.LeftmostColumn(canvas.Draw(L"H"));
-            const int marker = canvas.LeftmostColumn(canvas.Draw(text + L"H"), alone);
-            if (marker >= 0 && markerOffset >= 0)
-                drawnWidth = marker - markerOffset;
-            drawnWidth = std::max(drawnWidth, canvas.RightmostInkedColumn(alone) + 1);
-        }
-        // A bold struck again reaches that many pixels further.
-        size.cx = drawnWidth + overstrike;
-    }
-    return size;
+bool WindowFonts::Owns(HFONT font) const {
+    return std::any_of(fonts_.begin(), fonts_.end(),
+                       [font](const auto& entry) { return entry.second.font == font; });
 }
 
-SIZE WindowFonts::Extent(int points, bool bold, const std::wstring& text) {
+int WindowFonts::StrikeOf(HFONT font) const {
+    for (const auto& entry : fonts_)
+        if (entry.second.font == font)
+            return entry.second.strike;
+    return 0;
+}
+
+DrawnAdvances& WindowFonts::AdvancesOf(HFONT font) {
+    return advances_.try_emplace(font, font).first->second;
+}
+
+void WindowFonts::DrawLine(HDC dc, int x, int y, const std::wstring& text, HFONT font) {
+    const SelectedObject selected(dc, font);
+    DrawStruckLine(dc, x, y, text, StrikeOf(font), AdvancesOf(font));
+}
+
+SIZE WindowFonts::Extent(HFONT font, const std::wstring& text) {
     // The windows measure the same few texts again and again (laid out at creation and
     // again at the first showing, a button's caption at every paint).
-    auto key = std::make_tuple(points, bold, text);
+    auto key = std::make_pair(font, text);
     if (const auto found = extents_.find(key); found != extents_.end())
         return found->second;
-    const SIZE extent = Extent(Get(points, bold), text, bold ? syntheticBold_ : 0);
-    extents_.emplace(std::move(key), extent);
-    return extent;
+    const MemoryDC dc;
+    const SelectedObject selected(dc, font);
+    const TEXTMETRICW metrics = MetricsOf(dc);
+    SIZE size{0, metrics.tmHeight};
+    if (!text.empty()) {
+        // Where the pen stands after the text as the screen draws it, and at least as far
+        // as the text inks (a letter may reach past its advance).
+        const int strike = StrikeOf(font);
+        const std::vector<INT> advances = AdvancesOf(font).Of(text);
+        int width = std::accumulate(advances.begin(), advances.end(), 0) +
+                    strike * static_cast<int>(text.size());
+        TextCanvas canvas(dc, width + 2 * metrics.tmMaxCharWidth + metrics.tmHeight,
+                          metrics.tmHeight);
+        if (canvas.Ready())
+            width = std::max(width, RightmostInkedColumn(canvas.Draw([&](HDC target) {
+                                        DrawLine(target, 0, 0, text, font);
+                                    })) + 1);
+        size.cx = width;
+    }
+    extents_.emplace(std::move(key), size);
+    return size;
 }
 
 } // namespace vendaro::win32

@@ -4,23 +4,17 @@
 #include "ControlColours.h"
 #include "ControlFactory.h"
 #include "ControlProcs.h"
+#include "DpiSupport.h"
 #include "ErrorGuard.h"
 #include "Fonts.h"
 #include "TabOrder.h"
 #include "Utf.h"
 #include "WindowHelpers.h"
+#include "WindowIcon.h"
 
 #include <stdexcept>
 
 namespace vendaro::win32 {
-
-namespace {
-bool IsClass(HWND window, const wchar_t* name) {
-    wchar_t found[32] = {};
-    GetClassNameW(window, found, 32);
-    return lstrcmpiW(found, name) == 0;
-}
-} // namespace
 
 TForm::TForm(const app::WindowSpec& layout) : layout_(layout) {}
 
@@ -37,13 +31,18 @@ void TForm::DestroyHandle() {
     controls_.clear();
 }
 
+WindowFonts& TForm::Fonts() const {
+    return App().FontsAt(dpi_);
+}
+
 app::Rect TForm::Scaled(const app::Rect& rect) const {
-    return app::ScaledToTextHeight(rect, App().Fonts().TextHeight());
+    return app::ScaledToTextHeight(rect, Fonts().TextHeight());
 }
 
 void TForm::CreateHandle() {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     RegisterPanelClass(instance);
+    dpi_ = App().DotsPerInch();
     const std::wstring className = Widen(layout_.Name);
     WNDCLASSEXW windowClass{};
     if (!GetClassInfoExW(instance, className.c_str(), &windowClass)) {
@@ -52,18 +51,17 @@ void TForm::CreateHandle() {
         windowClass.hInstance = instance;
         windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        windowClass.hIcon = LoadIconW(instance, L"MAINICON");
-        windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON,
-                                                            GetSystemMetrics(SM_CXSMICON),
-                                                            GetSystemMetrics(SM_CYSMICON), 0));
+        // MAINICON at the sizes of the caption and the task switcher: the same icons the
+        // window is given later, so that its caption is drawn once, as it stays.
+        windowClass.hIcon = MainIcon(MetricAt(SM_CXICON, dpi_));
+        windowClass.hIconSm = MainIcon(MetricAt(SM_CXSMICON, dpi_));
         windowClass.lpszClassName = className.c_str();
         if (!RegisterClassExW(&windowClass))
             throw std::runtime_error("the window class cannot be registered");
     }
 
-    scaled_ = app::ScaleWindow(layout_, App().Fonts().TextHeight(), TextExtents(), ClientInsets());
-    RECT outer{0, 0, scaled_.ClientWidth, scaled_.ClientHeight};
-    AdjustWindowRectEx(&outer, Style(), FALSE, ExStyle());
+    scaled_ = LayoutAt(dpi_);
+    const RECT outer = OuterFor(scaled_.ClientWidth, scaled_.ClientHeight, dpi_);
     const std::wstring caption = Widen(layout_.Caption);
     hwnd_ = CreateWindowExW(ExStyle(), className.c_str(), caption.c_str(), Style(), 0, 0,
                             static_cast<int>(outer.right - outer.left),
@@ -71,38 +69,18 @@ void TForm::CreateHandle() {
                             this);
     if (!hwnd_)
         throw std::runtime_error("the window cannot be made");
+    // The monitor it is made on may have another resolution than the program started with.
+    if (const int dpi = WindowDpi(hwnd_); App().FollowsMonitors() && dpi != dpi_) {
+        dpi_ = dpi;
+        scaled_ = LayoutAt(dpi_);
+        SizeClientArea(nullptr);
+    }
     CreateControls();
     ControlsCreated();
 }
 
-std::vector<app::TextExtent> TForm::TextExtents() const {
-    // A label's text as it stands, or as the layout stores it before the label is made.
-    WindowFonts& fonts = App().Fonts();
-    std::vector<app::TextExtent> extents;
-    for (std::size_t i = 0; i < layout_.Controls.size(); ++i) {
-        const app::ControlSpec& stored = layout_.Controls[i];
-        if (KindOf(stored) != ControlKind::Label) {
-            extents.push_back({});
-            continue;
-        }
-        const std::wstring text =
-            i < controls_.size() ? WindowText(controls_[i].hwnd) : Widen(stored.Text);
-        const SIZE extent = fonts.Extent(stored.PointSize, stored.Bold, text);
-        extents.push_back({static_cast<int>(extent.cx), static_cast<int>(extent.cy)});
-    }
-    return extents;
-}
-
-std::vector<int> TForm::ClientInsets() const {
-    // The panel's sunken edge lies inside its rectangle, around its client area.
-    std::vector<int> insets;
-    for (const app::ControlSpec& stored : layout_.Controls)
-        insets.push_back(KindOf(stored) == ControlKind::Panel ? GetSystemMetrics(SM_CXEDGE) : 0);
-    return insets;
-}
-
 void TForm::CreateControls() {
-    WindowFonts& fonts = App().Fonts();
+    WindowFonts& fonts = Fonts();
     std::vector<HWND> pictures;
     for (std::size_t i = 0; i < layout_.Controls.size(); ++i) {
         const app::ControlSpec& stored = layout_.Controls[i];
@@ -119,32 +97,6 @@ void TForm::CreateControls() {
     }
     for (HWND picture : pictures)
         SetWindowPos(picture, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-}
-
-void TForm::LayOutForTexts() {
-    // The texts the creation step set may need more room than the stored ones did.
-    scaled_ = app::ScaleWindow(layout_, App().Fonts().TextHeight(), TextExtents(), ClientInsets());
-    for (const Control& control : controls_) {
-        const app::Rect& wanted = scaled_.Bounds[control.index];
-        const RECT shown = RectInParent(control.hwnd);
-        const bool list = KindOf(*control.stored) == ControlKind::List; // its height is its own
-        if (shown.left == wanted.Left && shown.top == wanted.Top &&
-            shown.right - shown.left == wanted.Width &&
-            (list || shown.bottom - shown.top == wanted.Height))
-            continue;
-        SetWindowPos(control.hwnd, nullptr, wanted.Left, wanted.Top, wanted.Width,
-                     list ? static_cast<int>(shown.bottom - shown.top) : wanted.Height,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-    RECT client;
-    GetClientRect(hwnd_, &client);
-    if (client.right == scaled_.ClientWidth && client.bottom == scaled_.ClientHeight)
-        return;
-    RECT outer{0, 0, scaled_.ClientWidth, scaled_.ClientHeight};
-    AdjustWindowRectEx(&outer, Style(), FALSE, ExStyle());
-    SetWindowPos(hwnd_, nullptr, 0, 0, static_cast<int>(outer.right - outer.left),
-                 static_cast<int>(outer.bottom - outer.top),
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 const app::Rect& TForm::Bounds(std::string_view name) const {
@@ -186,8 +138,8 @@ void TForm::SetControlText(std::string_view name, std::string_view text) {
 void TForm::AutoSize(const Control& control) {
     if (KindOf(*control.stored) != ControlKind::Label)
         return;
-    const SIZE extent = App().Fonts().Extent(control.stored->PointSize, control.stored->Bold,
-                                             WindowText(control.hwnd));
+    const SIZE extent =
+        Fonts().Extent(control.stored->PointSize, control.stored->Bold, WindowText(control.hwnd));
     const app::Rect sized =
         app::AutoSizedLabel(scaled_.Anchors[control.index], static_cast<int>(extent.cx),
                             static_cast<int>(extent.cy), control.stored->Anchor);
@@ -206,73 +158,6 @@ void TForm::FocusControl(HWND control) {
 
 bool TForm::Owns(HWND control) const {
     return control && (control == hwnd_ || IsChild(hwnd_, control));
-}
-
-// The window does its keys itself rather than hand its messages to the dialog manager
-// (IsDialogMessage). That would step Tab in the order the controls were made, not in the
-// layout's Tab order (the two agree today, but the layout decides), and would turn Enter and
-// Escape into the default and cancel commands (IDOK, IDCANCEL) of a window that has neither
-// button: here Enter clicks a focused button and does nothing elsewhere, and Escape closes
-// nothing. The focus that a dialog manager keeps and gives back on activation, the window
-// keeps itself (NoteFocus, GiveFocusBack).
-bool TForm::HandleKey(const MSG& message) {
-    if (message.message != WM_KEYDOWN || !Owns(message.hwnd))
-        return false;
-    HWND focus = GetFocus();
-    const bool dropped =
-        focus && IsClass(focus, L"COMBOBOX") && SendMessageW(focus, CB_GETDROPPEDSTATE, 0, 0) != 0;
-    switch (message.wParam) {
-    case VK_TAB: {
-        if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0)
-            return false;
-        const auto cycle = app::TabCycle(layout_);
-        if (cycle.empty())
-            return true;
-        const auto handle = [&](std::size_t at) { return ControlHandle(cycle[at]->Name); };
-        std::optional<std::size_t> focused;
-        for (std::size_t i = 0; i < cycle.size(); ++i)
-            if (Owns(focus) && handle(i) == focus)
-                focused = i;
-        const auto next = app::TabStep(
-            cycle.size(),
-            [&](std::size_t at) {
-                HWND candidate = handle(at);
-                return candidate && IsWindowVisible(candidate) && IsWindowEnabled(candidate);
-            },
-            focused, GetKeyState(VK_SHIFT) < 0);
-        if (next)
-            FocusControl(handle(*next));
-        return true;
-    }
-    case VK_RETURN:
-        if (dropped)
-            return false;
-        // A focused button is clicked; anywhere else Enter does nothing: no default button.
-        if (focus && IsClass(focus, L"BUTTON"))
-            SendMessageW(focus, BM_CLICK, 0, 0);
-        return true;
-    case VK_ESCAPE:
-        // No cancel button: Escape closes nothing.
-        return !dropped;
-    default:
-        return false;
-    }
-}
-
-void TForm::ShowCentredOnce(int areaWidth, int areaHeight, int showCommand) {
-    if (!shownBefore_) {
-        shownBefore_ = true;
-        BeforeFirstShow();
-        LayOutForTexts();
-        RECT outer;
-        GetWindowRect(hwnd_, &outer);
-        const app::Point at =
-            app::CentredPosition(areaWidth, areaHeight, static_cast<int>(outer.right - outer.left),
-                                 static_cast<int>(outer.bottom - outer.top));
-        SetWindowPos(hwnd_, nullptr, at.X, at.Y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-    ShowWindow(hwnd_, showCommand);
-    UpdateWindow(hwnd_);
 }
 
 void TForm::NoteFocus(HWND control, int code) {
@@ -355,6 +240,15 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case PassActivationMessage:
         App().PassActivationOn();
+        return 0;
+    case DpiScaledSizeMessage: {
+        // The size it will take at the resolution of the monitor it is moving to.
+        const SIZE size = OuterSizeAt(static_cast<int>(wParam));
+        *reinterpret_cast<SIZE*>(lParam) = size;
+        return TRUE;
+    }
+    case DpiChangedMessage:
+        ChangeResolution(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
         return 0;
     default:
         break;

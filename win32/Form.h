@@ -2,11 +2,16 @@
 
 // A window of the program, as the application object knows it: made hidden from its row of
 // the control tables (geometry and texts shared with the Qt front end's layouts), laid out by
-// the window layer's scaling rule for the screen's resolution, then given its creation step.
-// It keeps the Tab cycle of the layout, remembers its active control whenever the focus moves
-// (as the classic toolkit's form does) and gives the focus back to it whenever the window is
-// activated or restored, and tells the application when it becomes the program's focused
-// window, which decides whether FormActivate runs.
+// the window layer's scaling rule for the resolution of the monitor it is on, then given its
+// creation step. It keeps the Tab cycle of the layout, remembers its active control whenever
+// the focus moves (as the classic toolkit's form does) and gives the focus back to it
+// whenever the window is activated or restored, and tells the application when it becomes
+// the program's focused window, which decides whether FormActivate runs.
+//
+// It comes on the screen whole: the first time it is shown, every control is drawn before the
+// screen shows any of it (ShowCentredOnce). Moved to a monitor of another resolution, it lays
+// itself out anew there by the same rule, its fonts, pictures and glyphs of that resolution,
+// where the system asks it to go (WM_DPICHANGED).
 //
 // Every message goes through one window procedure that lets no C++ exception out: an error
 // that escapes a handler is reported by the application and the program goes on.
@@ -21,6 +26,8 @@
 #include <vector>
 
 namespace vendaro::win32 {
+
+class WindowFonts;
 
 // Posted to a window of the program after one of its windows was hidden: once the event in
 // hand is done, the activation passes to the program's topmost visible and enabled window.
@@ -51,6 +58,10 @@ public:
     const app::Rect& Bounds(std::string_view name) const;
     HWND ControlHandle(std::string_view name) const;
 
+    // The resolution the window is laid out for, and its fonts there.
+    int DotsPerInch() const { return dpi_; }
+    WindowFonts& Fonts() const;
+
     // Text of a control; a self-sizing label sizes itself to a text it is given.
     std::string ControlText(std::string_view name) const;
     void SetControlText(std::string_view name, std::string_view text);
@@ -62,7 +73,8 @@ public:
     bool HandleKey(const MSG& message);
 
     // Shows the window; on its first showing it is laid out anew for the texts its creation
-    // step set (growing, if it must, to show them whole) and centred in an area of that size.
+    // step set (growing, if it must, to show them whole), centred in an area of that size,
+    // and drawn whole before the screen shows it.
     void ShowCentredOnce(int areaWidth, int areaHeight, int showCommand);
 
     bool IsShown() const { return hwnd_ && IsWindowVisible(hwnd_); }
@@ -77,6 +89,8 @@ protected:
     virtual void ControlsCreated() {}
     // Just before the window is shown the first time.
     virtual void BeforeFirstShow() {}
+    // Laid out for a new resolution, before it is drawn there (pictures, glyphs, icons).
+    virtual void ResolutionChanged() {}
     virtual void OnCommand(int id, int code) {
         (void)id;
         (void)code;
@@ -87,7 +101,7 @@ protected:
 
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
-    // The layout's rectangle of a control at the screen's resolution.
+    // The layout's rectangle of a control at the window's resolution.
     app::Rect Scaled(const app::Rect& rect) const;
     const app::ControlSpec* SpecOf(int id) const;
 
@@ -101,9 +115,16 @@ private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam,
                                        LPARAM lParam) noexcept;
     void CreateControls();
-    std::vector<app::TextExtent> TextExtents() const;
-    std::vector<int> ClientInsets() const;
+    // The layout at a resolution for the texts the controls hold (FormLayout.cpp).
+    app::ScaledWindow LayoutAt(int dpi) const;
+    std::vector<app::TextExtent> TextExtents(WindowFonts& fonts) const;
+    std::vector<int> ClientInsets(int dpi) const;
+    RECT OuterFor(int clientWidth, int clientHeight, int dpi) const;
     void LayOutForTexts();
+    void SizeClientArea(const POINT* at);
+    void ChangeResolution(int dpi, const RECT* suggested);
+    SIZE OuterSizeAt(int dpi) const;
+    void ShowDrawnWhole(int showCommand);
     void AutoSize(const Control& control);
     void NoteFocus(HWND control, int code);
     void Activated();
@@ -112,6 +133,7 @@ private:
 
     const app::WindowSpec& layout_;
     HWND hwnd_ = nullptr;
+    int dpi_ = app::DesignDotsPerInch;
     std::vector<Control> controls_;
     app::ScaledWindow scaled_;
     HWND activeControl_ = nullptr; // the control that has or last had the focus

@@ -1,5 +1,6 @@
 #include "MessageDialog.h"
 
+#include "DpiSupport.h"
 #include "Fonts.h"
 #include "LayoutGeometry.h"
 #include "MessageBoxGeometry.h"
@@ -21,12 +22,19 @@ struct DialogData {
     std::wstring caption;
     std::wstring text;
     MessageIcon icon;
-    WindowFonts* fonts;
+    FontsAtResolution fontsAt;
 };
 
-// Lays the box out around its text and puts it in the middle of the screen.
-void LayOut(HWND dialog, const DialogData& data) {
-    WindowFonts& fonts = *data.fonts;
+// The system's stop icon at its size at a resolution.
+HICON StopIconAt(int dpi) {
+    const int side = MetricAt(SM_CXICON, dpi);
+    return static_cast<HICON>(LoadImageW(nullptr, IDI_HAND, IMAGE_ICON, side, side, LR_SHARED));
+}
+
+// Lays the box out around its text at a resolution, and puts it in the middle of the screen,
+// or at `at` (where the system asks it to go at a new resolution).
+void LayOut(HWND dialog, DialogData& data, int dpi, const POINT* at = nullptr) {
+    WindowFonts& fonts = data.fontsAt(dpi);
     const int h = fonts.TextHeight();
     const auto scaled = [h](int value) { return app::ScaledToTextHeight(value, h); };
     const int margin = scaled(12);
@@ -48,7 +56,7 @@ void LayOut(HWND dialog, const DialogData& data) {
     app::MessageBoxMeasures measures;
     measures.ScreenWidth = screenWidth;
     measures.CaptionWidth = static_cast<int>(fonts.Extent(8, true, data.caption).cx);
-    measures.TitleBarHeight = GetSystemMetrics(SM_CYCAPTION);
+    measures.TitleBarHeight = MetricAt(SM_CYCAPTION, dpi);
     const app::MessageBoxWidths widths = app::MessageBoxWidth(measures);
     RECT textRect{0, 0, widths.WrapWidth, 0};
     {
@@ -63,7 +71,8 @@ void LayOut(HWND dialog, const DialogData& data) {
     int left = margin;
     int bodyHeight = textHeight;
     if (picture) {
-        const int side = GetSystemMetrics(SM_CXICON);
+        const int side = MetricAt(SM_CXICON, dpi);
+        SendMessageW(picture, STM_SETICON, reinterpret_cast<WPARAM>(StopIconAt(dpi)), 0);
         SetWindowPos(picture, nullptr, margin, margin, side, side, SWP_NOZORDER);
         left += side + margin;
         bodyHeight = std::max(bodyHeight, side);
@@ -77,23 +86,33 @@ void LayOut(HWND dialog, const DialogData& data) {
     SetWindowPos(button, nullptr, (clientWidth - buttonWidth) / 2, buttonTop, buttonWidth,
                  buttonHeight, SWP_NOZORDER);
 
-    RECT outer{0, 0, clientWidth, buttonTop + buttonHeight + margin};
-    AdjustWindowRectEx(&outer, DialogStyle, FALSE, DialogExStyle);
-    const int width = static_cast<int>(outer.right - outer.left);
-    const int height = static_cast<int>(outer.bottom - outer.top);
-    const app::Point at = app::CentredPosition(screenWidth, screenHeight, width, height);
-    SetWindowPos(dialog, nullptr, at.X, at.Y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    const RECT client{0, 0, clientWidth, buttonTop + buttonHeight + margin};
+    const RECT outer = OuterRect(client, DialogStyle, DialogExStyle, dpi);
+    int width = static_cast<int>(outer.right - outer.left);
+    int height = static_cast<int>(outer.bottom - outer.top);
+    const app::Point centred = app::CentredPosition(screenWidth, screenHeight, width, height);
+    const POINT place = at ? *at : POINT{centred.X, centred.Y};
+    SetWindowPos(dialog, nullptr, place.x, place.y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    // Where the system's frame is not the one the resolution's metrics give (Wine draws
+    // every frame at the system's resolution), the client area still comes out whole.
+    RECT shown;
+    GetClientRect(dialog, &shown);
+    if (shown.right != client.right || shown.bottom != client.bottom) {
+        width += static_cast<int>(client.right - shown.right);
+        height += static_cast<int>(client.bottom - shown.bottom);
+        const app::Point again = app::CentredPosition(screenWidth, screenHeight, width, height);
+        const POINT corrected = at ? *at : POINT{again.X, again.Y};
+        SetWindowPos(dialog, nullptr, corrected.x, corrected.y, width, height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 void CreateControls(HWND dialog, const DialogData& data) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    if (data.icon == MessageIcon::Stop) {
-        HWND picture =
-            CreateWindowExW(0, L"STATIC", nullptr, WS_CHILD | WS_VISIBLE | SS_ICON, 0, 0, 0, 0,
-                            dialog, reinterpret_cast<HMENU>(MessageIconId), instance, nullptr);
-        SendMessageW(picture, STM_SETICON, reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_HAND)),
-                     0);
-    }
+    if (data.icon == MessageIcon::Stop)
+        CreateWindowExW(0, L"STATIC", nullptr, WS_CHILD | WS_VISIBLE | SS_ICON | SS_REALSIZEIMAGE,
+                        0, 0, 0, 0, dialog, reinterpret_cast<HMENU>(MessageIconId), instance,
+                        nullptr);
     CreateWindowExW(0, L"STATIC", data.text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX,
                     0, 0, 0, 0, dialog, reinterpret_cast<HMENU>(MessageTextId), instance, nullptr);
     const std::wstring ok = Widen(app::OkCaption);
@@ -107,15 +126,29 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
     switch (message) {
     case WM_INITDIALOG:
         try {
-            const auto& data = *reinterpret_cast<const DialogData*>(lParam);
+            auto& data = *reinterpret_cast<DialogData*>(lParam);
+            SetWindowLongPtrW(dialog, DWLP_USER, lParam);
             SetWindowTextW(dialog, data.caption.c_str());
             CreateControls(dialog, data);
-            LayOut(dialog, data);
+            LayOut(dialog, data, WindowDpi(dialog));
             SetFocus(GetDlgItem(dialog, IDOK));
         } catch (...) {
             EndDialog(dialog, IDOK);
         }
         return FALSE; // the focus is set
+    case DpiChangedMessage:
+        // Moved to a monitor of another resolution: laid out anew there, where the system asks.
+        try {
+            auto* data = reinterpret_cast<DialogData*>(GetWindowLongPtrW(dialog, DWLP_USER));
+            const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+            if (data && suggested) {
+                const POINT at{suggested->left, suggested->top};
+                LayOut(dialog, *data, HIWORD(wParam), &at);
+            }
+        } catch (...) {
+            EndDialog(dialog, IDOK);
+        }
+        return TRUE;
     case WM_COMMAND:
         // OK, Enter (the default button) and Escape (the cancel command) all close the box.
         if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
@@ -142,8 +175,8 @@ std::vector<DWORD> EmptyTemplate() {
 } // namespace
 
 void ShowMessageDialog(HWND owner, std::string_view caption, std::string_view text,
-                       MessageIcon icon, WindowFonts& fonts) {
-    DialogData data{Widen(caption), Widen(text), icon, &fonts};
+                       MessageIcon icon, const FontsAtResolution& fontsAt) {
+    DialogData data{Widen(caption), Widen(text), icon, fontsAt};
     const std::vector<DWORD> dialogTemplate = EmptyTemplate();
     DialogBoxIndirectParamW(GetModuleHandleW(nullptr),
                             reinterpret_cast<const DLGTEMPLATE*>(dialogTemplate.data()), owner,

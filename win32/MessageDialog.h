@@ -8,10 +8,13 @@
 // language and which plays a sound.
 //
 // It is a dialog of the system's dialog class (#32770), modal over its owner; its text is the
-// static control with identifier 65535, as in the system's own message box.
+// static control with identifier 65535, as in the system's own message box. It is laid out by
+// the window layer's rule (app/MessageBoxGeometry.h, and margins and the button scaled by the
+// text height as every window is) at the resolution of the monitor it shows on.
 
 #include <windows.h>
 
+#include <functional>
 #include <string_view>
 
 namespace vendaro::win32 {
@@ -23,8 +26,12 @@ enum class MessageIcon { None, Stop };
 inline constexpr int MessageTextId = 0xFFFF;
 inline constexpr int MessageIconId = 20;
 
+// The window fonts at a resolution: the box lays itself out for the resolution of the monitor
+// it is on, and again when it is moved to a monitor of another one.
+using FontsAtResolution = std::function<WindowFonts&(int dotsPerInch)>;
+
 // Shows the box and returns once it closed.
 void ShowMessageDialog(HWND owner, std::string_view caption, std::string_view text,
-                       MessageIcon icon, WindowFonts& fonts);
+                       MessageIcon icon, const FontsAtResolution& fontsAt);
 
 } // namespace vendaro::win32

@@ -2,6 +2,8 @@
 
 #include "Application.h"
 #include "CommandTable.h"
+#include "DpiSupport.h"
+#include "Fonts.h"
 #include "MainWindowHandlers.h"
 #include "OwnerDraw.h"
 #include "PaperFormat.h"
@@ -9,6 +11,7 @@
 #include "Unit2.h"
 #include "Utf.h"
 #include "WindowHelpers.h"
+#include "WindowIcon.h"
 
 #include <stdexcept>
 #include <utility>
@@ -107,9 +110,15 @@ void TfmMain::ControlsCreated() {
         SendMessageW(formats, CB_ADDSTRING, 0,
                      reinterpret_cast<LPARAM>(Widen(format.ListText).c_str()));
     SendMessageW(formats, CB_SETCURSEL, 0, 0);
-    const int side = app::GlyphSide(App().Fonts().DotsPerInch());
-    for (std::size_t i = 0; i < glyphs_.size(); ++i)
+    LoadGlyphs();
+}
+
+void TfmMain::LoadGlyphs() {
+    const int side = app::GlyphSide(DotsPerInch());
+    for (std::size_t i = 0; i < glyphs_.size(); ++i) {
+        FreeGlyph(glyphs_[i]);
         glyphs_[i] = LoadGlyph(GlyphButtons[i].Resource, side);
+    }
 }
 
 void TfmMain::FirstFrameShown() {
@@ -117,27 +126,52 @@ void TfmMain::FirstFrameShown() {
     // and the taskbar show from the start, given to the window too for whatever asks the
     // window rather than its class (task switchers, some taskbars). Under Wine each one
     // costs a conversion for the X server, so it waits for the first frame.
-    for (const auto& [which, index] : {std::pair{ICON_BIG, GCLP_HICON}, {ICON_SMALL, GCLP_HICONSM}})
+    SetIcons();
+}
+
+void TfmMain::SetIcons() {
+    const int dpi = DotsPerInch();
+    for (const auto& [which, metric] : {std::pair{ICON_BIG, SM_CXICON}, {ICON_SMALL, SM_CXSMICON}})
         SendMessageW(Handle(), WM_SETICON, static_cast<WPARAM>(which),
-                     static_cast<LPARAM>(GetClassLongPtrW(Handle(), index)));
+                     reinterpret_cast<LPARAM>(MainIcon(MetricAt(metric, dpi))));
 }
 
 void TfmMain::BeforeFirstShow() {
+    LoadPictures();
+}
+
+void TfmMain::LoadPictures() {
     // The pictures, at the size of their controls in the layout, unless one was set already.
-    const int dpi = App().Fonts().DotsPerInch();
+    const int dpi = DotsPerInch();
     for (std::size_t i = 0; i < PictureControls.size(); ++i) {
         if (pictures_[i].set)
             continue;
         const PictureControl& picture = PictureControls[i];
         const app::Rect& stored = app::FindControl(Layout(), picture.Control)->Bounds;
-        SetPicture(picture.Control,
-                   LoadPictureFor(dpi, picture.OneX, picture.TwoX, stored.Width, stored.Height));
+        ShowPicture(picture.Control,
+                    LoadPictureFor(dpi, picture.OneX, picture.TwoX, stored.Width, stored.Height));
     }
 }
 
+void TfmMain::ResolutionChanged() {
+    // Each picture anew from its file at the new size; one set from outside is brought there.
+    for (std::size_t i = 0; i < PictureControls.size(); ++i)
+        if (pictures_[i].set && pictures_[i].bitmap)
+            ShowPicture(PictureControls[i].Control,
+                        ResampledBitmap(pictures_[i].bitmap, Bounds(PictureControls[i].Control).Width,
+                                        Bounds(PictureControls[i].Control).Height));
+    LoadPictures();
+    LoadGlyphs();
+    SetIcons();
+}
+
 void TfmMain::SetPicture(std::string_view name, HBITMAP picture) {
+    pictures_[PictureIndex(name)].set = true;
+    ShowPicture(name, picture);
+}
+
+void TfmMain::ShowPicture(std::string_view name, HBITMAP picture) {
     ShownPicture& shownPicture = pictures_[PictureIndex(name)];
-    shownPicture.set = true;
     HBITMAP& slot = shownPicture.bitmap;
     if (slot)
         DeleteObject(slot);
@@ -245,7 +279,7 @@ void TfmMain::OnDrawItem(const DRAWITEMSTRUCT& item) {
     for (std::size_t i = 0; i < GlyphButtons.size(); ++i) {
         if (app::ControlId(Layout(), GlyphButtons[i].Control) != static_cast<int>(item.CtlID))
             continue;
-        WindowFonts& fonts = App().Fonts();
+        WindowFonts& fonts = Fonts();
         const std::wstring caption = WindowText(item.hwndItem);
         DrawGlyphButton(item, glyphs_[i], caption,
                         fonts.Extent(control->PointSize, control->Bold, caption),

@@ -49,11 +49,18 @@ protected:
     DWORD ButtonStyle(const app::ControlSpec&) const override { return BS_OWNERDRAW; }
     void ControlsCreated() override;
     void BeforeFirstShow() override;
+    void ResolutionChanged() override;
     void OnCommand(int id, int code) override;
     void OnDrawItem(const DRAWITEMSTRUCT& item) override;
     void OnClose() override;
 
 private:
+    void LoadGlyphs();
+    void LoadPictures();
+    void SetIcons();
+    // The picture in its control, brought to the control's size; the window owns it.
+    void ShowPicture(std::string_view name, HBITMAP picture);
+
     struct ShownPicture {
         HBITMAP bitmap = nullptr;
         bool set = false; // by SetPicture, so not loaded before the first showing

@@ -1,6 +1,7 @@
 #include "Vendaro.h"
 
 #include "Application.h"
+#include "DpiSupport.h"
 #include "ErrorGuard.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -16,9 +17,10 @@ void StartUp(TApplication& app) {
 }
 
 int VendaroMain(int showCommand) {
-    // Positions and fonts in real pixels of the screen; the layout scales itself (the
-    // manifest says the same; this covers a start without it).
-    SetProcessDPIAware();
+    // Positions and fonts in real pixels of the screen, each window at its monitor's
+    // resolution; the layout scales itself (the manifest says the same; this covers a start
+    // without it).
+    BecomeDpiAware();
     int status = 1; // a start-up that fails ends the program with its report
     TApplication app;
     app::RunGuarded(app, [&] {

@@ -29,6 +29,13 @@ inline RECT RectInParent(HWND window) {
     return rect;
 }
 
+// Whether a window is of a window class (EDIT, BUTTON, ...).
+inline bool IsClass(HWND window, const wchar_t* name) {
+    wchar_t found[32] = {};
+    GetClassNameW(window, found, 32);
+    return lstrcmpiW(found, name) == 0;
+}
+
 // The font a control draws its text in.
 inline HFONT FontOf(HWND control) {
     return reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));

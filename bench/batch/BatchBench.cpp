@@ -7,9 +7,13 @@
 // calculator, whose flatness across the sizes is the point of reading the list as a stream.
 // The same list is also answered with --plan (every job planned on its sheet), in the same
 // interleaved runs: its rows per second, its time against the batch without the plan, its peak
-// memory, and how many plans the search could not prove the best within its time limit.
+// memory, and how many plans the search could not prove the best within its work limit.
+// With --baseline, another build of the calculator (an earlier one, say) answers the same
+// lists in the same interleaved runs, without and with --plan, and each line ends with the
+// times against it.
 //
 //   build/release/bench/batch/vendaro_batch_bench [--runs N] [--max-rows N] [--json]
+//       [--baseline OTHER_VENDARO_CALC]
 
 #include "Process.h"
 #include "Statistics.h"
@@ -99,6 +103,7 @@ int main(int argc, char** argv) {
     std::string calc = VENDARO_CALC_PATH;
     std::string mawk = "/usr/bin/mawk";
     std::string script = VENDARO_REFERENCE_AWK;
+    std::string baseline;
     CLI::App app{"Job-list throughput and peak memory of vendaro-calc against mawk and wc -l, "
                  "without and with --plan"};
     app.add_option("--runs", runs, "Runs of each program per size (median reported)")
@@ -108,6 +113,8 @@ int main(int argc, char** argv) {
     app.add_flag("--json", json, "Answer as JSON Lines instead of CSV");
     app.add_option("--calc", calc, "The vendaro-calc to measure");
     app.add_option("--mawk", mawk, "The mawk to measure it against");
+    app.add_option("--baseline", baseline,
+                   "Another vendaro-calc to measure in the same runs (time against it)");
     CLI11_PARSE(app, argc, argv);
 
     std::string pattern =
@@ -122,19 +129,27 @@ int main(int argc, char** argv) {
     try {
         if (access(mawk.c_str(), X_OK) != 0)
             throw std::runtime_error(mawk + " is missing (Debian package mawk)");
-        std::printf("%10s %10s %10s %10s %12s %10s %9s %9s %10s | %10s %12s %10s %9s %9s\n", "rows",
+        std::printf("%10s %10s %10s %10s %12s %10s %9s %9s %10s | %10s %12s %10s %9s %9s", "rows",
                     "calc s", "mawk s", "wc -l s", "rows/s", "x mawk", "calc/wc", "peak KiB",
                     "messages", "plan s", "plan rows/s", "plan/calc", "peak KiB", "unproved");
+        if (!baseline.empty())
+            std::printf(" | %10s %10s %10s %10s", "base s", "calc/base", "base plan", "plan/base");
+        std::printf("\n");
         for (std::uint64_t rows = 1000; rows <= maxRows; rows *= 10) {
             const std::filesystem::path list = folder / ("jobs-" + std::to_string(rows) + ".csv");
             WriteJobs(list, rows);
             std::vector<double> calcSeconds, mawkSeconds, wcSeconds, peaks, planSeconds, planPeaks;
+            std::vector<double> baseSeconds, basePlanSeconds;
             std::vector<std::string> calcArgs = {calc, "--batch", list.string()};
             if (json)
                 calcArgs.push_back("--json");
             std::vector<std::string> planArgs = calcArgs;
             planArgs.push_back("--plan");
             const std::vector<std::string> mawkArgs = {mawk, "-f", script, list.string()};
+            std::vector<std::string> baseArgs = calcArgs;
+            baseArgs[0] = baseline;
+            std::vector<std::string> basePlanArgs = planArgs;
+            basePlanArgs[0] = baseline;
 
             // The two answers first: the same bytes, or the comparison means nothing.
             const std::filesystem::path calcAnswer = folder / "calc.csv";
@@ -174,19 +189,35 @@ int main(int argc, char** argv) {
                 peaks.push_back(static_cast<double>(calcRun.peakKiB));
                 planSeconds.push_back(planRun.seconds);
                 planPeaks.push_back(static_cast<double>(planRun.peakKiB));
+                if (baseline.empty())
+                    continue;
+                const ChildRun baseRun = Spawn(baseArgs);
+                const ChildRun basePlanRun = Spawn(basePlanArgs);
+                if (baseRun.status > 1 || basePlanRun.status > 1)
+                    throw std::runtime_error("the baseline failed: " +
+                                             std::to_string(baseRun.status) + ", with --plan " +
+                                             std::to_string(basePlanRun.status));
+                baseSeconds.push_back(baseRun.seconds);
+                basePlanSeconds.push_back(basePlanRun.seconds);
             }
             const double calcMedian = Median(calcSeconds);
             const double mawkMedian = Median(mawkSeconds);
             const double wcMedian = Median(wcSeconds);
             const double planMedian = Median(planSeconds);
             std::printf("%10llu %10.4f %10.4f %10.4f %12.0f %10.1f %9.1f %9.0f %9.1f%% | %10.4f "
-                        "%12.0f %10.1f %9.0f %9zu\n",
+                        "%12.0f %10.1f %9.0f %9zu",
                         static_cast<unsigned long long>(rows), calcMedian, mawkMedian, wcMedian,
                         static_cast<double>(rows) / calcMedian, mawkMedian / calcMedian,
                         calcMedian / wcMedian, Median(peaks),
                         100.0 * static_cast<double>(messages) / static_cast<double>(rows),
                         planMedian, static_cast<double>(rows) / planMedian, planMedian / calcMedian,
                         Median(planPeaks), unproved);
+            if (!baseline.empty())
+                std::printf(" | %10.4f %10.3f %10.4f %10.3f", Median(baseSeconds),
+                            calcMedian / Median(baseSeconds), Median(basePlanSeconds),
+                            planMedian / Median(basePlanSeconds));
+            std::printf("\n");
+            std::fflush(stdout);
             std::filesystem::remove(list);
         }
     } catch (const std::exception& error) {

@@ -2,10 +2,13 @@
 // so that every figure sees the same machine.
 //
 //   A3 (the window's default margins) with a 90 by 50 copy, against the textbook recursion
-//   (every cut at every millimetre of every rectangle, no bounds) on the same job;
+//   (every cut at every millimetre of every rectangle, no bounds) on the same job; and the same
+//   job with its cut program (the plan of the fewest strokes, and its strokes listed), against
+//   the plan of the most copies alone;
 //   the worst over a grid of usable areas up to 1000 by 1000 mm and copies of at least 20 mm
 //   a side, the hard ones among them (sides nearly coprime near 20, gaps across and down
-//   apart), with how many cases passed 50 ms and how many hit the time limit;
+//   apart), with how many cases passed 50 ms and how many hit the work limit: the plan alone,
+//   then with its cut program on a sheet with the window's default margins of 4 mm;
 //   larger sheets, to show where the limit starts to be hit;
 //   two-level plans (press sheets cut from a parent, then the job on the press sheet), against
 //   the job on the press sheet alone.
@@ -13,6 +16,8 @@
 //   build/release/bench/plan/vendaro_plan_bench [--runs N] [--quick]
 
 #include "BenchOptions.h"
+#include "CutProgram.h"
+#include "CutTree.h"
 #include "Planner.h"
 #include "PressPlan.h"
 #include "Statistics.h"
@@ -39,14 +44,29 @@ double Seconds(Clock::time_point since) {
 struct Timed {
     double medianSeconds = 0;
     Plan plan;
+    std::size_t strokes = 0;
 };
 
-Timed TimePlan(const CopyJob& job, int runs, const SearchLimits& limits = {}) {
+// The usable area on a sheet with the window's default margins, 4 mm across and down.
+SheetFrame DefaultMargins(const CopyJob& job) {
+    return {(std::int64_t{job.Across} + 4) * TenthsPerMm, (std::int64_t{job.Down} + 4) * TenthsPerMm,
+            2 * TenthsPerMm, 2 * TenthsPerMm};
+}
+
+// The plan of the most copies; with a sheet, the plan of the fewest strokes and its program.
+Timed TimePlan(const CopyJob& job, int runs, const SearchLimits& limits = {},
+               const SheetFrame* cutOn = nullptr) {
     std::vector<double> seconds;
     Timed out;
     for (int run = 0; run < runs; ++run) {
         const Clock::time_point start = Clock::now();
-        auto planned = PlanCopies(job, limits);
+        auto planned = PlanCopies(job, limits, cutOn);
+        if (cutOn != nullptr) {
+            const SheetRect sheet{0, 0, cutOn->Width, cutOn->Height};
+            out.strokes = CutStrokes(CutTreeOf(sheet, {cutOn->Left, cutOn->Top}, job,
+                                               std::get<Plan>(planned)))
+                              .size();
+        }
         seconds.push_back(Seconds(start));
         out.plan = std::get<Plan>(std::move(planned));
     }
@@ -112,6 +132,12 @@ int main(int argc, char** argv) {
                 "finds %d in %.1f ms, %.0f times as long\n",
                 planned.plan.Count, planned.plan.Proved ? "yes" : "no", planned.medianSeconds * 1e6,
                 textbook, textbookMedian * 1e3, textbookMedian / planned.medianSeconds);
+    const SheetFrame a3Sheet{2970, 4200, 20, 20};
+    const Timed cut = TimePlan(a3, quick ? 50 : 2000, {}, &a3Sheet);
+    std::printf("A3 90x50 with its cut program: %zu strokes (fewest proved: %s) in %.1f us "
+                "median, %.1f times the plan alone\n",
+                cut.strokes, cut.plan.FewestCuts ? "yes" : "no", cut.medianSeconds * 1e6,
+                cut.medianSeconds / planned.medianSeconds);
 
     // 2. The grid: usable areas up to 1000 by 1000, copies of at least 20 mm a side.
     std::vector<std::pair<int, int>> areas = {{1000, 1000}, {997, 1000}, {1000, 700}, {700, 1000},
@@ -126,8 +152,9 @@ int main(int argc, char** argv) {
         copies.resize(3);
         gaps.resize(2);
     }
-    std::vector<std::pair<double, std::string>> cases;
-    int slow = 0, notProved = 0;
+    // Each case the plan alone, then with its cut program: their medians side by side.
+    std::vector<std::pair<double, std::string>> cases, cutCases;
+    int slow = 0, notProved = 0, cutSlow = 0, fewestNotProved = 0;
     for (const auto& [across, down] : areas)
         for (const auto& [width, height] : copies)
             for (const auto& [gapAcross, gapDown] : gaps) {
@@ -137,22 +164,34 @@ int main(int argc, char** argv) {
                 cases.emplace_back(t.medianSeconds, Name(job));
                 slow += t.medianSeconds > 0.050;
                 notProved += !t.plan.Proved;
+                const SheetFrame sheet = DefaultMargins(job);
+                const Timed c = TimePlan(job, runs, {}, &sheet);
+                cutCases.emplace_back(c.medianSeconds, Name(job));
+                cutSlow += c.medianSeconds > 0.050;
+                fewestNotProved += !c.plan.FewestCuts;
             }
-    std::sort(cases.begin(), cases.end());
-    std::vector<double> medians;
-    for (const auto& c : cases)
-        medians.push_back(c.first);
-    std::printf("grid of %zu cases up to 1000x1000, copies >= 20 mm: median %.2f ms, 90th "
-                "percentile %.2f ms, worst %.2f ms (%s); over 50 ms: %d; limit hit: %d\n",
-                cases.size(), bench::Median(medians) * 1e3, bench::Quantile(medians, 0.9) * 1e3,
-                cases.back().first * 1e3, cases.back().second.c_str(), slow, notProved);
-    std::printf("  slowest:");
-    for (std::size_t i = 0; i < std::min<std::size_t>(5, cases.size()); ++i)
-        std::printf(" %s %.2f ms;", cases[cases.size() - 1 - i].second.c_str(),
-                    cases[cases.size() - 1 - i].first * 1e3);
-    std::printf("\n");
+    const auto report = [](const char* what, std::vector<std::pair<double, std::string>> all,
+                           int over, const char* limit, int hit) {
+        std::sort(all.begin(), all.end());
+        std::vector<double> medians;
+        for (const auto& c : all)
+            medians.push_back(c.first);
+        std::printf("%s: %zu cases up to 1000x1000, copies >= 20 mm: median %.2f ms, 90th "
+                    "percentile %.2f ms, worst %.2f ms (%s); over 50 ms: %d; %s: %d\n",
+                    what, all.size(), bench::Median(medians) * 1e3,
+                    bench::Quantile(medians, 0.9) * 1e3, all.back().first * 1e3,
+                    all.back().second.c_str(), over, limit, hit);
+        std::printf("  slowest:");
+        for (std::size_t i = 0; i < std::min<std::size_t>(5, all.size()); ++i)
+            std::printf(" %s %.2f ms;", all[all.size() - 1 - i].second.c_str(),
+                        all[all.size() - 1 - i].first * 1e3);
+        std::printf("\n");
+    };
+    report("the plan alone", cases, slow, "limit hit", notProved);
+    report("with its cut program", cutCases, cutSlow, "fewest strokes not proved",
+           fewestNotProved);
 
-    // 3. Beyond the grid, with the default limit of 1 s and the default memory.
+    // 3. Beyond the grid, with the default work limit and the default memory.
     std::printf("larger sheets, copy 20x21, default limits:\n");
     for (const int side :
          quick ? std::vector<int>{1500} : std::vector<int>{1500, 2000, 3000, 4000}) {

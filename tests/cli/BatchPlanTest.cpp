@@ -105,9 +105,9 @@ TEST(BatchPlan, PlanColumnsAreOtherColumnsWithoutThePlan) {
     EXPECT_EQ(run.status, 0) << run.err;
     run = Batch("colour\nred\n", {"--plan"});
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "vendaro-calc: standard input:1: the header names none of the columns "
+    EXPECT_EQ(run.err, "vendaro-calc: standard input: no row names any of the columns "
                        "format, sheet, width, height, hmargin, vmargin, run, gap, bleed, grain "
-                       "(its cells split at ',')\n");
+                       "(cells split at ',')\n");
     run = Batch("width,gap,GAP\n", {"--plan"});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "vendaro-calc: standard input:1: column 'GAP' named twice\n");

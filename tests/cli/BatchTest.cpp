@@ -9,9 +9,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -28,6 +30,7 @@ CalcRun Batch(const std::string& jobs, std::vector<std::string> args = {}) {
 const std::string Header = "format,sheet,width,height,hmargin,vmargin,run,portrait,landscape,"
                            "per_sheet,full_sheets,on_full_sheets,left_over,message,focus\n";
 const std::string DefaultRow = "A3,,90,50,4,4,100,24,20,24,4,96,4,,\n";
+const std::string EmptyRow = std::string(14, ',') + "\n"; // the answer to a row of nothing
 
 struct BatchCase {
     const char* name;
@@ -95,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "A4,330x487,90,50,4,4,100,,,,,,,Формат и лист не должны задаваться вместе.,\n"
                   ",0x487,90,50,4,4,100,,,,,,,\"Неправильный ввод (лист, мм).\",\n"
                   ",330,90,50,4,4,100,,,,,,,\"Неправильный ввод (лист, мм).\",\n"
-                  "A4,,90,50,4,4,100,10,12,12,8,96,4,,\n", // ",": a row of empty cells, no job
+                  "A4,,90,50,4,4,100,10,12,12,8,96,4,,\n" +
+                      EmptyRow, // ",": a row of empty cells, no job
                   ""},
         BatchCase{"OptionsStandInForColumnsLeftOut",
                   "width,format\n90,\n90,A4\n",
@@ -109,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   1,
                   "A3,,\"9\"\"0\",50,4,4,100,,,,,,,\"Неправильный ввод (ширина, мм).\",edInWidth\n"
-                  "A3,,90,50,4,4,\"1,00\",,,,,,,Неправильный ввод (всего).,edInTiraj\n"
+                  "A3,,90,50,4,4,\"1,00\",24,20,24,0,0,1,,\n"
                   "A3,,\"90\n\",50,4,4,100,,,,,,,\"Неправильный ввод (ширина, мм).\",edInWidth\n"
                   "A3,,90,50,4,4,,,,,,,,Неправильный ввод (всего).,edInTiraj\n",
                   ""},
@@ -137,8 +141,22 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   true,
                   "\xEF\xBB\xBF" + Header},
-        BatchCase{
-            "BlankLinesAreNoJobs", "\nwidth\n\n90\r\n\r\n\n90", {}, 0, DefaultRow + DefaultRow, ""},
+        BatchCase{"EmptyLinesAreAnsweredEmpty",
+                  "\nwidth\n\n90\r\n\r\n\n90\n\r",
+                  {},
+                  0,
+                  EmptyRow + DefaultRow + EmptyRow + EmptyRow + DefaultRow + EmptyRow,
+                  "",
+                  true,
+                  EmptyRow + Header},
+        BatchCase{"TitleAndDateAboveTheHeader",
+                  "Заказы на март,,\n\"01,03,2024\",,\n,,\nnote,width,run\nx,90,100\n",
+                  {"--strict"},
+                  2,
+                  "",
+                  "vendaro-calc: standard input:4: unknown column 'note' (the columns are "
+                  "format, sheet, width, height, hmargin, vmargin, run)\n",
+                  false},
         BatchCase{"HeaderOnly", "width,height\n", {}, 0, "", ""},
         BatchCase{"UnknownColumnWhenStrict",
                   "width,colour\n90,red\n",
@@ -159,8 +177,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   2,
                   "",
-                  "vendaro-calc: standard input:1: the header names none of the columns "
-                  "format, sheet, width, height, hmargin, vmargin, run (its cells split at ',')\n",
+                  "vendaro-calc: standard input: no row names any of the columns "
+                  "format, sheet, width, height, hmargin, vmargin, run (cells split at ',')\n",
                   false},
         BatchCase{"RepeatedColumn",
                   "\n\nwidth,run,width\n",
@@ -263,6 +281,26 @@ TEST(Batch, JsonLinesCarryTextsNumbersAndNulls) {
               "\n");
 }
 
+// JSON Lines has no header row to line up: a line for every row after the list's header, an
+// empty row's with every value null.
+TEST(Batch, JsonLinesForEveryRowAfterTheHeader) {
+    const CalcRun run = Batch("Заказы\n\nnote,run\nx,100\n\n,\n", {"--json"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string empty = R"js({"note":null,"format":null,"sheet":null,"width":null,)js"
+                              R"js("height":null,"hmargin":null,"vmargin":null,"run":null,)js"
+                              R"js("portrait":null,"landscape":null,"per_sheet":null,)js"
+                              R"js("full_sheets":null,"on_full_sheets":null,"left_over":null,)js"
+                              R"js("message":null,"focus":null})js"
+                              "\n";
+    EXPECT_EQ(run.out,
+              R"js({"note":"x","format":"A3","sheet":"","width":"90","height":"50",)js"
+              R"js("hmargin":"4","vmargin":"4","run":"100","portrait":24,"landscape":20,)js"
+              R"js("per_sheet":24,"full_sheets":4,"on_full_sheets":96,"left_over":4,)js"
+              R"js("message":null,"focus":null})js"
+              "\n" +
+                  empty + empty);
+}
+
 TEST(Batch, ControlCharactersAreEscapedInJson) {
     const CalcRun run = Batch("width\n\"\t\r\n\x01\"\n", {"--json"});
     ASSERT_EQ(run.status, 1) << run.err;
@@ -318,7 +356,8 @@ TEST(Batch, MissingOrUnreadableFileIsAClearError) {
 
 struct GeneratedJob {
     std::string format, sheet;
-    std::vector<std::string> inputs; // width, height, hmargin, vmargin, run
+    std::vector<std::string> inputs; // width, height, hmargin, vmargin, run: the list's cells
+    std::vector<std::string> single; // the same values as the command line takes them
 };
 
 class JobGenerator {
@@ -333,8 +372,12 @@ public:
         if (paper == 2 || paper == 3)
             job.sheet = One({"320x450", "330x487", "487x330", "$140x$1C2", "0x140x0x1C2", "0x450",
                              "320", "x", " 320x 450", "1x1", "2147483647x2147483647"});
-        job.inputs = {Number(1, 500), Number(1, 300), Number(-20, 40), Number(-20, 40),
-                      Number(-1000, 100000)};
+        for (const auto& [low, high] : {std::pair(1, 500), std::pair(1, 300), std::pair(-20, 40),
+                                       std::pair(-20, 40), std::pair(-1000, 100000)}) {
+            const auto [cell, single] = Number(low, high);
+            job.inputs.push_back(cell);
+            job.single.push_back(single);
+        }
         return job;
     }
 
@@ -343,25 +386,39 @@ private:
     std::string One(std::initializer_list<const char*> choices) {
         return *(choices.begin() + Pick(static_cast<int>(choices.size())));
     }
-    // Mostly a number in [low, high], written in one of the forms an input box reads; now and
-    // then a text that fails, or an extreme value.
-    std::string Number(int low, int high) {
+    // Mostly a number in [low, high], written in one of the forms an input box reads or as a
+    // spreadsheet writes a whole number; now and then a text that fails, or an extreme value.
+    // The cell, and the text the command line gives the same value with.
+    std::pair<std::string, std::string> Number(int low, int high) {
         const int value = std::uniform_int_distribution<int>(low, high)(random_);
-        switch (Pick(12)) {
+        const auto same = [](std::string text) { return std::pair(text, text); };
+        switch (Pick(14)) {
         case 0:
-            return One({"", "abc", "5,0", "9\"0", "90 ", "--1", "$", "0x", "2147483648", "\n"});
+            return same(One({"", "abc", "5,5", "9\"0", "90 ", "--1", "$", "0x", "2147483648",
+                             "\n", "1 00", "5,", "1 000 ,0", "1,000"}));
         case 1:
-            return One({"0", "-0", "2147483647", "-2147483648", "$FFFFFFFF", "-1"});
+            return same(One({"0", "-0", "2147483647", "-2147483648", "$FFFFFFFF", "-1"}));
         case 2: {
             std::ostringstream hex;
             hex << (value < 0 ? "-" : "") << One({"$", "x", "0x", "X"}) << std::hex
                 << (value < 0 ? -value : value);
-            return hex.str();
+            return same(hex.str());
         }
         case 3:
-            return "  +" + std::to_string(value);
+            return same("  +" + std::to_string(value));
+        case 4: // a zero fraction
+            return {std::to_string(value) + One({",0", ",00", ".0", ",0000"}),
+                    std::to_string(value)};
+        case 5: { // digits in groups of three
+            std::string digits = std::to_string(value < 0 ? -value : value);
+            // Those that CP1251 holds too: the list is saved in it as well.
+            const std::string separator = One({" ", "\u00A0"});
+            for (std::size_t at = digits.size(); at > 3; at -= 3)
+                digits.insert(at - 3, separator);
+            return {(value < 0 ? "-" : "") + digits + One({"", ",00"}), std::to_string(value)};
+        }
         default:
-            return std::to_string(value);
+            return same(std::to_string(value));
         }
     }
 
@@ -409,7 +466,7 @@ TEST(BatchDifferential, RowsEqualSingleJobsOnGeneratedLists) {
             args.push_back("--sheet=" + job.sheet);
         for (std::size_t i = 0; i < job.inputs.size(); ++i) {
             args.push_back(names[i]);
-            args.push_back(job.inputs[i]);
+            args.push_back(job.single[i]);
         }
         SCOPED_TRACE(line);
         const CalcRun single = Calc(args);

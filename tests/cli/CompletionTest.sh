@@ -22,11 +22,14 @@ complete_line() {
 }
 
 offered=$(complete_line vendaro-calc --)
-for option in $("$calc" --help | grep -oE -- '--[a-z][a-z-]*[a-z]' | sort -u); do
+# The help read once: a grep -q that stops reading at its match would leave the calculator
+# writing into a closed pipe.
+help=$("$calc" --help)
+for option in $(grep -oE -- '--[a-z][a-z-]*[a-z]' <<<"$help" | sort -u); do
     grep -qxF -- "$option" <<<"$offered" || fail "'$option' of --help is not offered: $offered"
 done
 for option in $offered; do
-    "$calc" --help | grep -qF -- "$option" || fail "'$option' is offered but --help lacks it"
+    grep -qF -- "$option" <<<"$help" || fail "'$option' is offered but --help lacks it"
 done
 
 [ "$(complete_line vendaro-calc --fo)" = --format ] || fail "--fo does not give --format"

@@ -105,4 +105,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, Utf8,
                                            Utf8Case{"BadContinuation", "\xE2\x82(", 0}),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// A NUL byte or a byte outside ASCII at every place of a row longer than a machine word, where
+// the row's quick check of eight bytes at a time and its tail meet: each found on its line.
+TEST(CsvReader, ANulOrAByteOutsideAsciiAnywhereInARow) {
+    for (std::size_t at = 0; at < 19; ++at) {
+        for (const char odd : {'\0', '\x80', '\xFF'}) {
+            std::string row(19, '9');
+            row[at] = odd;
+            const ReadAll all = Read("a\n" + row + "\n", 64);
+            EXPECT_EQ(all.error, odd == '\0' ? "a NUL byte" : "bytes that are not UTF-8") << at;
+            EXPECT_EQ(all.errorLine, 2u) << at;
+        }
+        std::string row(19, '9');
+        row.replace(at, 0, "ё");
+        EXPECT_EQ(Read("a\n" + row + "\n", 64).rows.back(), std::vector<std::string>{row}) << at;
+    }
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 // Job lists as spreadsheets save them: each separator, a sep= line, byte-order marks, CP1251,
 // UTF-16 in both byte orders, CR LF, padded and cased header names, other columns, empty rows;
-// the answer in the list's own dialect. Then the reader over every seam of those encodings.
+// the answer in the list's own dialect and encoding. Then the reader over every seam of those
+// encodings.
 
 #include "CsvReader.h"
 #include "Encodings.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,6 +37,13 @@ std::string Head(char sep, const std::string& end = "\n", const std::string& fro
                              "left_over", "message"})
         head.append(name).push_back(sep);
     return head + "focus" + end;
+}
+
+// An answer row with nothing in it, for the header's columns.
+std::string EmptyRow(const std::string& head, const std::string& end = "\n") {
+    const char sep = head[head.find("format") + 6];
+    return std::string(static_cast<std::size_t>(std::count(head.begin(), head.end(), sep)), sep) +
+           end;
 }
 
 // The same with a column of no name after "run".
@@ -72,8 +81,10 @@ const std::string BadWidthSemicolon = ";;;;;;;Неправильный ввод 
 // A list as Russian Excel saves it: semicolons, CR LF, a customer's name before the job.
 const std::string RussianList = "Заказчик;Формат;format;width\r\nООО «Ромашка»;A4 лист;A4;90\r\n"
                                 ";;;\r\n";
-const std::string RussianAnswer = Bom + Head(';', "\r\n", "Заказчик;Формат") +
-                                  "ООО «Ромашка»;A4 лист;A4;;90;50;4;4;100;10;12;12;8;96;4;;\r\n";
+const std::string RussianAnswerText =
+    Head(';', "\r\n", "Заказчик;Формат") +
+    "ООО «Ромашка»;A4 лист;A4;;90;50;4;4;100;10;12;12;8;96;4;;\r\n" +
+    EmptyRow(Head(';', "\r\n", "Заказчик;Формат"), "\r\n");
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SpreadsheetLists,
@@ -89,13 +100,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "sep=;\nformat,x;width\nA4,x;90\n",
                     {},
                     0,
-                    Head(';', "\n", "format,x") + "A4,x;A3;;90;50;4;4;100;24;20;24;4;96;4;;\n",
+                    "sep=;\n" + Head(';', "\n", "format,x") +
+                        "A4,x;A3;;90;50;4;4;100;24;20;24;4;96;4;;\n",
                     ""},
         DialectCase{"SepLineOfTabs",
                     "SEP=\t\r\nwidth\trun\r\n90\t100\r\n",
                     {},
                     0,
-                    Head('\t', "\r\n") + "A3\t\t90\t50\t4\t4\t100\t24\t20\t24\t4\t96\t4\t\t\r\n",
+                    "sep=\t\r\n" + Head('\t', "\r\n") +
+                        "A3\t\t90\t50\t4\t4\t100\t24\t20\t24\t4\t96\t4\t\t\r\n",
                     ""},
         DialectCase{"TabsFoundFromTheHeader",
                     "width\trun\n\" 90\"\t100\n",
@@ -114,29 +127,39 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--delimiter=,"},
                     2,
                     "",
-                    "vendaro-calc: standard input:1: the header names none of the columns format, "
-                    "sheet, width, height, hmargin, vmargin, run (its cells split at ',')\n"},
+                    "vendaro-calc: standard input: no row names any of the columns format, sheet, "
+                    "width, height, hmargin, vmargin, run (cells split at ',')\n"},
         DialectCase{"Utf8ByteOrderMark",
                     Bom + "format;width\r\nA4;90\r\n",
                     {},
                     0,
                     Bom + Head(';', "\r\n") + A4Row + "\r\n",
                     ""},
-        DialectCase{"Cp1251FromRussianExcel", Cp1251(RussianList), {}, 0, RussianAnswer, ""},
-        DialectCase{"Utf8BomFromCsvUtf8", Bom + RussianList, {}, 0, RussianAnswer, ""},
-        DialectCase{"PlainUtf8NoBom", RussianList, {}, 0, RussianAnswer.substr(Bom.size()), ""},
+        DialectCase{
+            "Cp1251FromRussianExcel", Cp1251(RussianList), {}, 0, Cp1251(RussianAnswerText), ""},
+        DialectCase{"Utf8BomFromCsvUtf8", Bom + RussianList, {}, 0, Bom + RussianAnswerText, ""},
+        DialectCase{"PlainUtf8NoBom", RussianList, {}, 0, RussianAnswerText, ""},
         DialectCase{"Utf16LeUnicodeText",
                     "\xFF\xFE" + Utf16("Заказчик\twidth\r\nООО\t90\r\n", false),
                     {},
                     0,
-                    Bom + Head('\t', "\r\n", "Заказчик") +
-                        "ООО\tA3\t\t90\t50\t4\t4\t100\t24\t20\t24\t4\t96\t4\t\t\r\n",
+                    "\xFF\xFE" + Utf16(Head('\t', "\r\n", "Заказчик") +
+                                           "ООО\tA3\t\t90\t50\t4\t4\t100\t24\t20\t24\t4\t96\t4\t\t\r\n",
+                                       false),
                     ""},
         DialectCase{"Utf16Be",
                     "\xFE\xFF" + Utf16("width\n90\n", true),
                     {},
                     0,
-                    Bom + Head(',') + "A3,,90,50,4,4,100,24,20,24,4,96,4,,\n",
+                    "\xFE\xFF" + Utf16(Head(',') + "A3,,90,50,4,4,100,24,20,24,4,96,4,,\n", true),
+                    ""},
+        DialectCase{"Utf16WithoutAMarkGetsOne",
+                    Utf16("width\n500\n", false),
+                    {"--encoding=utf-16"},
+                    1,
+                    "\xFF\xFE" + Utf16(Head(',') + "A3,,500,50,4,4,100,,,,,,,Не должно "
+                                                     "равняться нулю (шт. на листе).,\n",
+                                       false),
                     ""},
         DialectCase{"HeaderInAnyCaseAndPadded",
                     " Format ; WIDTH\t;Run \r\na4;90;100\r\n",
@@ -169,7 +192,46 @@ INSTANTIATE_TEST_SUITE_P(
                     ";;\r\nwidth;run;note\r\n;;\r\n90;100;\r\n\"\";;\r\n",
                     {},
                     0,
-                    Head(';', "\r\n", "", "note") + "A3;;90;50;4;4;100;;24;20;24;4;96;4;;\r\n",
+                    EmptyRow(Head(';', "\r\n", "", "note"), "\r\n") +
+                        Head(';', "\r\n", "", "note") +
+                        EmptyRow(Head(';', "\r\n", "", "note"), "\r\n") +
+                        "A3;;90;50;4;4;100;;24;20;24;4;96;4;;\r\n" +
+                        EmptyRow(Head(';', "\r\n", "", "note"), "\r\n"),
+                    ""},
+        DialectCase{"TitleAndDateAboveTheHeader",
+                    "Заказы на март;;\r\n01.03.2024;;\r\n;;\r\nformat;width;run\r\nA4;90;100\r\n",
+                    {},
+                    0,
+                    EmptyRow(Head(';'), "\r\n") + EmptyRow(Head(';'), "\r\n") +
+                        EmptyRow(Head(';'), "\r\n") + Head(';', "\r\n") + A4Row + "\r\n",
+                    ""},
+        // The first line alone would give commas.
+        DialectCase{"TitleWithCommasAboveSemicolons",
+                    "Иванов, Петров, Сидоров;;\r\nformat;width;run\r\nA4;90;100\r\n",
+                    {},
+                    0,
+                    EmptyRow(Head(';'), "\r\n") + Head(';', "\r\n") + A4Row + "\r\n",
+                    ""},
+        DialectCase{"TitleTypedWithoutSeparators",
+                    "Заказы\nformat;width\nA4;90\n",
+                    {},
+                    0,
+                    EmptyRow(Head(';')) + Head(';') + A4Row + "\n",
+                    ""},
+        DialectCase{"SepLineThenATitle",
+                    "sep=;\r\nЗаказы;;\r\nformat;width;x\r\nA4;90;\r\n",
+                    {},
+                    0,
+                    "sep=;\r\n" + EmptyRow(Head(';', "\r\n", "", "x"), "\r\n") +
+                        Head(';', "\r\n", "", "x") + "A4;;90;50;4;4;100;;10;12;12;8;96;4;;\r\n",
+                    ""},
+        // Echoed as the list has them; read as the numbers they show.
+        DialectCase{"NumbersAsSpreadsheetsWriteThem",
+                    Cp1251("width;height;run\r\n50,00;50.0;12\u00A0345\r\n90,5;1 000;1,000\r\n"),
+                    {},
+                    1,
+                    Cp1251(Head(';', "\r\n") + "A3;;50,00;50.0;4;4;12\u00A0345;40;40;40;308;12320;25;;\r\n" +
+                           "A3;;90,5;1 000;4;4;1,000" + BadWidthSemicolon + "\r\n"),
                     ""},
         DialectCase{"FormatInAnyCase",
                     "format\na3\nA4\n",
@@ -194,34 +256,33 @@ INSTANTIATE_TEST_SUITE_P(
                     "note,width\n\xD0\xAF,90\n",
                     {"--encoding=CP1251"},
                     0,
-                    Bom + Head(',', "\n", "note") +
-                        "\xD0\xA0\xD0\x87,A3,,90,50,4,4,100,24,20,24,4,96,4,,\n",
+                    Head(',', "\n", "note") + "\xD0\xAF,A3,,90,50,4,4,100,24,20,24,4,96,4,,\n",
                     ""},
         DialectCase{"ByteCp1251LeavesUndefined",
                     "width\n90\n9\x98\n",
                     {},
                     2,
-                    Bom + Head(',') + "A3,,90,50,4,4,100,24,20,24,4,96,4,,\n",
+                    Head(',') + "A3,,90,50,4,4,100,24,20,24,4,96,4,,\n",
                     "vendaro-calc: standard input:3: bytes that are not CP1251\n"},
         DialectCase{
             "NulInCp1251",
             std::string("width\n\xC0\n9\0\n", 10),
             {},
             2,
-            Bom + Head(',') +
-                "A3,,\xD0\x90,50,4,4,100,,,,,,,\"Неправильный ввод (ширина, мм).\",edInWidth\n",
+            Head(',') + "A3,,\xC0,50,4,4,100,,,,,,," +
+                Cp1251("\"Неправильный ввод (ширина, мм).\"") + ",edInWidth\n",
             "vendaro-calc: standard input:3: a NUL byte\n"},
         DialectCase{"Utf16CutShort",
                     "\xFF\xFE" + Utf16("width\n90\n", false) + "9",
                     {},
                     2,
-                    Bom + Head(',') + "A3,,90,50,4,4,100,24,20,24,4,96,4,,\n",
+                    "\xFF\xFE" + Utf16(Head(',') + "A3,,90,50,4,4,100,24,20,24,4,96,4,,\n", false),
                     "vendaro-calc: standard input:3: bytes that are not UTF-16\n"},
         DialectCase{"Utf16LoneSurrogate",
                     "\xFF\xFE" + Utf16("width\n", false) + std::string("\x00\xDC\n\x00", 4),
                     {},
                     2,
-                    Bom + Head(','),
+                    "\xFF\xFE" + Utf16(Head(','), false),
                     "vendaro-calc: standard input:2: bytes that are not UTF-16\n"},
         DialectCase{"SepLineOfAnotherSeparator",
                     "sep=|\nwidth\n",

@@ -44,7 +44,8 @@ inline std::string Utf16(const std::string& utf8, bool bigEndian) {
     return bytes;
 }
 
-// CP1251, for ASCII, the Cyrillic alphabet and the guillemets, which is all the tests write.
+// CP1251, for ASCII, the Cyrillic alphabet, the guillemets and the no-break space, which is all
+// the tests write.
 inline std::string Cp1251(const std::string& utf8) {
     std::string bytes;
     for (const char32_t point : CodePoints(utf8)) {
@@ -54,7 +55,7 @@ inline std::string Cp1251(const std::string& utf8) {
             bytes += static_cast<char>(0xC0 + (point - 0x410));
         else if (point == 0x401 || point == 0x451)
             bytes += static_cast<char>(point == 0x401 ? 0xA8 : 0xB8);
-        else if (point == 0xAB || point == 0xBB)
+        else if (point == 0xAB || point == 0xBB || point == 0xA0)
             bytes += static_cast<char>(point);
         else
             throw std::invalid_argument("no CP1251 for this text in the tests");

@@ -261,6 +261,9 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"Stock", {"--gang", "-", "--stock", "stock.csv"},
                   "--stock does not go with --gang: a gang takes the sheet with --hmargin, "
                   "--vmargin and --gap"},
+        UsageCase{"Cuts", {"--gang", "-", "--cuts"},
+                  "--cuts does not go with --gang: a gang answers with its layouts, their copies "
+                  "and their pictures"},
         UsageCase{"PicturesToStandardOutput", {"--gang", "-", "--svg", "-"},
                   "--svg with --gang writes a picture of each layout: give it a file name"},
         UsageCase{"LayoutCostAlone", {"--layout-cost", "3"}, "--layout-cost goes with --gang"},

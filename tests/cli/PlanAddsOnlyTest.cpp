@@ -123,25 +123,28 @@ TEST(PlanAddsOnly, TodaysCommandLines) {
     }
 }
 
-// The answer to a job list, taken apart: what comes before the header, its line ends, and its
-// rows of cells.
+// The answer to a job list, taken apart: its encoding and byte-order mark, its line ends, and
+// its rows of cells (its header row first: the answers in this test have no rows above it).
 struct ParsedAnswer {
-    std::string bom;
-    std::size_t crLf = 0;
+    std::string encoding;
+    bool crLf = false;
     std::vector<std::vector<std::string>> rows;
 };
 
 ParsedAnswer ParseAnswer(const std::string& answer, char separator) {
     ParsedAnswer parsed;
-    parsed.bom = answer.rfind("\xEF\xBB\xBF", 0) == 0 ? "BOM" : "";
-    for (std::size_t at = 0; (at = answer.find("\r\n", at)) != std::string::npos; ++at)
-        ++parsed.crLf;
     std::istringstream in(answer);
     vendaro::cli::CsvOptions options;
     options.Separator = separator;
+    options.SeparatorLine = true;
+    options.Encoding = vendaro::cli::TextEncoding::Detect;
     vendaro::cli::CsvReader reader(in, options);
     while (reader.Next() == vendaro::cli::CsvReader::Status::Row)
         parsed.rows.emplace_back(reader.Cells().begin(), reader.Cells().end());
+    parsed.encoding = std::to_string(static_cast<int>(reader.Encoding())) +
+                      (reader.HadByteOrderMark() ? " with a mark" : "") +
+                      (reader.HadSeparatorLine() ? ", sep= line" : "");
+    parsed.crLf = reader.CrLf();
     return parsed;
 }
 
@@ -166,9 +169,10 @@ std::vector<std::vector<std::string>> WithoutPlan(const ParsedAnswer& planned) {
 // A JSON Lines answer's line without the plan's keys, as the writer writes them for a list that
 // names no plan column: the options' texts after "run", the plan's keys last.
 std::string WithoutPlanKeys(std::string line) {
-    const std::string options = R"js(,"gap":"0","bleed":"0","grain":"any")js";
-    if (const std::size_t at = line.find(options); at != std::string::npos)
-        line.erase(at, options.size());
+    for (const std::string options : {R"js(,"gap":"0","bleed":"0","grain":"any")js",
+                                      R"js(,"gap":null,"bleed":null,"grain":null)js"})
+        if (const std::size_t at = line.find(options); at != std::string::npos)
+            line.erase(at, options.size());
     if (const std::size_t at = line.find(R"js(,"plan_per_sheet":)js"); at != std::string::npos)
         line = line.substr(0, at) + "}";
     return line;
@@ -240,7 +244,7 @@ TEST(PlanAddsOnly, TodaysJobLists) {
             << today.status << " " << planned.status;
         const ParsedAnswer before = ParseAnswer(today.out, c.separator);
         const ParsedAnswer after = ParseAnswer(planned.out, c.separator);
-        EXPECT_EQ(after.bom, before.bom);
+        EXPECT_EQ(after.encoding, before.encoding);
         EXPECT_EQ(after.crLf, before.crLf);
         EXPECT_EQ(WithoutPlan(after), before.rows);
 

@@ -313,10 +313,11 @@ TEST(PlanOptions, BadValuesAreUsageErrorsNamingTheOption) {
     }
 }
 
-// Where the search runs out of time the best plan found is given, and said to be unproved.
+// Where the search runs out of its work or memory the best plan found is given, and said to be
+// unproved: 3 by 7 on 100 by 100 metres has far too many sizes for the search's tables.
 TEST(PlanText, UnprovedPlanSaysSo) {
-    const CalcRun run = Calc(
-        {"--plan", "--sheet=4000x4000", "--hmargin=0", "--vmargin=0", "--width=20", "--height=21"});
+    const CalcRun run = Calc({"--plan", "--sheet=100000x100000", "--hmargin=0", "--vmargin=0",
+                              "--width=3", "--height=7"});
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_GE(run.out.size(), NotProved.size());
     EXPECT_EQ(run.out.substr(run.out.size() - NotProved.size()), NotProved) << run.out;
@@ -444,9 +445,10 @@ std::string ReadAll(const std::filesystem::path& path) {
     return bytes.str();
 }
 
+// The picture of the plan that --svg draws: the one of the fewest strokes.
 std::string PictureOf(const vendaro::SheetSize& sheet, const vendaro::LayoutInput& layout,
                       const plan::PlanOptions& options = {}) {
-    const auto planned = plan::PlanSheet(sheet, layout, options);
+    const auto planned = plan::PlanSheet(sheet, layout, options, {}, plan::PlanGoal::FewestCuts);
     return plan::PlanSvg(std::get<plan::SheetPlan>(planned));
 }
 

@@ -1,14 +1,16 @@
 // Feeds the planner arbitrary jobs and checks every answer: small jobs against the exhaustive
-// search, jobs of any 32-bit values (the sheet's sides, margins, copy, gaps, bleed, grain)
-// for a sound plan or the right reason for none, and the run split against 64-bit arithmetic.
+// searches (the most copies, and of those the fewest strokes), jobs of any 32-bit values (the
+// sheet's sides, margins, copy, gaps, bleed, grain) for a sound plan or the right reason for
+// none, the run split against 64-bit arithmetic, and the cut program of every sheet on paper.
 // Under the sanitizers an overflow anywhere on the way is a finding too.
 
+#include "CutCheck.h"
+#include "CutProgram.h"
 #include "PlanCheck.h"
 #include "PlanSvg.h"
 #include "PlanTexts.h"
 #include "SheetPlan.h"
 
-#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -117,9 +119,9 @@ std::int32_t Wrap(std::int64_t v) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Bytes in(data, size);
     const std::uint8_t mode = in.Byte();
-    // Jobs of any size may not finish: a short limit and little memory keep each input quick.
+    // Jobs of any size may not finish: little work and little memory keep each input quick.
     SearchLimits limits;
-    limits.Time = std::chrono::milliseconds(2);
+    limits.Work = 2'000'000;
     limits.MemoryBytes = std::size_t{4} << 20;
 
     if (mode % 3 == 0) {
@@ -134,6 +136,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         job.Height = small(0, 20);
         job.Options = {small(-1, 5), small(-1, 5), small(-1, 2), GrainOf(in.Byte())};
         CheckPlan(job, {}, true);
+        // The same job on a sheet of margins 0 to 3 all round: the fewest strokes.
+        const int margin = small(0, 3);
+        const vendaro::SheetSize sheet{job.Across + margin, job.Down + margin};
+        const vendaro::LayoutInput layout{0, job.Width, job.Height, margin, margin, 1};
+        const auto outcome = PlanSheet(sheet, layout, job.Options, {}, PlanGoal::FewestCuts);
+        if (const auto* planned = std::get_if<SheetPlan>(&outcome);
+            planned != nullptr && planned->Layout.Count > 0) {
+            const plantest::FewestCuts best = plantest::ExhaustiveFewestCuts(
+                plantest::AsSmallJob(planned->Job),
+                {sheet.ShortSide, sheet.LongSide, static_cast<int>(planned->Origin.X),
+                 static_cast<int>(planned->Origin.Y)});
+            const CutTree tree = CutTreeOf(*planned);
+            Check(planned->Layout.FewestCuts && StrokeCount(tree) == best.strokes,
+                  "not the fewest strokes",
+                  std::to_string(StrokeCount(tree)) + " against " + std::to_string(best.strokes));
+        }
     } else if (mode % 3 == 1) {
         // Any 32-bit values.
         CopyJob job;
@@ -169,6 +187,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                       "copies left over");
             }
             Check(plantest::PlanFaults(planned->Job, planned->Layout).empty(), "an unsound plan");
+            const CutTree tree = CutTreeOf(*planned);
+            if (count <= 300 && OnPaper(tree)) {
+                const std::vector<Stroke> strokes = CutStrokes(tree);
+                const std::string faults =
+                    plantest::CutFaults(tree.Sheet, plantest::TrimBoxes(*planned), strokes);
+                Check(faults.empty(), "an unsound cut program", faults);
+                Check(static_cast<std::int64_t>(strokes.size()) == StrokeCount(tree),
+                      "the strokes counted and listed differ");
+            }
             if (count <= 2 * MaxDrawnCopies) {
                 const std::string svg = PlanSvg(*planned);
                 Check(svg.starts_with("<?xml") && svg.ends_with("</svg>\n"), "a whole picture");

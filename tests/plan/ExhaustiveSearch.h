@@ -25,4 +25,25 @@ struct SmallJob {
 // parts, which are each laid out the same way. For areas of a few thousand square millimetres.
 int ExhaustiveBest(const SmallJob& job);
 
+// The sheet a small job lies on: its sides in mm, and where its usable area starts on it, in
+// tenths of a millimetre (half a margin can be half a millimetre).
+struct SmallSheet {
+    int width = 0;
+    int height = 0;
+    int left10 = 0;
+    int top10 = 0;
+};
+
+struct FewestCuts {
+    int copies = 0;
+    int strokes = 0;
+};
+
+// The most copies, and of the layouts that hold them the fewest strokes a guillotine takes to
+// cut the sheet into them along the layout's tree, trims included; found the slow way: every
+// layout pushed up and to the left, built at every whole millimetre of its extent from every
+// pair of parts and every single copy, its strokes added up part by part. For areas of a few
+// thousand square millimetres.
+FewestCuts ExhaustiveFewestCuts(const SmallJob& job, const SmallSheet& sheet);
+
 } // namespace plantest

@@ -10,14 +10,13 @@
 #include "PlanInput.h"
 #include "Planner.h"
 
-#include <chrono>
 #include <string>
 
 namespace plantest {
 
-// Limits that leave the exact search all the time it needs: tests of answers must not turn on
-// how fast the machine (or a sanitizer build) is. The limits themselves are tested apart.
-inline const vendaro::plan::SearchLimits Unhurried{std::chrono::hours(1)};
+// The planner's own limits: a count of work, so that the answers do not turn on how fast the
+// machine (or a sanitizer build) is. The limits themselves are tested apart.
+inline const vendaro::plan::SearchLimits Unhurried{};
 
 // Copies are compared in pairs up to this many in a plan; beyond, the blocks are.
 inline constexpr long MaxPairedCopies = 3000;

@@ -3,6 +3,7 @@
 // (rsvg-convert), kept in the build tree to look at.
 
 #include "PlanSvg.h"
+#include "CutProgram.h"
 #include "PlanCheck.h"
 #include "SheetCopies.h"
 
@@ -131,10 +132,30 @@ TEST(PlanSvg, ToScaleWithEveryCopyWhereThePlanPutsIt) {
                       place.Turned);
             EXPECT_TRUE(copy.child("path")) << "the mark at the copy's top";
         }
-        std::size_t cuts = 0;
-        for (const PlanNode& node : planned.Layout.Nodes)
-            cuts += node.What != PlanNode::Kind::Block;
-        EXPECT_EQ(root.select_nodes("//g[@class='cuts']/line").size(), cuts);
+        // Every stroke of the cut program, across the piece it divides, numbered in order.
+        const CutTree tree = CutTreeOf(planned);
+        const std::vector<Stroke> program = CutStrokes(tree);
+        const pugi::xpath_node_set strokes = root.select_nodes("//g[@class='stroke']");
+        ASSERT_EQ(strokes.size(), program.size());
+        for (std::size_t n = 0; n < strokes.size(); ++n) {
+            const pugi::xml_node stroke = strokes[n].node();
+            const pugi::xml_node line = stroke.child("line");
+            EXPECT_EQ(Number(line, "x1"), mm(program[n].From.X));
+            EXPECT_EQ(Number(line, "y1"), mm(program[n].From.Y));
+            EXPECT_EQ(Number(line, "x2"), mm(program[n].To.X));
+            EXPECT_EQ(Number(line, "y2"), mm(program[n].To.Y));
+            EXPECT_EQ(std::string(stroke.child("text").text().get()), std::to_string(n + 1));
+        }
+        // The caption: the sheet, the copy, the count and the strokes.
+        std::string caption;
+        for (const pugi::xpath_node& line : root.select_nodes("//g[@class='caption']/text"))
+            caption.append(line.node().text().get()).append(" ");
+        EXPECT_EQ(caption, "Лист: " + std::to_string(planned.Sheet.ShortSide) + " × " +
+                               std::to_string(planned.Sheet.LongSide) +
+                               " мм; макет: " + std::to_string(planned.Job.Width) + " × " +
+                               std::to_string(planned.Job.Height) +
+                               " мм; на листе: " + std::to_string(planned.Layout.Count) +
+                               " шт.; резов: " + std::to_string(StrokeCount(tree)) + ". ");
     }
 }
 
@@ -144,6 +165,12 @@ TEST(PlanSvg, ManyCopiesAreDrawnBlockByBlock) {
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_string(PlanSvg(planned).c_str()));
     EXPECT_EQ(doc.select_nodes("//g[@class='copy']").size(), 0u);
+    // The strokes would hide the sheet: the tree's cuts stand for them, the caption counts them.
+    EXPECT_EQ(doc.select_nodes("//g[@class='stroke']").size(), 0u);
+    EXPECT_GT(doc.select_nodes("//g[@class='cuts']/line").size(), 0u);
+    EXPECT_NE(std::string(doc.select_node("//g[@class='caption']/text[2]").node().text().get())
+                  .find("резов: " + std::to_string(StrokeCount(CutTreeOf(planned))) + "."),
+              std::string::npos);
     const pugi::xpath_node_set blocks = doc.select_nodes("//g[@class='block']");
     ASSERT_EQ(blocks.size(), planned.Layout.Blocks.size());
     const Block& first = planned.Layout.Blocks[0];

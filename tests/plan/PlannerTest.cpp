@@ -8,9 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <climits>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -190,8 +191,8 @@ TEST(Planner, HugeButSensibleJobsStayCorrect) {
 // A job with many raster lengths, which the exact search needs some milliseconds for.
 const CopyJob Hard{600, 600, 20, 21, {}};
 
-TEST(Planner, OutOfTimeGivesTheBestPlanFoundNotProved) {
-    const Plan quick = PlanOf(Hard, {std::chrono::nanoseconds(0)});
+TEST(Planner, OutOfWorkGivesTheBestPlanFoundNotProved) {
+    const Plan quick = PlanOf(Hard, {0});
     EXPECT_FALSE(quick.Proved);
     EXPECT_GE(quick.Count, quick.OneWayBest);
     EXPECT_EQ(plantest::PlanFaults(Hard, quick), "");
@@ -200,6 +201,69 @@ TEST(Planner, OutOfTimeGivesTheBestPlanFoundNotProved) {
     EXPECT_TRUE(exact.Proved);
     EXPECT_GE(exact.Count, quick.Count);
     EXPECT_EQ(plantest::PlanFaults(Hard, exact), "");
+}
+
+TEST(Planner, TheWorkLimitIsACountOfStepsThatStopsAtTheSameStepEveryTime) {
+    // What the search of Hard spends, read from a bound of the whole answer.
+    WorkBudget answer(UnboundedWork);
+    SearchLimits measured;
+    measured.Work = UnboundedWork;
+    measured.Answer = &answer;
+    const Plan exact = PlanOf(Hard, measured);
+    ASSERT_TRUE(exact.Proved);
+    const std::int64_t needed = answer.Spent();
+    ASSERT_GT(needed, 0);
+    // Exactly that much proves it; one step less never does, however often it is tried.
+    EXPECT_EQ(PlanOf(Hard, {needed}), exact);
+    for (int i = 0; i < 3; ++i) {
+        const Plan short_ = PlanOf(Hard, {needed - 1});
+        EXPECT_FALSE(short_.Proved);
+        EXPECT_EQ(short_, PlanOf(Hard, {needed - 1}));
+    }
+}
+
+TEST(Planner, TheSamePlanHoweverBusyTheMachineIs) {
+    // The same job planned on many threads at once, each with one step less than its search
+    // needs and with exactly that: every plan the same as alone, and proved the same.
+    WorkBudget answer(UnboundedWork);
+    SearchLimits measured;
+    measured.Answer = &answer;
+    const Plan alone = PlanOf(Hard, measured);
+    const std::int64_t needed = answer.Spent();
+    constexpr int Threads = 8;
+    std::vector<Plan> short_(Threads), enough(Threads);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < Threads; ++i)
+        threads.emplace_back([&, i] {
+            short_[static_cast<std::size_t>(i)] = PlanOf(Hard, {needed - 1});
+            enough[static_cast<std::size_t>(i)] = PlanOf(Hard, {needed});
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (int i = 0; i < Threads; ++i) {
+        EXPECT_EQ(short_[static_cast<std::size_t>(i)], short_[0]);
+        EXPECT_FALSE(short_[static_cast<std::size_t>(i)].Proved);
+        EXPECT_EQ(enough[static_cast<std::size_t>(i)], alone);
+    }
+}
+
+TEST(Planner, PlansOfOneAnswerShareItsBound) {
+    WorkBudget answer(UnboundedWork);
+    SearchLimits one;
+    one.Answer = &answer;
+    PlanOf(Hard, one);
+    const std::int64_t each = answer.Spent();
+    // Room for one and a half searches: the first plan is proved, the second is not, and
+    // the third has nothing left at all.
+    WorkBudget shared(each + each / 2);
+    SearchLimits limits;
+    limits.Answer = &shared;
+    EXPECT_TRUE(PlanOf(Hard, limits).Proved);
+    EXPECT_FALSE(PlanOf(Hard, limits).Proved);
+    EXPECT_TRUE(shared.Exhausted() || shared.Left() == 0);
+    const Plan last = PlanOf(Hard, limits);
+    EXPECT_FALSE(last.Proved);
+    EXPECT_EQ(plantest::PlanFaults(Hard, last), "");
 }
 
 TEST(Planner, NoRoomForTheTablesGivesTheBestPlanFoundNotProved) {
@@ -212,7 +276,7 @@ TEST(Planner, NoRoomForTheTablesGivesTheBestPlanFoundNotProved) {
 
 TEST(Planner, AQuickPlanThatMeetsTheAreaBoundIsProvedWithoutTheSearch) {
     // 312 by 442 over 55 by 85 is 29.5 copies' area: 29 is the most, found at once.
-    const Plan plan = PlanOf({312, 442, 55, 85, {}}, {std::chrono::nanoseconds(0)});
+    const Plan plan = PlanOf({312, 442, 55, 85, {}}, {0});
     EXPECT_EQ(plan.Count, 29);
     EXPECT_TRUE(plan.Proved);
 }

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 
 namespace {
@@ -14,8 +13,9 @@ namespace {
 using namespace vendaro::plan::search;
 
 Solution Solved(const Problem& problem, Method way) {
-    const Limits limits{std::chrono::steady_clock::time_point::max(), std::size_t{1} << 28, way};
-    auto solved = Solve(problem, limits);
+    const Limits limits{std::size_t{1} << 28, way};
+    vendaro::plan::WorkBudget budget(vendaro::plan::UnboundedWork);
+    auto solved = Solve(problem, limits, budget);
     if (!std::holds_alternative<Solution>(solved))
         throw std::runtime_error("the search stopped");
     return std::get<Solution>(std::move(solved));

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -63,7 +64,7 @@ TEST(WindowFont, ReadsCyrillicUnderThisLocale) {
     EXPECT_EQ(std::wstring(face), fonts.Face());
     EXPECT_EQ(fonts.TextHeight(), 13);
 
-    const SIZE caption = WindowFonts::Extent(fonts.Regular(), Widen("Всего для портрета:"));
+    const SIZE caption = fonts.Extent(fonts.Regular(), Widen("Всего для портрета:"));
     if (GetACP() == 1251) {
         // The raster face with its Cyrillic file: the widths of the layout.
         EXPECT_EQ(fonts.Face(), L"MS Sans Serif");
@@ -213,6 +214,52 @@ TEST(MainWindow, CarriesItsOwnBigAndSmallIcon) {
         DeleteObject(info.hbmColor);
         DeleteObject(info.hbmMask);
     }
+    app.DestroyForms();
+}
+
+// The caption's small icon is MAINICON's one image brought to its size with the filter: the
+// yellow disc with the calculator on it and no colour outside it, not the dark blob the
+// system's stretch makes of it (it keeps the darkest of the pixels it drops).
+TEST(MainWindow, TheSmallIconIsTheDiscAtItsSize) {
+    TApplication app;
+    StartUp(app);
+    app.FinishStartUp();
+    const auto icon = reinterpret_cast<HICON>(
+        SendMessageW(fmMain->Handle(), WM_GETICON, static_cast<WPARAM>(ICON_SMALL), 0));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(GetClassLongPtrW(fmMain->Handle(), GCLP_HICONSM), reinterpret_cast<LONG_PTR>(icon))
+        << "the caption first drawn with another small icon than it keeps";
+    const int side = GetSystemMetrics(SM_CXSMICON);
+    // Drawn on white as the caption draws it.
+    void* bits = nullptr;
+    HBITMAP canvas = CreateCanvas(side, side, &bits);
+    ASSERT_NE(canvas, nullptr);
+    int yellow = 0, dark = 0, white = 0;
+    {
+        const MemoryDC dc;
+        const SelectedObject onCanvas(dc, canvas);
+        PatBlt(dc, 0, 0, side, side, WHITENESS);
+        DrawIconEx(dc, 0, 0, icon, side, side, 0, nullptr, DI_NORMAL);
+        GdiFlush();
+        const auto* pixels = static_cast<const std::uint32_t*>(bits);
+        for (int i = 0; i < side * side; ++i) {
+            const std::uint32_t r = (pixels[i] >> 16) & 0xFF, g = (pixels[i] >> 8) & 0xFF,
+                                b = pixels[i] & 0xFF;
+            yellow += r > 180 && g > 120 && b < 110 ? 1 : 0;
+            dark += r < 90 && g < 90 && b < 90 ? 1 : 0;
+            white += (pixels[i] & 0xFFFFFF) == 0xFFFFFF ? 1 : 0;
+        }
+        // The corners lie outside the disc.
+        EXPECT_EQ(pixels[0] & 0xFFFFFF, 0xFFFFFFu);
+        EXPECT_EQ(pixels[side * side - 1] & 0xFFFFFF, 0xFFFFFFu);
+    }
+    DeleteObject(canvas);
+    // At 16 pixels about a fifth is the calculator and the rim, near-black, and a fifth the
+    // disc's yellow (the rest is their blend and the white outside); the system's stretch
+    // makes well over half of it near-black.
+    EXPECT_LE(dark * 3, side * side) << "a dark blob";
+    EXPECT_GE(yellow * 6, side * side) << "too little of the yellow disc";
+    EXPECT_GE(white, 4);
     app.DestroyForms();
 }
 
@@ -473,7 +520,8 @@ TEST(MessageDialog, IsWideEnoughForItsWholeCaption) {
                 reinterpret_cast<LPARAM>(&client));
         }
     });
-    ShowMessageDialog(nullptr, caption, "x", MessageIcon::None, fonts);
+    ShowMessageDialog(nullptr, caption, "x", MessageIcon::None,
+                      [&fonts](int) -> WindowFonts& { return fonts; });
     answerer.join();
     const int wanted = std::min(static_cast<int>(fonts.Extent(8, true, Widen(caption)).cx) +
                                     4 * GetSystemMetrics(SM_CYCAPTION),

@@ -97,10 +97,21 @@ ProgramUnderTest::ProgramUnderTest() {
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     std::wstring commandLine = L"\"" + programPath + L"\"";
-    if (!CreateProcessW(programPath.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
-                        nullptr, nullptr, &startup, &process_))
-        throw std::runtime_error("vendaro.exe cannot be started (error " +
-                                 std::to_string(GetLastError()) + ")");
+    // Wine under load may refuse a start now and then (an internal error, 1359) while the
+    // program started before is still being taken down: a few tries before giving up.
+    DWORD error = 0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (CreateProcessW(programPath.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
+                           nullptr, nullptr, &startup, &process_)) {
+            error = 0;
+            break;
+        }
+        error = GetLastError();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    if (error != 0)
+        throw std::runtime_error("vendaro.exe cannot be started (error " + std::to_string(error) +
+                                 ")");
     const bool shown = WaitFor([this] {
         main_ = FindProgramWindow(process_.dwProcessId, L"TfmMain");
         return main_ && IsWindowVisible(main_) && Focus() != nullptr;

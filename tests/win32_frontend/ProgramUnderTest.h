@@ -35,6 +35,7 @@ public:
     ProgramUnderTest& operator=(const ProgramUnderTest&) = delete;
 
     HWND Main() const { return main_; }
+    HANDLE Process() const { return process_.hProcess; }
     HWND About() const;                        // the About window, shown or not
     HWND Control(std::string_view name) const; // of the main window
     HWND AboutControl(std::string_view name) const;

@@ -2,7 +2,9 @@
 # Screenshots of the Windows program under Wine, taken from the private Xvfb that the Wine
 # environment runs (DISPLAY is set by scripts/wine-env.sh run):
 #   screenshots.sh DRIVER.exe VENDARO.exe OUTDIR TAG
-# writes OUTDIR/main-after-calc-TAG.png, about-TAG.png and message-TAG.png.
+# writes OUTDIR/main-after-calc-TAG.png, main-moved-TAG.png (the same moved to a monitor of
+# another resolution), about-TAG.png, message-TAG.png and bold-TAG.png (the program's bold
+# beside the face's own).
 set -eu
 driver=$1 program=$2 out=$3 tag=$4
 [ -n "${DISPLAY:-}" ] || { echo "screenshots: no private display" >&2; exit 1; }
@@ -38,5 +40,7 @@ EOF_READY
 }
 
 shoot calc "main-after-calc-$tag.png"
+shoot moved "main-moved-$tag.png"
 shoot about "about-$tag.png"
 shoot message "message-$tag.png"
+shoot bold "bold-$tag.png"

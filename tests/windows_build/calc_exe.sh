@@ -115,6 +115,17 @@ if command -v script >/dev/null; then
   for line in 'Всего для портрета: 10 шт.' 'Всего для ландшафта: 12 шт.' 'Полных листов: 8 (96 шт.)' 'Осталось: 4 шт.'; do
     grep -qxF "$line" "$work/console.txt" || fail "console: no line '$line' in: $(head -c 300 "$work/console.txt")"
   done
+  # The answer to a CP1251 job list on a console is its text, which the console shows; in a file
+  # it is CP1251, as the list.
+  printf 'Заказчик;width\r\nИванов;90,5\r\n' | iconv -f UTF-8 -t CP1251 >"$work/Мои документы/заказы-1251.csv"
+  jobs=$(winepath -w "$work/Мои документы/заказы-1251.csv" 2>/dev/null)
+  script -qec "wine '$exe' --batch '$jobs'" /dev/null </dev/null >"$work/console" 2>&1 || true
+  sed -e 's/\x1b\[[0-9;?]*[A-Za-z]//g' -e 's/\r//g' "$work/console" >"$work/console.txt"
+  grep -qF 'Иванов;A3;;90,5;50;4;4;100;;;;;;;Неправильный ввод (ширина, мм).;edInWidth' "$work/console.txt" ||
+    fail "console: the answer to a CP1251 list: $(head -c 400 "$work/console.txt")"
+  calc 1 --batch "$jobs"
+  printf 'Иванов;A3;;90,5' | iconv -f UTF-8 -t CP1251 >"$work/expected-row"
+  grep -qF "$(cat "$work/expected-row")" "$work/out" || fail "--batch to a file: not CP1251: $(od -c "$work/out" | head -3)"
 else
   fail "script (util-linux) is missing: the console check cannot run"
 fi

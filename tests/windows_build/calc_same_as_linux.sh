@@ -110,5 +110,36 @@ for line in "--plan" "--sheets=A4,330x487,A3 --gap=2 --bleed=1" "--width=10 --he
   fi
 done
 
+# Job lists by a Cyrillic name, in each encoding and dialect a spreadsheet saves: a title and
+# empty rows above the header, empty rows among the jobs, numbers as spreadsheets write them,
+# a message; answered the same, byte for byte (CP1251 through the system's code page 1251 on
+# Windows and iconv on Linux, UTF-16 with its mark), and a character CP1251 lacks refused the
+# same way.
+list='Заказы на март;;;\r\nЗаказчик;width;run;Заметка\r\nООО «Ромашка»;50,00;1\xc2\xa0000;№ 5\r\n;;;\r\nПетров;90,5;10;\r\n'
+printf '%b' "$list" >"$work/Мои документы/заказы-utf8.csv"
+printf '\xef\xbb\xbf%b' "$list" >"$work/Мои документы/заказы-bom.csv"
+printf '%b' "$list" | iconv -f UTF-8 -t CP1251 >"$work/Мои документы/заказы-cp1251.csv"
+printf 'sep=;\r\n%b' "$list" | iconv -f UTF-8 -t CP1251 >"$work/Мои документы/заказы-sep.csv"
+{ printf '\xff\xfe'; printf '%b' "$list" | tr ';' '\t' | iconv -f UTF-8 -t UTF-16LE; } >"$work/Мои документы/заказы-utf16le.txt"
+{ printf '\xfe\xff'; printf '%b' "$list" | tr ';' '\t' | iconv -f UTF-8 -t UTF-16BE; } >"$work/Мои документы/заказы-utf16be.txt"
+for file in "$work/Мои документы"/заказы-*; do
+  for extra in "" "--plan" "--json" "--width=9✓"; do
+    cases=$((cases + 1))
+    status_win=0 status_linux=0
+    # shellcheck disable=SC2086 # an empty $extra is no argument at all
+    wine "$exe" --batch "$(winepath -w "$file" 2>/dev/null)" $extra >"$work/win.answer" 2>"$work/win.err" </dev/null || status_win=$?
+    # shellcheck disable=SC2086
+    "$linux" --batch "$file" $extra >"$work/linux.answer" 2>"$work/linux.err" </dev/null || status_linux=$?
+    sed -i 's/\r$//' "$work/win.err" "$work/linux.err"
+    if [ "$status_win" != "$status_linux" ] || ! cmp -s "$work/win.answer" "$work/linux.answer" ||
+      ! cmp -s "$work/win.err" "$work/linux.err"; then
+      echo "FAIL: vendaro-calc --batch ${file##*/} $extra: status $status_win against $status_linux, or the answers differ" >&2
+      cmp "$work/linux.answer" "$work/win.answer" >&2
+      diff "$work/linux.err" "$work/win.err" | head -n 4 >&2
+      failures=$((failures + 1))
+    fi
+  done
+done
+
 echo "vendaro-calc.exe against Linux: $cases command lines, $failures differences"
 exit $((failures > 0))

@@ -565,11 +565,14 @@ TEST_P(WindowsResources, ManifestNamesItselfCommonControls6AndDpiAwareness) {
         "name=Microsoft.Windows.Common-Controls processorArchitecture=* "
         "publicKeyToken=6595b64144ccf1df "
         "type=win32 version=6.0.0.0",
-        // System DPI awareness: the program scales itself by the screen's dpi.
+        // DPI awareness: per monitor (version 2) where Windows has it, the system's
+        // resolution below (dpiAware for Windows 7 and 8, "System" for Windows 10 1607).
         "/assembly/application {urn:schemas-microsoft-com:asm.v3}",
         "/assembly/application/windowsSettings {urn:schemas-microsoft-com:asm.v3}",
         "/assembly/application/windowsSettings/dpiAware "
         "{http://schemas.microsoft.com/SMI/2005/WindowsSettings} text=true",
+        "/assembly/application/windowsSettings/dpiAwareness "
+        "{http://schemas.microsoft.com/SMI/2016/WindowsSettings} text=PerMonitorV2, System",
     };
     EXPECT_EQ(elements, expected);
 }
