@@ -326,6 +326,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 return UsageError{option->get_name() +
                                   " does not go with --gang: a gang takes the sheet with "
                                   "--hmargin, --vmargin and --gap"};
+        for (const CLI::Option* option : {cutsOption, imposeOption})
+            if (option->count() > 0)
+                return UsageError{option->get_name() +
+                                  " does not go with --gang: a gang answers with its layouts, "
+                                  "their copies and their pictures"};
         if (svgOption->count() > 0 && svg == "-")
             return UsageError{"--svg with --gang writes a picture of each layout: give it a "
                               "file name"};
