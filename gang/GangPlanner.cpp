@@ -93,11 +93,12 @@ Search Run(const GangRequest& request, const std::vector<GangJob>& jobs) {
         if (Better(joined, out.plan, request.LayoutCost))
             out.plan = joined;
         // Where joining stops paying a move too early, the plans on the way to the fewest
-        // layouts, weighed at the layout cost.
-        for (const PrintPlan& fewer :
-             FewerLayouts(out.shapes, out.pool, out.plan, quantities, tries))
-            if (Better(fewer, out.plan, request.LayoutCost))
-                out.plan = fewer;
+        // layouts, from the plan so far and from the rounded one, weighed at the layout cost.
+        for (const PrintPlan& from : {out.plan, rounded})
+            for (const PrintPlan& fewer :
+                 FewerLayouts(out.shapes, out.pool, from, quantities, tries))
+                if (Better(fewer, out.plan, request.LayoutCost))
+                    out.plan = fewer;
     }
     std::vector<std::int64_t> oversAccepted;
     for (const GangJob& job : jobs)
