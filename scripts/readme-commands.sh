@@ -7,23 +7,28 @@ cd "$(dirname "$0")/.."
 step() { echo "-- $*"; }
 
 step "the calculator's examples give the output printed under them"
-calc=${VENDARO_CALC:-build/release/cli/vendaro-calc}
-awk -v calc="$calc" '
+# Each "$ " line of a sh block is run by bash, in order, in a folder of the examples' own (so
+# that a file one example writes is there for the next), with the built calculator first on
+# PATH; what it prints must be what the README prints under it.
+calc=$(readlink -f "${VENDARO_CALC:-build/release/cli/vendaro-calc}")
+examples=$(mktemp -d "${TMPDIR:-/tmp}/vendaro-readme.XXXXXX")
+mkdir "$examples/bin"
+ln -s "$calc" "$examples/bin/vendaro-calc"
+awk '
     function flush() { if (cmd) print cmd "\t" out; cmd = "" }
     /^```sh$/ { block = 1; next }
     /^```$/ { flush(); block = 0; next }
     !block { next }
-    /^\$ vendaro-calc/ { flush(); cmd = substr($0, 3); out = ""; next }
+    /^\$ / { flush(); cmd = substr($0, 3); out = ""; next }
     cmd { out = out (out == "" ? "" : "\\n") $0 }' README.md |
   while IFS=$'\t' read -r command expected; do
-    args=${command#vendaro-calc}
-    # shellcheck disable=SC2086 # the example's words, as a shell would split them
-    actual=$("$calc" $args 2>&1 || true)
+    actual=$(cd "$examples" && PATH="$examples/bin:$PATH" bash -c "$command" 2>&1 </dev/null || true)
     [ "$actual" = "$(printf '%b' "$expected")" ] || {
       echo "README example '$command' prints:"$'\n'"$actual" >&2
       exit 1
     }
   done
+rm -rf "$examples"
 
 step "the run command without a display says how to use a virtual one"
 status=0
