@@ -1,6 +1,7 @@
 #include "CalcOptions.h"
 
 #include "BuildSettings.h"
+#include "GangValues.h"
 #include "LayoutState.h"
 #include "NameList.h"
 #include "PlanValues.h"
@@ -18,11 +19,10 @@ namespace vendaro::cli {
 
 namespace {
 
-constexpr std::array<std::string_view, 19> ValueOptions = {
-    "--format",  "--sheet", "--width", "--height",    "--hmargin",
-    "--vmargin", "--run",   "--batch", "--delimiter", "--encoding",
-    "--gap",     "--bleed", "--grain", "--sheets",    "--svg",
-    "--impose",  "--output", "--marks", "--duplex"};
+constexpr std::array<std::string_view, 21> ValueOptions = {
+    "--format", "--sheet",  "--width",  "--height",      "--hmargin", "--vmargin", "--run",
+    "--batch",  "--delimiter", "--encoding", "--gap",    "--bleed",   "--grain",   "--sheets",
+    "--svg",    "--impose", "--output", "--marks",       "--duplex",  "--gang",    "--layout-cost"};
 
 // "--width=" means an empty text, as "--width ''" does; the option parser reads the joined
 // form with nothing after "=" as a missing value, so it gets the split form instead.
@@ -159,6 +159,9 @@ std::string HelpText(const CLI::App& app) {
            "--impose JOB.pdf --output SHEET.pdf writes the press sheet: page 1 of the job at every\n"
            "planned copy (its size and bleed the job's own unless given), with crop marks, and with\n"
            "--duplex its page 2 behind as the back; a job list takes the columns pdf and output.\n"
+           "--gang plans every job of a list (columns width, height, quantity, and optionally\n"
+           "bleed, grain, overs, pdf) together on common sheets: the layouts, each job's copies,\n"
+           "the sheets and a proved lower bound; --layout-cost weighs each layout in sheets.\n"
            "Exit status: 0 results, 1 a message (for a job list: any job had one), 2 a usage "
            "error\nor a malformed job list or job PDF, 3 writing the answer to standard output failed (or "
            "the\npicture of --svg, or the sheet of --impose).\n";
@@ -193,6 +196,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     std::string output;
     std::string marks = "crop";
     std::string duplex;
+    std::string gangList;
+    std::string layoutCost = "0";
 
     CLI::App app{"Counts how many copies of a layout fit on a sheet, upright and turned,\nand how "
                  "many full sheets a print run takes.",
@@ -213,7 +218,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         app.add_option("--hmargin", request.HorizField, "Horizontal margin, mm")->type_name("TEXT");
     CLI::Option* vmarginOption =
         app.add_option("--vmargin", request.VertField, "Vertical margin, mm")->type_name("TEXT");
-    app.add_option("--run", request.Tiraj, "Print run, copies")->type_name("TEXT");
+    CLI::Option* runOption =
+        app.add_option("--run", request.Tiraj, "Print run, copies")->type_name("TEXT");
     CLI::Option* batchOption =
         app.add_option("--batch", batch, "Calculate every job of a CSV list (- for standard input)")
             ->type_name("FILE");
@@ -266,6 +272,15 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             ->type_name("long|short");
     PressOptionTexts press;
     AddPressOptions(app, press);
+    CLI::Option* gangOption =
+        app.add_option("--gang", gangList,
+                       "Plan the jobs of a CSV list together on common sheets (- for standard "
+                       "input)")
+            ->type_name("FILE");
+    CLI::Option* layoutCostOption =
+        app.add_option("--layout-cost", layoutCost,
+                       "What one more layout of a gang costs, in sheets (0 or more)")
+            ->type_name("N");
     // Stray arguments are collected, to be named in the order given.
     app.allow_extras();
 
@@ -291,11 +306,38 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         return UsageError{"--format and --sheet both give the sheet: give one of them"};
     const bool listOptions =
         delimiterOption->count() > 0 || encodingOption->count() > 0 || strictOption->count() > 0;
-    if (listOptions && batchOption->count() == 0)
-        return UsageError{"--delimiter, --encoding and --strict go with --batch"};
-    if (batchOption->count() > 0) {
+    const bool gang = gangOption->count() > 0;
+    if (listOptions && batchOption->count() == 0 && !gang)
+        return UsageError{"--delimiter, --encoding and --strict go with --batch or --gang"};
+    if (layoutCostOption->count() > 0 && !gang)
+        return UsageError{"--layout-cost goes with --gang"};
+    if (gang) {
+        if (batchOption->count() > 0)
+            return UsageError{"--gang and --batch each read a job list: give one of them"};
+        for (const CLI::Option* option :
+             {widthOption, heightOption, runOption, planOption, sheetsOption})
+            if (option->count() > 0)
+                return UsageError{option->get_name() +
+                                  " does not go with --gang: its list gives the jobs"};
+        for (const CLI::Option* option :
+             {press.MarginsOption, press.ParentOption, press.SpoilageOption, press.MakereadyOption,
+              press.StockOption})
+            if (option->count() > 0)
+                return UsageError{option->get_name() +
+                                  " does not go with --gang: a gang takes the sheet with "
+                                  "--hmargin, --vmargin and --gap"};
+        for (const CLI::Option* option : {cutsOption, imposeOption})
+            if (option->count() > 0)
+                return UsageError{option->get_name() +
+                                  " does not go with --gang: a gang answers with its layouts, "
+                                  "their copies and their pictures"};
+        if (svgOption->count() > 0 && svg == "-")
+            return UsageError{"--svg with --gang writes a picture of each layout: give it a "
+                              "file name"};
+    }
+    if (batchOption->count() > 0 || gang) {
         JobListRequest list;
-        list.Path = batch;
+        list.Path = gang ? gangList : batch;
         list.Strict = strict;
         if (delimiterOption->count() > 0) {
             list.Separator = ParseSeparator(delimiter);
@@ -308,7 +350,15 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 return BadValue("--encoding", encoding, "is none of utf-8, utf-16, cp1251");
             list.Encoding = *named;
         }
-        request.JobList = list;
+        if (gang) {
+            const auto cost = ParseLayoutCost(layoutCost);
+            if (!cost)
+                return BadValue("--layout-cost", layoutCost,
+                                "is no number of sheets of 0 or more (12 or 12.5)");
+            request.Gang = GangListRequest{list, *cost};
+        } else {
+            request.JobList = list;
+        }
     }
 
     if (imposeOption->count() == 0 &&
@@ -329,7 +379,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
                              grainOption->count() > 0 || sheetsOption->count() > 0 ||
                              svgOption->count() > 0 || cutsOption->count() > 0 ||
                              PlanAskedBy(press);
-    if (planOption->count() > 0 || planOptions) {
+    if (planOption->count() > 0 || planOptions || gang) {
         auto plan = ReadPlanOptions(gap, bleed, grain);
         if (const auto* error = std::get_if<UsageError>(&plan))
             return *error;

@@ -57,6 +57,13 @@ struct ImposeRequest {
     bool BleedGiven = false;
 };
 
+// --gang: the job list of a gang run (read as --batch reads its list) and what one more
+// layout costs, in sheets.
+struct GangListRequest {
+    JobListRequest List;
+    double LayoutCost = 0;
+};
+
 // One calculation, or the defaults of a job list, as asked for on the command line. Every
 // text starts at the main window's default and is later read exactly as that input box's
 // text would be.
@@ -70,11 +77,12 @@ struct CalcRequest {
     std::string Tiraj;
     bool Json = false;
     std::optional<JobListRequest> JobList; // --batch
-    std::optional<PlanRequest> Plan;       // --plan
+    std::optional<PlanRequest> Plan;       // --plan; with --gang, its gap, bleed, grain, svg
     // --margins: a margin at each edge. HorizField and VertField are then their sums across
     // and down, which is all that the window's calculation takes of them.
     std::optional<plan::SheetMargins> Margins;
     std::optional<ImposeRequest> Impose;   // --impose
+    std::optional<GangListRequest> Gang; // --gang
 };
 
 // --help or --version: print Text and stop with status 0.

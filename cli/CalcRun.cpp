@@ -4,6 +4,7 @@
 #include "CalcOptions.h"
 #include "CalcReport.h"
 #include "ExitStatus.h"
+#include "GangRun.h"
 #include "ImposeRun.h"
 #include "PlanRun.h"
 #include "ProgramName.h"
@@ -26,6 +27,8 @@ int RunCalc(const std::vector<std::string>& args, std::istream& in, std::ostream
     }
 
     CalcRequest request = std::get<CalcRequest>(parsed);
+    if (request.Gang)
+        return RunGang(request, in, out, err);
     if (request.Plan && request.Plan->Press.StockPath) {
         auto stock = LoadStock(*request.Plan->Press.StockPath, in, err);
         if (!stock)

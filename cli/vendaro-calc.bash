@@ -31,9 +31,9 @@ _vendaro_calc() {
         compopt -o filenames 2>/dev/null
         return
         ;;
-    --batch | --svg | --stock)
+    --batch | --gang | --svg | --stock)
         mapfile -t COMPREPLY < <(compgen -f -- "$cur")
-        # A job list or the stock may come on standard input, and the picture go out on it.
+        # A job list or the stock may come on standard input, and a plan's picture go out on it.
         [[ -z $cur || $cur == - ]] && COMPREPLY+=(-)
         compopt -o filenames 2>/dev/null
         return
@@ -47,7 +47,7 @@ _vendaro_calc() {
         return
         ;;
     --width | --height | --hmargin | --vmargin | --run | --gap | --bleed | --margins | \
-        --spoilage | --makeready)
+        --spoilage | --makeready | --layout-cost)
         COMPREPLY=() # any text
         return
         ;;
@@ -60,12 +60,13 @@ _vendaro_calc() {
     if [[ $cur == -* || -z $cur ]]; then
         # Each option once; --format, --sheet, --sheets and --stock exclude each other, --batch
         # excludes --sheets, --svg, --cuts and --margins, --margins the two margins, --stock
-        # --parent.
+        # --parent, and --gang (whose list gives the jobs) --batch, the options of one job, the
+        # press's, --cuts and --impose.
         local option word given offered=()
         for option in --format --sheet --width --height --hmargin --vmargin --margins --run \
             --batch --delimiter --encoding --strict --json --plan --gap --bleed --grain --sheets \
             --svg --cuts --parent --spoilage --makeready --stock --impose --output --marks \
-            --duplex --help --version; do
+            --duplex --gang --layout-cost --help --version; do
             for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
                 given=${word%%=*}
                 [[ $given == "$option" ]] && continue 2
@@ -76,7 +77,14 @@ _vendaro_calc() {
                     --stock:--sheets | --format:--stock | --sheet:--stock | --sheets:--stock | \
                     --stock:--parent | --parent:--stock | --margins:--hmargin | \
                     --margins:--vmargin | --hmargin:--margins | --vmargin:--margins | \
-                    --margins:--batch | --batch:--margins | --cuts:--batch | --batch:--cuts)
+                    --margins:--batch | --batch:--margins | --cuts:--batch | --batch:--cuts | \
+                    --batch:--gang | --gang:--batch | --width:--gang | --height:--gang | \
+                    --run:--gang | --plan:--gang | --sheets:--gang | --margins:--gang | \
+                    --parent:--gang | --spoilage:--gang | --makeready:--gang | --stock:--gang | \
+                    --cuts:--gang | --impose:--gang | --gang:--width | --gang:--height | \
+                    --gang:--run | --gang:--plan | --gang:--sheets | --gang:--margins | \
+                    --gang:--parent | --gang:--spoilage | --gang:--makeready | --gang:--stock | \
+                    --gang:--cuts | --gang:--impose)
                     continue 2
                     ;;
                 esac

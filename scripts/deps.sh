@@ -10,6 +10,7 @@ set -euo pipefail
 build_packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libjpeg62-turbo-dev libcli11-dev nlohmann-json3-dev libstb-dev libutfcpp-dev
+  coinor-libclp-dev coinor-libcbc-dev
   libqpdf-dev libxcb1-dev
   libgtest-dev libbenchmark-dev libpugixml-dev
   fonts-dejavu-core fonts-wine

@@ -81,6 +81,9 @@ build/fuzz/tests/fuzz/vendaro_fuzz_batch -max_total_time=5 "$seeds" tests/fuzz/c
 step "planner benchmark"
 build/release/bench/plan/vendaro_plan_bench --quick --runs 1
 
+step "gang benchmark"
+build/release/bench/gang/vendaro_gang_bench --lists 2
+
 step "job-list benchmark"
 build/release/bench/batch/vendaro_batch_bench --runs 1 --max-rows 10000
 

@@ -25,7 +25,7 @@ offered=$(complete_line vendaro-calc --)
 # The help read once: a grep -q that stops reading at its match would leave the calculator
 # writing into a closed pipe.
 help=$("$calc" --help)
-for option in $(grep -oE -- '--[a-z]+' <<<"$help" | sort -u); do
+for option in $(grep -oE -- '--[a-z][a-z-]*[a-z]' <<<"$help" | sort -u); do
     grep -qxF -- "$option" <<<"$offered" || fail "'$option' of --help is not offered: $offered"
 done
 for option in $offered; do
@@ -72,6 +72,11 @@ given=$(complete_line vendaro-calc --batch jobs.csv --)
 for option in --sheets --svg; do
     ! grep -qxF -- "$option" <<<"$given" || fail "'$option' offered after --batch: $given"
 done
+given=$(complete_line vendaro-calc --gang jobs.csv --)
+for option in --batch --width --height --run --plan --sheets --margins --stock; do
+    ! grep -qxF -- "$option" <<<"$given" || fail "'$option' offered after --gang: $given"
+done
+grep -qxF -- --layout-cost <<<"$given" || fail "--layout-cost not offered after --gang: $given"
 given=$(complete_line vendaro-calc --svg plan.svg --)
 ! grep -qxF -- --batch <<<"$given" || fail "--batch offered after --svg: $given"
 # The stock gives the sheets and their parents; --margins stands for the two margins.
@@ -90,6 +95,7 @@ touch "$folder/jobs.csv"
 [ "$(complete_line vendaro-calc --batch "$folder/jo")" = "$folder/jobs.csv" ] ||
     fail "--batch does not complete file names"
 complete_line vendaro-calc --batch '' | grep -qx -- - || fail "--batch does not offer -"
+complete_line vendaro-calc --gang '' | grep -qx -- - || fail "--gang does not offer -"
 complete_line vendaro-calc --svg '' | grep -qx -- - || fail "--svg does not offer -"
 [ "$(complete_line vendaro-calc --stock "$folder/jo")" = "$folder/jobs.csv" ] ||
     fail "--stock does not complete file names"

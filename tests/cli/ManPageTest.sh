@@ -41,7 +41,7 @@ if [ -n "$program" ]; then
 fi
 
 if [ -n "$program" ]; then
-  for option in $("$program" --help | grep -oE -- '--[a-z]+' | sort -u); do
+  for option in $("$program" --help | grep -oE -- '--[a-z][a-z-]*[a-z]' | sort -u); do
     grep -qF -- "$option" "$work/page" || { echo "$page does not name $option" >&2; exit 1; }
   done
 fi

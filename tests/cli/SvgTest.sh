@@ -58,5 +58,28 @@ check sra3-cards-gap-bleed 320 450 - --sheet 320x450 --width 55 --height 85 --ga
 check a4-grain-turned 210 297 20 --format A4 --width 60 --height 40 --grain turned
 check sheets-least-paper 297 420 26 --sheets A4,330x487,A3 --run 130
 
+# A gang: a picture of each layout, FILE-1.svg and on, each valid, rendered, and holding the
+# copies that its layout's lines of the answer count.
+gang="$work/Заказы/gang.svg"
+printf 'customer,width,height,quantity,bleed\nА,90,50,300,2\nБ,90,50,520,2\nВ,148,210,400,3\nГ,105,148,250,2\n' >"$work/gang.csv"
+if "$calc" --gang "$work/gang.csv" --sheet 320x450 --hmargin 10 --vmargin 10 --gap 2 --svg "$gang" >"$work/out" 2>"$work/err"; then
+  layouts=$(sed -n 's/^Раскладок: \([0-9]*\)$/\1/p' "$work/out")
+  for n in $(seq 1 "$layouts"); do
+    svg="$work/Заказы/gang-$n.svg"
+    [ -s "$svg" ] || { fail "gang: no picture of layout $n"; continue; }
+    if [ -n "$dtd" ]; then
+      xmllint --noout --nonet --dtdvalid "$dtd" "$svg" || fail "gang-$n: not valid by the SVG 1.1 DTD"
+    fi
+    copies=$(awk -v n="$n" '/^Раскладка /{ on = ($2 == n ",") } on && /шт\. на листе$/ { sum += $3 } END { print sum + 0 }' "$work/out")
+    drawn=$(xmllint --xpath 'count(//*[local-name()="g"][@class="copy"])' "$svg")
+    [ "$drawn" = "$copies" ] || fail "gang-$n: $drawn copies drawn, not $copies"
+    cp "$svg" "$pictures/gang-$n.svg"
+    rsvg-convert --dpi-x 101.6 --dpi-y 101.6 -o "$pictures/gang-$n.png" "$svg" || fail "gang-$n: rsvg-convert failed"
+  done
+  [ ! -e "$work/Заказы/gang-$((layouts + 1)).svg" ] || fail "gang: more pictures than layouts"
+else
+  fail "gang: status $?: $(cat "$work/err")"
+fi
+
 [ "$failures" -eq 0 ] && echo "pictures: every one parsed, valid and rendered ($pictures)"
 exit $((failures > 0))
