@@ -195,7 +195,7 @@ TEST(ControlFactory, EveryControlOfBothWindowsHasTheKindItsLayoutGives) {
             EXPECT_NE(ControlClassOf(*kind).WindowClass, nullptr) << stored.Name;
         }
     app::ControlSpec slider;
-    slider.Class = "QSlider";
+    slider.Class = static_cast<app::ControlClass>(99); // none of the schema's classes
     EXPECT_FALSE(KindOf(slider).has_value());
 }
 
@@ -437,7 +437,7 @@ TEST_P(Resolution, TheFaceAndTheLayoutOfTheScalingRule) {
             EXPECT_EQ(shown.Left, laid.Left);
             EXPECT_EQ(shown.Top, laid.Top);
             EXPECT_EQ(shown.Width, laid.Width);
-            if (stored.Class == "QComboBox") {
+            if (stored.Class == app::ControlClass::ComboBox) {
                 // A drop-down list's field is never lower than its font needs: at higher
                 // resolutions it may come out a pixel or two above the scaled layout.
                 EXPECT_GE(shown.Height, laid.Height);
@@ -456,7 +456,7 @@ TEST_P(Resolution, TheFaceAndTheLayoutOfTheScalingRule) {
             if (stored.Anchor != app::AutoSizeAnchor::None) {
                 EXPECT_EQ(shown.Width, extent.cx);
             }
-            if (stored.Class == "QPushButton") {
+            if (stored.Class == app::ControlClass::PushButton) {
                 EXPECT_LE(extent.cx + (form == fmMain
                                            ? app::GlyphSide(dpi) + app::ScaledToTextHeight(4, h)
                                            : 0),
