@@ -214,26 +214,22 @@ TEST(WindowScaling, ALongLineGrowsTheAboutWindowWithItsFrameAndKeepsOkCentred) {
 // Intent is what the layout declares, not what its geometry suggests: of two buttons that
 // end where the grown box ends, only the one that says so keeps to it.
 TEST(WindowScaling, OnlyADeclaredControlKeepsToItsContainer) {
-    const ControlSpec controls[] = {
-        {.Name = "Box",
-         .Class = ControlClass::GroupBox,
-         .Parent = "TTest",
-         .Bounds = {8, 8, 100, 40}},
-        {.Name = "Label1",
-         .Class = ControlClass::Label,
-         .Parent = "Box",
-         .Bounds = {8, 16, 60, 13},
-         .Anchor = AutoSizeAnchor::Left},
-        {.Name = "bbKept",
-         .Class = ControlClass::PushButton,
-         .Parent = "TTest",
-         .Bounds = {58, 56, 50, 25},
-         .EndsWith = "Box"},
-        {.Name = "bbLeft",
-         .Class = ControlClass::PushButton,
-         .Parent = "TTest",
-         .Bounds = {58, 88, 50, 25}},
+    const auto control = [](std::string_view name, ControlClass kind, std::string_view parent,
+                            Rect bounds) {
+        ControlSpec spec;
+        spec.Name = name;
+        spec.Class = kind;
+        spec.Parent = parent;
+        spec.Bounds = bounds;
+        return spec;
     };
+    std::vector<ControlSpec> controls = {
+        control("Box", ControlClass::GroupBox, "TTest", {8, 8, 100, 40}),
+        control("Label1", ControlClass::Label, "Box", {8, 16, 60, 13}),
+        control("bbKept", ControlClass::PushButton, "TTest", {58, 56, 50, 25}),
+        control("bbLeft", ControlClass::PushButton, "TTest", {58, 88, 50, 25})};
+    controls[1].Anchor = AutoSizeAnchor::Left;
+    controls[2].EndsWith = "Box";
     const WindowSpec window{"TTest", "", 116, 121, controls};
     const std::vector<TextExtent> extents = {{}, {150, 13}, {}, {}};
     const ScaledWindow scaled = ScaleWindow(window, 13, extents);
