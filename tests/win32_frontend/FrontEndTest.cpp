@@ -289,7 +289,7 @@ TEST(MainWindow, ADamagedPictureLeavesItEmptyAndTheWindowWorking) {
 // a box with the stop icon and the title as its caption, and leave the window working.
 class FailingForm : public TForm {
 public:
-    FailingForm() : TForm(app::TAboutBoxLayout) {}
+    explicit FailingForm(const FormContext& context) : TForm(app::TAboutBoxLayout, context) {}
     static constexpr UINT Fail = WM_APP + 7;
     int handled = 0;
 
@@ -313,7 +313,9 @@ struct SeenReport {
 TEST(ErrorReport, AnErrorInAHandlerIsReportedAndTheProgramGoesOn) {
     TApplication app;
     app.SetTitle("Vendaro 1.2");
-    FailingForm form;
+    FontCache fonts;
+    app::ActivationRecord activation;
+    FailingForm form(FormContext(fonts, activation, app));
     form.CreateHandle();
     ShowWindow(form.Handle(), SW_SHOW);
 
@@ -468,6 +470,33 @@ TEST_P(Resolution, TheFaceAndTheLayoutOfTheScalingRule) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dpi, Resolution, ::testing::Values(96, 120, 144, 168, 192));
+
+// A window is made from what it is given, with no application object: its fonts, its record
+// of the focused window and its reporter, which gets what escapes a handler.
+TEST(FormContext, AWindowIsMadeAndReportsWithoutTheApplicationObject) {
+    struct RecordedReports : app::ErrorReporter {
+        std::vector<std::string> texts;
+        void ReportError(std::string_view text) override { texts.emplace_back(text); }
+    } reports;
+    FontCache fonts;
+    app::ActivationRecord activation;
+    FormContext context(fonts, activation, reports);
+
+    TAboutBox about(context);
+    about.CreateHandle();
+    about.FormCreate();
+    EXPECT_EQ(about.ControlText("lbPrgName"), "Vendaro");
+    EXPECT_EQ(about.ControlText("lbPrgVersion"), "1.2");
+    EXPECT_EQ(GetWindow(about.Handle(), GW_OWNER), nullptr) << "it was given no owner";
+    EXPECT_EQ(&about.Fonts(), &fonts.At(context.DotsPerInch));
+
+    FailingForm failing(context);
+    failing.CreateHandle();
+    SendMessageW(failing.Handle(), FailingForm::Fail, 0, 0);
+    EXPECT_EQ(failing.handled, 1);
+    EXPECT_EQ(reports.texts, (std::vector<std::string>{"Out of paper"}));
+    EXPECT_EQ(FindWindowW(L"#32770", nullptr), nullptr) << "no box: the reporter is the window's";
+}
 
 TEST(Pictures, GlyphsAtEachScaleFromTheNearestLargerImage) {
     for (const int dpi : {120, 144, 168, 192}) {
