@@ -38,11 +38,6 @@ const FormContext& ContextOfControl(HWND control) {
     return *context;
 }
 
-// The reporter of an error that escapes a control's handling: its window's.
-app::ErrorReporter& ReporterOf(HWND control) {
-    return ContextOfControl(control).Reporter;
-}
-
 // The panel of the sheet diagram, in its layout's colour: a sunken 3-D border (the window
 // edge) with a one-pixel lowered bevel inside it.
 LRESULT PanelMessage(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -74,10 +69,15 @@ LRESULT PanelMessage(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
+// Each procedure reports an error that escapes it through its window's reporter. Once its
+// window is gone (while the window is destroyed) the class's default handling is left.
 LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    const FormContext* context = ContextOf(panel);
+    if (!context)
+        return DefWindowProcW(panel, message, wParam, lParam);
     LRESULT result = 0;
     const bool done = app::RunGuarded(
-        ReporterOf(panel), [&] { result = PanelMessage(panel, message, wParam, lParam); });
+        context->Reporter, [&] { result = PanelMessage(panel, message, wParam, lParam); });
     return done ? result : 0;
 }
 
@@ -117,8 +117,11 @@ void PaintBoldLabel(HWND label, HDC dc) {
 }
 
 LRESULT CALLBACK BoldLabelProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    const FormContext* context = ContextOf(label);
+    if (!context)
+        return CallWindowProcW(systemLabelProc, label, message, wParam, lParam);
     LRESULT result = 0;
-    const bool done = app::RunGuarded(ReporterOf(label), [&] {
+    const bool done = app::RunGuarded(context->Reporter, [&] {
         switch (message) {
         case WM_ERASEBKGND:
             result = 1; // painted whole below
@@ -167,8 +170,11 @@ bool StruckCaption(HWND box) {
 
 // A bold caption struck again by the program, or one the system draws.
 LRESULT CALLBACK GroupBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    const FormContext* context = ContextOf(box);
+    if (!context)
+        return CallWindowProcW(systemFrameProc, box, message, wParam, lParam);
     LRESULT result = 0;
-    const bool done = app::RunGuarded(ReporterOf(box), [&] {
+    const bool done = app::RunGuarded(context->Reporter, [&] {
         if ((message == WM_PAINT || message == WM_PRINTCLIENT) && StruckCaption(box)) {
             PAINTSTRUCT paint{};
             HDC dc = message == WM_PAINT ? BeginPaint(box, &paint) : reinterpret_cast<HDC>(wParam);

@@ -25,7 +25,6 @@ TForm::~TForm() {
 void TForm::DestroyHandle() {
     if (hwnd_) {
         SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
-        TieContext(hwnd_, nullptr);
         DestroyWindow(hwnd_);
         hwnd_ = nullptr;
     }
@@ -281,6 +280,8 @@ LRESULT CALLBACK TForm::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
         TieContext(hwnd, &form->context_);
     }
+    if (message == WM_NCDESTROY) // the last message: its controls are gone before it
+        TieContext(hwnd, nullptr);
     auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (!form)
         return DefWindowProcW(hwnd, message, wParam, lParam);

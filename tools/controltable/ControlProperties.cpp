@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace vendaro::controltable {
 
@@ -14,6 +15,17 @@ namespace {
 constexpr std::string_view ProgramsOwnProperties[] = {"autoSizeAnchor",    "boxedEdit",
                                                       "spansParent",       "captionColumn",
                                                       "endsWithContainer", "centredInParent"};
+// The value that a text names among `choices`; any other text is refused as `refusal` says.
+template <class Value>
+Value OneOf(const XmlReading& xml, xml_node value,
+            std::initializer_list<std::pair<std::string_view, Value>> choices,
+            std::string_view refusal) {
+    const std::string text = xml.Text(value);
+    for (const auto& [name, choice] : choices)
+        if (name == text)
+            return choice;
+    xml.Fail(value, "\"" + text + "\" " + std::string(refusal));
+}
 } // namespace
 
 void LayoutReader::ReadWindowProperty(Control& window, std::string_view name, xml_node property) {
@@ -96,16 +108,11 @@ void LayoutReader::ReadProperty(Control& control, bool isWindow, xml_node proper
                                  "stands, so only Qt::PlainText is read");
     } else if (name == "autoSizeAnchor") {
         only({ControlClass::Label});
-        xml_node value = xml_.Value(property, {"string"});
-        const std::string anchor = xml_.Text(value);
-        if (anchor == "left")
-            control.SizeAnchor = AutoSizeAnchor::Left;
-        else if (anchor == "right")
-            control.SizeAnchor = AutoSizeAnchor::Right;
-        else if (anchor == "center")
-            control.SizeAnchor = AutoSizeAnchor::Center;
-        else
-            xml_.Fail(value, "\"" + anchor + "\" is not an anchor: left, right or center");
+        control.SizeAnchor = OneOf<AutoSizeAnchor>(xml_, xml_.Value(property, {"string"}),
+                                                   {{"left", AutoSizeAnchor::Left},
+                                                    {"right", AutoSizeAnchor::Right},
+                                                    {"center", AutoSizeAnchor::Center}},
+                                                   "is not an anchor: left, right or center");
     } else if (name == "alignment") {
         only({ControlClass::Label});
         ReadAlignment(xml_, control, xml_.Value(property, {"set", "enum"}));
@@ -163,14 +170,10 @@ bool LayoutReader::ReadIntent(Control& control, std::string_view name, xml_node 
     if (name == "spansParent") {
         control.SpansParent = xml_.Bool(xml_.Value(property, {"bool"}));
     } else if (name == "captionColumn") {
-        xml_node value = xml_.Value(property, {"string"});
-        const std::string part = xml_.Text(value);
-        if (part == "caption")
-            control.Column = CaptionColumn::Caption;
-        else if (part == "value")
-            control.Column = CaptionColumn::Value;
-        else
-            xml_.Fail(value, "\"" + part + "\" is no part of a caption column: caption or value");
+        control.Column = OneOf<CaptionColumn>(
+            xml_, xml_.Value(property, {"string"}),
+            {{"caption", CaptionColumn::Caption}, {"value", CaptionColumn::Value}},
+            "is no part of a caption column: caption or value");
     } else if (name == "endsWithContainer") {
         if (control.Class != ControlClass::LineEdit && control.Class != ControlClass::ComboBox &&
             control.Class != ControlClass::PushButton)

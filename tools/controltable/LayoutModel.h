@@ -12,14 +12,8 @@
 
 namespace vendaro::controltable {
 
-using schema::Alignment;
-using schema::AutoSizeAnchor;
-using schema::CaptionColumn;
-using schema::ControlClass;
-using schema::FocusPolicy;
-using schema::HorizontalAlignment;
-using schema::Rgb;
-using schema::VerticalAlignment;
+// The schema's vocabulary is the generator's own.
+using namespace vendaro::schema;
 
 struct Control {
     std::string Name;
