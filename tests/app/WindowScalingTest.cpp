@@ -216,12 +216,12 @@ TEST(WindowScaling, ALongLineGrowsTheAboutWindowWithItsFrameAndKeepsOkCentred) {
 TEST(WindowScaling, OnlyADeclaredControlKeepsToItsContainer) {
     const auto control = [](std::string_view name, ControlClass kind, std::string_view parent,
                             Rect bounds) {
-        ControlSpec spec;
-        spec.Name = name;
-        spec.Class = kind;
-        spec.Parent = parent;
-        spec.Bounds = bounds;
-        return spec;
+        ControlSpec made;
+        made.Name = name;
+        made.Class = kind;
+        made.Parent = parent;
+        made.Bounds = bounds;
+        return made;
     };
     std::vector<ControlSpec> controls = {
         control("Box", ControlClass::GroupBox, "TTest", {8, 8, 100, 40}),
