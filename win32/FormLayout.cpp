@@ -157,6 +157,8 @@ void TForm::ShowDrawnWhole(int showCommand) {
     ShowWindow(hwnd_, showCommand);
     DrawWholeWindow(hwnd_);
     SetWindowLongPtrW(hwnd_, GWL_EXSTYLE, exStyle);
+    MarkWholeWindowDrawn(hwnd_); // what is drawn below goes to the screen with all the rest
+
     // A change of frame, nothing moved and nothing drawn again: the system takes the window's
     // new style and shows it as it is drawn.
     SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,

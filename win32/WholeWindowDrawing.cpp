@@ -74,4 +74,13 @@ void DrawWholeWindow(HWND window) {
                  RDW_VALIDATE | RDW_NOFRAME | RDW_NOERASE | RDW_ALLCHILDREN);
 }
 
+void MarkWholeWindowDrawn(HWND window) {
+    if (HDC dc = GetDCEx(window, nullptr, DCX_CACHE | DCX_WINDOW)) {
+        RECT outer;
+        GetWindowRect(window, &outer);
+        BitBlt(dc, 0, 0, outer.right - outer.left, outer.bottom - outer.top, dc, 0, 0, SRCCOPY);
+        ReleaseDC(window, dc);
+    }
+}
+
 } // namespace vendaro::win32

@@ -18,4 +18,9 @@ namespace vendaro::win32 {
 
 void DrawWholeWindow(HWND window);
 
+// The whole window, as it is drawn, copied onto itself: under Wine the system then copies the
+// whole of it to the screen at its next copy, not only what was drawn last (which, once the
+// window is on the screen, would show a part of it before the rest).
+void MarkWholeWindowDrawn(HWND window);
+
 } // namespace vendaro::win32

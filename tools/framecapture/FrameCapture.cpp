@@ -4,9 +4,12 @@
 // Each frame is then compared with the last one, taken when the window has settled:
 //   nothing  the window's place shows no pixel of the window yet (the desktop, in a colour
 //            of the capture's own, or what lay there before);
+//   frame    a window manager's frame around a window that shows nothing yet: the manager
+//            maps both at once, and a program can draw into its window only once it is
+//            mapped (without a compositor the X server keeps nothing drawn before);
 //   whole    the window as it ends up (but for a few pixels: a caret that blinks);
 //   partial  anything else: blank rectangles, a black client area, a half-drawn window.
-// One partial frame fails the run.
+// One partial frame fails the run, as does a frame alone once the window has shown itself.
 //
 //   vendaro-frame-capture --name TITLE [--out DIR] [--settle MS] [--timeout MS]
 //                         [--tolerance PIXELS] [--framed yes] -- COMMAND [ARG...]
@@ -107,6 +110,8 @@ const char* Name(FrameKind kind) {
     switch (kind) {
     case FrameKind::Nothing:
         return "nothing";
+    case FrameKind::FrameOnly:
+        return "frame";
     case FrameKind::Whole:
         return "whole";
     default:
@@ -130,18 +135,24 @@ int Run(const Options& o) {
     End(pid);
 
     int partial = 0;
+    int frameOnly = 0;
+    const std::vector<Comparison> run = CompareRun(frames, settled, screen.DesktopColour(), o.tolerance);
     std::printf("frame   ms  kind     pixels unlike the settled window\n");
     for (std::size_t i = 0; i < frames.size(); ++i) {
-        const Comparison c = Compare(frames[i], settled, screen.DesktopColour(), o.tolerance);
+        const Comparison& c = run[i];
         partial += c.kind == FrameKind::Partial ? 1 : 0;
+        frameOnly += c.kind == FrameKind::FrameOnly ? 1 : 0;
         std::printf("%5zu %5.1f  %-8s %ld\n", i, frames[i].msAfterMap, Name(c.kind), c.unlike);
         if (!o.out.empty())
             WritePpm(frames[i], o.out + "/frame-" + std::to_string(1000 + i).substr(1) + ".ppm");
     }
     if (!o.out.empty())
         WritePpm(settled, o.out + "/final.ppm");
-    std::printf("%zu frames of %dx%d from the map, %d partial\n", frames.size(), settled.width,
+    std::printf("%zu frames of %dx%d from the map, %d partial", frames.size(), settled.width,
                 settled.height, partial);
+    if (frameOnly > 0)
+        std::printf(", %d of the window manager's frame alone", frameOnly);
+    std::printf("\n");
     const bool inFrame = settled.width > settled.client.width || settled.height > settled.client.height;
     if (o.framed && !inFrame)
         std::printf("no window manager's frame around the window\n");

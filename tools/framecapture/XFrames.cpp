@@ -173,32 +173,6 @@ Frame Screen::Follow(const Watch& watch, std::vector<Frame>& frames) {
     return settled;
 }
 
-Comparison Compare(const Frame& frame, const Frame& settled, std::uint32_t desktop,
-                   long tolerance) {
-    Comparison c;
-    const auto& window = settled.client;
-    if (frame.width != settled.width || frame.height != settled.height ||
-        frame.client.x != window.x || frame.client.y != window.y ||
-        frame.client.width != window.width || frame.client.height != window.height) {
-        c.unlike = static_cast<long>(settled.pixels.size());
-        return c;
-    }
-    long notDesktop = 0;
-    for (int y = 0; y < frame.height; ++y)
-        for (int x = 0; x < frame.width; ++x) {
-            const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.width) +
-                                  static_cast<std::size_t>(x);
-            notDesktop += frame.pixels[i] != desktop ? 1 : 0;
-            const bool own = x >= window.x && x < window.x + window.width && y >= window.y &&
-                             y < window.y + window.height;
-            c.unlike += own && frame.pixels[i] != settled.pixels[i] ? 1 : 0;
-        }
-    c.kind = c.unlike <= tolerance    ? FrameKind::Whole
-             : notDesktop <= tolerance ? FrameKind::Nothing
-                                       : FrameKind::Partial;
-    return c;
-}
-
 void WritePpm(const Frame& frame, const std::string& file) {
     std::ofstream out(file, std::ios::binary);
     out << "P6\n" << frame.width << " " << frame.height << "\n255\n";

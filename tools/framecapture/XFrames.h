@@ -1,27 +1,16 @@
 #pragma once
 
-// The X side of the frame capture: the screen with a desktop of one colour, a window followed
-// from its map with a read of its rectangle after every drawing, and the frames compared.
+// The X side of the frame capture: the screen with a desktop of one colour, and a window
+// followed from its map with a read of its rectangle after every drawing.
+
+#include "FrameComparison.h"
 
 #include <xcb/xcb.h>
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace frames {
-
-// What the screen showed of a window and the frame a window manager put around it (its
-// top-level ancestor): 0xRRGGBB, row by row; the window itself at `client` inside.
-struct Frame {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint32_t> pixels;
-    struct {
-        int x = 0, y = 0, width = 0, height = 0;
-    } client;
-    double msAfterMap = 0;
-};
 
 struct Watch {
     std::string title;
@@ -57,19 +46,6 @@ private:
     std::uint32_t damage_ = 0;
     std::uint32_t desktop_ = 0x1C7F6E;
 };
-
-enum class FrameKind { Nothing, Whole, Partial };
-
-struct Comparison {
-    FrameKind kind = FrameKind::Partial;
-    long unlike = 0; // pixels of the window unlike the settled ones
-};
-
-// A frame against the settled one: whole where the window's own pixels are the settled ones
-// within `tolerance` pixels, nothing where the window and its frame show no more than that
-// many pixels other than the desktop (a frame drawn around an empty window is partial).
-Comparison Compare(const Frame& frame, const Frame& settled, std::uint32_t desktop,
-                   long tolerance);
 
 void WritePpm(const Frame& frame, const std::string& file);
 
