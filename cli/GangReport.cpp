@@ -126,7 +126,7 @@ std::string TextAnswer(const GangOutcome& o) {
     std::string out;
     out += Line(words::CaptionSheets, std::to_string(p.Sheets));
     out += Line(words::CaptionLayouts, std::to_string(p.Layouts.size()));
-    out += Line(words::CaptionCost, Text(p.Cost));
+    out += Line(words::CaptionCost, Text(static_cast<double>(p.Cost) / 1e6));
     out += Line(words::CaptionLowerBound, std::to_string(p.LowerBound));
     out += Line(words::CaptionGap, Text(gang::GapPercent(p)) + " %");
     for (std::size_t l = 0; l < p.Layouts.size(); ++l) {
@@ -203,7 +203,7 @@ Report MakeGangReport(const GangOutcome& o, bool json) {
     gang["jobs"] = std::move(jobs);
     gang["sheets"] = p.Sheets;
     gang["layout_count"] = p.Layouts.size();
-    gang["cost"] = Rounded(p.Cost);
+    gang["cost"] = Rounded(static_cast<double>(p.Cost) / 1e6);
     gang["lower_bound"] = p.LowerBound;
     gang["gap"] = Rounded(gang::GapPercent(p));
     gang["bound_settled"] = p.BoundSettled;

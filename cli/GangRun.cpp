@@ -9,6 +9,7 @@
 #include "TextToInt.h"
 #include "Texts.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace vendaro::cli {
@@ -69,7 +70,7 @@ int RunGang(const CalcRequest& request, std::istream& stdinStream, std::ostream&
     o.List = std::move(std::get<GangList>(read));
     o.Request.Sheet = {std::get<plan::CopyJob>(usable).Across, std::get<plan::CopyJob>(usable).Down,
                        options.Options.GapAcross, options.Options.GapDown};
-    o.Request.LayoutCost = request.Gang->LayoutCost;
+    o.Request.Cost = {1'000'000, std::llround(request.Gang->LayoutCost * 1e6), {}};
     for (const GangListJob& job : o.List.Jobs) {
         if (job.Fault) {
             o.InRequest.emplace_back();
