@@ -59,6 +59,14 @@ std::string Copies(const GangRequest& request, const GangPlan& plan, const GangL
 
 } // namespace
 
+std::vector<CheckedCopy> LayoutCopies(const GangRequest& request, const GangPlan& plan,
+                                      const GangLayout& layout) {
+    std::vector<CheckedCopy> copies;
+    if (!Copies(request, plan, layout, copies).empty())
+        return {};
+    return copies;
+}
+
 bool Guillotine(std::vector<Box> boxes, long gapAcross, long gapDown) {
     if (boxes.size() <= 1)
         return true;
