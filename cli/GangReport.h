@@ -3,7 +3,7 @@
 #include "CalcReport.h"
 #include "GangList.h"
 #include "GangPlan.h"
-#include "PlanSvg.h"
+#include "SheetPicture.h"
 #include "SheetPlan.h"
 
 #include <cstddef>
