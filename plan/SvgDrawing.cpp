@@ -56,9 +56,21 @@ Tenths StrokeLabelSize(Tenths smallestSide, Tenths sheetWidth, Tenths sheetHeigh
     return std::clamp<Tenths>(smallestSide / 6, line * 4, std::max(sheetWidth, sheetHeight) / 80);
 }
 
+namespace {
+
+struct LabelBox {
+    Tenths X0, Y0, X1, Y1;
+    bool Overlaps(const LabelBox& o) const {
+        return X0 < o.X1 && o.X0 < X1 && Y0 < o.Y1 && o.Y0 < Y1;
+    }
+};
+
+} // namespace
+
 void DrawStrokes(std::string& out, const std::vector<Stroke>& strokes, Tenths size, Tenths line) {
     Write(out, "<g class=\"strokes\" stroke=\"#cc0000\" stroke-width=\"@\" font-size=\"@\">\n",
           {line * 2, size});
+    std::vector<LabelBox> placed;
     for (std::size_t n = 0; n < strokes.size(); ++n) {
         const Stroke& s = strokes[n];
         Write(out, R"(<g class="stroke"><line x1="@" y1="@" x2="@" y2="@"/>)",
@@ -68,15 +80,35 @@ void DrawStrokes(std::string& out, const std::vector<Stroke>& strokes, Tenths si
         const std::string number = std::to_string(n + 1);
         const Tenths w = size * (static_cast<Tenths>(number.size()) * 6 + 4) / 10;
         const Tenths h = size * 12 / 10;
-        // Along the line: the middle, or a label's length before or after it.
-        const Tenths shift = (static_cast<Tenths>(n % 3) - 1) * (down ? h : w) * 3 / 2;
-        const Tenths along = std::clamp<Tenths>(length / 2 + shift, 0, length);
-        const Tenths cx = down ? s.From.X : s.From.X + along;
-        const Tenths cy = down ? s.From.Y + along : s.From.Y;
+        // Along the line: the middle, or a label's length before or after it; where that
+        // label would lie on one drawn before (the strokes each side of a narrow gap), the
+        // nearest place along the line that is clear, a label's length at a time.
+        const Tenths step = (down ? h : w) * 3 / 2;
+        const Tenths first = length / 2 + (static_cast<Tenths>(n % 3) - 1) * step;
+        const auto boxAt = [&](Tenths along) {
+            const Tenths cx = down ? s.From.X : s.From.X + along;
+            const Tenths cy = down ? s.From.Y + along : s.From.Y;
+            return LabelBox{cx - w / 2, cy - h / 2, cx - w / 2 + w, cy - h / 2 + h};
+        };
+        const auto clear = [&](const LabelBox& box) {
+            return std::none_of(placed.begin(), placed.end(),
+                                [&](const LabelBox& o) { return o.Overlaps(box); });
+        };
+        Tenths along = std::clamp<Tenths>(first, 0, length);
+        for (Tenths k = 1; k <= 8 && !clear(boxAt(along)); ++k) {
+            const Tenths later = first + (k + 1) / 2 * step * (k % 2 == 1 ? 1 : -1);
+            if (later >= 0 && later <= length && clear(boxAt(later))) {
+                along = later;
+                break;
+            }
+        }
+        const LabelBox box = boxAt(along);
+        placed.push_back(box);
         Write(out,
               R"(<rect x="@" y="@" width="@" height="@" rx="@" fill="#ffffff" stroke-width="@"/>)",
-              {cx - w / 2, cy - h / 2, w, h, h / 4, line});
-        Write(out, R"(<text x="@" y="@" fill="#cc0000" stroke="none">)", {cx, cy + size * 7 / 20});
+              {box.X0, box.Y0, w, h, h / 4, line});
+        Write(out, R"(<text x="@" y="@" fill="#cc0000" stroke="none">)",
+              {box.X0 + w / 2, box.Y0 + h / 2 + size * 7 / 20});
         out += number + "</text></g>\n";
     }
     out += "</g>\n";
