@@ -185,6 +185,46 @@ TEST(GangLosses, MakeReadyLeavesFewerLayouts) {
     EXPECT_FALSE(free.at("layouts")[0].contains("sheets_to_print"));
 }
 
+// ---- --parent ----------------------------------------------------------------------------
+
+// A job's grain is said of the parent as it stands: where the press sheets lie turned on it,
+// the job's copies turn with them.
+struct ParentCase {
+    const char* name;
+    std::vector<std::string> args;
+    bool sheetsTurned;
+    bool cardsTurned;  // the cards, upright on the parent
+    bool flyersTurned; // the flyers, of --grain
+};
+
+class GangParent : public ::testing::TestWithParam<ParentCase> {};
+
+TEST_P(GangParent, TheGrainTurnsWithThePressSheet) {
+    const ParentCase& c = GetParam();
+    std::vector<std::string> args = {"--sheet", "SRA3"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const json gang =
+        Answer(args, 0, "width,height,quantity,grain\n90,50,500,upright\n148,210,300,\n").at("gang");
+    EXPECT_EQ(gang.at("parent").at("turned"), c.sheetsTurned);
+    for (const json& layout : gang.at("layouts"))
+        for (const json& copy : layout.at("copies"))
+            EXPECT_EQ(copy.at("turned"), copy.at("job") == 1 ? c.cardsTurned : c.flyersTurned)
+                << copy;
+    const long perParent = gang.at("parent").at("per_parent");
+    EXPECT_EQ(gang.at("parent").at("parent_sheets"),
+              (gang.at("sheets").get<long>() + perParent - 1) / perParent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GangParent,
+    ::testing::Values(
+        // SRA2 takes two SRA3 lying turned.
+        ParentCase{"TurnedOnTheParent", {"--parent", "SRA2", "--grain", "turned"}, true, true,
+                   false},
+        ParentCase{"AsTheParentStands", {"--parent", "320x900", "--grain", "upright"}, false,
+                   false, false}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 // ---- --margins and --cuts ----------------------------------------------------------------
 
 // Each stroke straight and on the sheet, none through a copy, and each edge of every copy on a
