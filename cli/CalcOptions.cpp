@@ -1,7 +1,7 @@
 #include "CalcOptions.h"
 
 #include "BuildSettings.h"
-#include "GangValues.h"
+#include "GangOptions.h"
 #include "LayoutState.h"
 #include "NameList.h"
 #include "PlanValues.h"
@@ -161,7 +161,8 @@ std::string HelpText(const CLI::App& app) {
            "--duplex its page 2 behind as the back; a job list takes the columns pdf and output.\n"
            "--gang plans every job of a list (columns width, height, quantity, and optionally\n"
            "bleed, grain, overs, pdf) together on common sheets: the layouts, each job's copies,\n"
-           "the sheets and a proved lower bound; --layout-cost weighs each layout in sheets.\n"
+           "the sheets and a proved lower bound; --layout-cost weighs each layout in sheets, or\n"
+           "in money with a priced --stock; --cuts, --svg and --impose give each layout's.\n"
            "Exit status: 0 results, 1 a message (for a job list: any job had one), 2 a usage "
            "error\nor a malformed job list or job PDF, 3 writing the answer to standard output failed (or "
            "the\npicture of --svg, or the sheet of --impose).\n";
@@ -196,8 +197,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     std::string output;
     std::string marks = "crop";
     std::string duplex;
-    std::string gangList;
-    std::string layoutCost = "0";
+    GangOptionTexts gangTexts;
 
     CLI::App app{"Counts how many copies of a layout fit on a sheet, upright and turned,\nand how "
                  "many full sheets a print run takes.",
@@ -272,15 +272,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             ->type_name("long|short");
     PressOptionTexts press;
     AddPressOptions(app, press);
-    CLI::Option* gangOption =
-        app.add_option("--gang", gangList,
-                       "Plan the jobs of a CSV list together on common sheets (- for standard "
-                       "input)")
-            ->type_name("FILE");
-    CLI::Option* layoutCostOption =
-        app.add_option("--layout-cost", layoutCost,
-                       "What one more layout of a gang costs, in sheets (0 or more)")
-            ->type_name("N");
+    AddGangOptions(app, gangTexts);
     // Stray arguments are collected, to be named in the order given.
     app.allow_extras();
 
@@ -306,38 +298,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         return UsageError{"--format and --sheet both give the sheet: give one of them"};
     const bool listOptions =
         delimiterOption->count() > 0 || encodingOption->count() > 0 || strictOption->count() > 0;
-    const bool gang = gangOption->count() > 0;
+    const bool gang = GangAsked(gangTexts);
     if (listOptions && batchOption->count() == 0 && !gang)
         return UsageError{"--delimiter, --encoding and --strict go with --batch or --gang"};
-    if (layoutCostOption->count() > 0 && !gang)
-        return UsageError{"--layout-cost goes with --gang"};
-    if (gang) {
-        if (batchOption->count() > 0)
-            return UsageError{"--gang and --batch each read a job list: give one of them"};
-        for (const CLI::Option* option :
-             {widthOption, heightOption, runOption, planOption, sheetsOption})
-            if (option->count() > 0)
-                return UsageError{option->get_name() +
-                                  " does not go with --gang: its list gives the jobs"};
-        for (const CLI::Option* option :
-             {press.MarginsOption, press.ParentOption, press.SpoilageOption, press.MakereadyOption,
-              press.StockOption})
-            if (option->count() > 0)
-                return UsageError{option->get_name() +
-                                  " does not go with --gang: a gang takes the sheet with "
-                                  "--hmargin, --vmargin and --gap"};
-        for (const CLI::Option* option : {cutsOption, imposeOption})
-            if (option->count() > 0)
-                return UsageError{option->get_name() +
-                                  " does not go with --gang: a gang answers with its layouts, "
-                                  "their copies and their pictures"};
-        if (svgOption->count() > 0 && svg == "-")
-            return UsageError{"--svg with --gang writes a picture of each layout: give it a "
-                              "file name"};
-    }
-    if (batchOption->count() > 0 || gang) {
+    if (batchOption->count() > 0 || gang || gangTexts.LayoutCostOption->count() > 0) {
         JobListRequest list;
-        list.Path = gang ? gangList : batch;
+        list.Path = batch;
         list.Strict = strict;
         if (delimiterOption->count() > 0) {
             list.Separator = ParseSeparator(delimiter);
@@ -350,15 +316,14 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 return BadValue("--encoding", encoding, "is none of utf-8, utf-16, cp1251");
             list.Encoding = *named;
         }
-        if (gang) {
-            const auto cost = ParseLayoutCost(layoutCost);
-            if (!cost)
-                return BadValue("--layout-cost", layoutCost,
-                                "is no number of sheets of 0 or more (12 or 12.5)");
-            request.Gang = GangListRequest{list, *cost};
-        } else {
+        const GangCompanions companions{
+            batchOption, {widthOption, heightOption, runOption, planOption, sheetsOption},
+            imposeOption, &impose, outputOption, &output, svgOption, &svg, press.StockOption,
+            &press.Stock};
+        if (auto error = ReadGangOptions(gangTexts, companions, list, request))
+            return *error;
+        if (!gang)
             request.JobList = list;
-        }
     }
 
     if (imposeOption->count() == 0 &&
@@ -366,7 +331,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         return UsageError{"--output, --marks and --duplex go with --impose"};
     if (imposeOption->count() > 0) {
         auto imposed = ReadImposeOptions(impose, output, marks, duplex, duplexOption->count() > 0,
-                                         request.JobList.has_value());
+                                         request.JobList.has_value() || gang);
         if (const auto* error = std::get_if<UsageError>(&imposed))
             return *error;
         request.Impose = std::move(std::get<ImposeRequest>(imposed));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Money.h"
 #include "PaperChoice.h"
 #include "PlanInput.h"
 #include "PressRequest.h"
@@ -58,10 +59,10 @@ struct ImposeRequest {
 };
 
 // --gang: the job list of a gang run (read as --batch reads its list) and what one more
-// layout costs, in sheets.
+// layout costs: in sheets, or with --stock in money (Money's millionths either way).
 struct GangListRequest {
     JobListRequest List;
-    double LayoutCost = 0;
+    plan::Money LayoutCost;
 };
 
 // One calculation, or the defaults of a job list, as asked for on the command line. Every

@@ -71,11 +71,7 @@ std::string Line(std::size_t number, const plan::Stroke& s) {
 
 } // namespace
 
-void AddCutsJson(nlohmann::ordered_json& object, const PlanOutcome& outcome) {
-    const auto* planned = std::get_if<plan::SheetPlan>(&outcome);
-    if (planned == nullptr)
-        return;
-    const plan::CutTree tree = plan::CutTreeOf(*planned);
+void AddTreeCutsJson(nlohmann::ordered_json& object, const plan::CutTree& tree) {
     if (!plan::OnPaper(tree)) {
         object["cuts"] = nullptr;
         object["cut_count"] = nullptr;
@@ -92,26 +88,48 @@ void AddCutsJson(nlohmann::ordered_json& object, const PlanOutcome& outcome) {
         }
         object["cut_count"] = count;
     }
+}
+
+void AddCutsJson(nlohmann::ordered_json& object, const PlanOutcome& outcome) {
+    const auto* planned = std::get_if<plan::SheetPlan>(&outcome);
+    if (planned == nullptr)
+        return;
+    AddTreeCutsJson(object, plan::CutTreeOf(*planned));
     object["cuts_proved"] = planned->Layout.FewestCuts;
 }
+
+namespace {
+
+// The program's lines, each after `indent`; `notProved`: the sentence after the count.
+std::string ProgramLines(const plan::CutTree& tree, std::string_view indent, bool notProved) {
+    const std::string lead(indent);
+    if (!plan::OnPaper(tree))
+        return lead + std::string(cut::CutsOffSheet) + "\n";
+    const std::int64_t count = plan::StrokeCount(tree);
+    std::string text = lead + std::string(cut::CaptionPlanCuts) + " " + std::to_string(count) + "\n";
+    if (notProved)
+        text.append(lead).append(cut::CutsNotProved).append("\n");
+    if (count > MaxListedStrokes)
+        return text.append(lead).append(cut::CutsNotListed).append("\n");
+    const std::vector<plan::Stroke> strokes = plan::CutStrokes(tree);
+    for (std::size_t i = 0; i < strokes.size(); ++i)
+        text.append(lead).append(Line(i + 1, strokes[i]));
+    return text;
+}
+
+} // namespace
 
 std::string CutLines(const PlanOutcome& outcome) {
     const auto* planned = std::get_if<plan::SheetPlan>(&outcome);
     if (planned == nullptr || planned->Layout.Count == 0)
         return {};
-    const plan::CutTree tree = plan::CutTreeOf(*planned);
-    if (!plan::OnPaper(tree))
-        return std::string(cut::CutsOffSheet) + "\n";
-    const std::int64_t count = plan::StrokeCount(tree);
-    std::string text = std::string(cut::CaptionPlanCuts) + " " + std::to_string(count) + "\n";
-    if (!planned->Layout.FewestCuts)
-        text.append(cut::CutsNotProved).append("\n");
-    if (count > MaxListedStrokes)
-        return text.append(cut::CutsNotListed).append("\n");
-    const std::vector<plan::Stroke> strokes = plan::CutStrokes(tree);
-    for (std::size_t i = 0; i < strokes.size(); ++i)
-        text.append(Line(i + 1, strokes[i]));
-    return text;
+    return ProgramLines(plan::CutTreeOf(*planned), "", !planned->Layout.FewestCuts);
+}
+
+std::string TreeCutLines(const plan::CutTree& tree, std::string_view indent) {
+    if (tree.Nodes.empty())
+        return {};
+    return ProgramLines(tree, indent, false);
 }
 
 } // namespace vendaro::cli

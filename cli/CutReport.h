@@ -3,6 +3,7 @@
 // The cut program in an answer (--cuts): its keys in the plan's JSON object and its lines in
 // the text, the program worked out from the plan on its sheet.
 
+#include "CutTree.h"
 #include "PlannedJob.h"
 
 #include <nlohmann/json.hpp>
@@ -25,5 +26,11 @@ void AddCutsJson(nlohmann::ordered_json& plan, const PlanOutcome& outcome);
 // "Резов по плану: N", the sentence that they are not proved the fewest where they are not,
 // then each stroke as a cutter reads it (CutTexts.h); nothing for an outcome with no plan.
 std::string CutLines(const PlanOutcome& outcome);
+
+// The same two of any tree of copies (a gang's layout): "cuts" and "cut_count" as above, null
+// where copies lie beyond the sheet; and its lines, each after `indent`, without a word on
+// whether they are the fewest.
+void AddTreeCutsJson(nlohmann::ordered_json& object, const plan::CutTree& tree);
+std::string TreeCutLines(const plan::CutTree& tree, std::string_view indent);
 
 } // namespace vendaro::cli

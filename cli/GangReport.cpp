@@ -1,6 +1,10 @@
 #include "GangReport.h"
 
+#include "CliTexts.h"
+#include "CutReport.h"
+#include "GangCuts.h"
 #include "GangTexts.h"
+#include "PressReport.h"
 #include "Texts.h"
 
 #include <cmath>
@@ -11,6 +15,7 @@ namespace vendaro::cli {
 namespace {
 
 namespace words = vendaro::gang::texts;
+namespace calculator = vendaro::cli::texts;
 
 // A length on the sheet in mm: a whole number where it is one, else with its tenths.
 nlohmann::ordered_json Millimetres(plan::Tenths length) {
@@ -48,15 +53,19 @@ plan::SheetRect OnSheet(const GangOutcome& o, const plan::Rect& r) {
             r.Width * plan::TenthsPerMm, r.Height * plan::TenthsPerMm};
 }
 
-// The list's number of a job of the planner's request.
-std::size_t ListJob(const GangOutcome& o, std::size_t requestJob) {
-    for (std::size_t j = 0; j < o.InRequest.size(); ++j)
-        if (o.InRequest[j] == requestJob)
-            return j;
-    return 0;
+plan::CutTree TreeOf(const GangOutcome& o, const gang::GangLayout& layout) {
+    return gang::LayoutCutTree(o.Request, o.Plan, layout,
+                               {0, 0, plan::Tenths{o.Sheet.ShortSide} * plan::TenthsPerMm,
+                                plan::Tenths{o.Sheet.LongSide} * plan::TenthsPerMm},
+                               o.Origin);
 }
 
-nlohmann::ordered_json LayoutJson(const GangOutcome& o, const gang::GangLayout& layout) {
+std::string ToPrint(gang::CostUnits sheets) {
+    return std::to_string(static_cast<std::int64_t>(sheets));
+}
+
+nlohmann::ordered_json LayoutJson(const GangOutcome& o, std::size_t l, const GangParts& parts) {
+    const gang::GangLayout& layout = o.Plan.Layouts[l];
     nlohmann::ordered_json perSheet = nlohmann::ordered_json::array();
     for (std::size_t j = 0; j < o.InRequest.size(); ++j)
         if (o.InRequest[j] && layout.Copies[*o.InRequest[j]] > 0)
@@ -73,13 +82,30 @@ nlohmann::ordered_json LayoutJson(const GangOutcome& o, const gang::GangLayout& 
     }
     nlohmann::ordered_json object;
     object["sheets"] = layout.Sheets;
+    if (o.Losses && o.SheetsToPrint)
+        object["sheets_to_print"] = static_cast<std::int64_t>(layout.SheetsToPrint);
     object["per_sheet"] = std::move(perSheet);
     object["copies"] = std::move(copies);
+    if (parts.Cuts) {
+        AddTreeCutsJson(object, TreeOf(o, layout));
+        object["cuts_proved"] = false; // the layout's own tree, not the fewest strokes
+    }
+    if (parts.Sheets) {
+        const LayoutSheet& sheet = (*parts.Sheets)[l];
+        if (sheet.Output.empty())
+            object["impose"] = nullptr;
+        else
+            object["impose"] = {
+                {"output", sheet.Output}, {"sides", sheet.Sides}, {"marks", sheet.Marks}};
+        object["impose_message"] = sheet.Message.empty() ? nlohmann::ordered_json(nullptr)
+                                                         : nlohmann::ordered_json(sheet.Message);
+    }
     return object;
 }
 
-nlohmann::ordered_json JobJson(const GangOutcome& o, std::size_t j) {
-    const GangListJob& listed = o.List.Jobs[j];
+nlohmann::ordered_json JobJson(const GangOutcome& o, std::size_t j, const GangParts& parts) {
+    const GangList& list = *o.List;
+    const GangListJob& listed = list.Jobs[j];
     nlohmann::ordered_json object;
     object["job"] = j + 1;
     object["line"] = listed.Line;
@@ -105,28 +131,63 @@ nlohmann::ordered_json JobJson(const GangOutcome& o, std::size_t j) {
     }
     object["message"] =
         message ? nlohmann::ordered_json(std::string(*message)) : nlohmann::ordered_json(nullptr);
+    if (parts.PdfFaults) {
+        const std::string& fault = (*parts.PdfFaults)[j];
+        object["pdf_message"] =
+            fault.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(fault);
+    }
     nlohmann::ordered_json columns = nlohmann::ordered_json::object();
-    for (const std::size_t cell : o.List.Other)
-        columns[o.List.Header[cell]] = listed.Cells[cell];
-    if (o.List.Cell[PdfCell] != GangList::Absent)
-        columns[o.List.Header[o.List.Cell[PdfCell]]] = listed.Cells[o.List.Cell[PdfCell]];
+    for (const std::size_t cell : list.Other)
+        columns[list.Header[cell]] = listed.Cells[cell];
+    if (list.Cell[PdfCell] != GangList::Absent)
+        columns[list.Header[list.Cell[PdfCell]]] = listed.Cells[list.Cell[PdfCell]];
     object["columns"] = std::move(columns);
     return object;
 }
-
-// Jobs named on one line of a picture's caption.
-constexpr std::size_t CaptionJobs = 2;
 
 std::string Line(std::string_view caption, const std::string& value) {
     return std::string(caption).append(" ").append(value).append("\n");
 }
 
-std::string TextAnswer(const GangOutcome& o) {
+} // namespace
+
+std::string CostText(const GangOutcome& o) {
+    if (!o.Price)
+        return Text(CostInSheets(o));
+    return o.Cost ? plan::MoneyText(*o.Cost, ',') : std::string();
+}
+
+nlohmann::ordered_json CostValue(const GangOutcome& o) {
+    if (!o.Price)
+        return Rounded(CostInSheets(o));
+    return o.Cost ? CostJson(*o.Cost) : nlohmann::ordered_json(nullptr);
+}
+
+std::string GangTotalLines(const GangOutcome& o) {
     const gang::GangPlan& p = o.Plan;
-    std::string out;
-    out += Line(words::CaptionSheets, std::to_string(p.Sheets));
+    std::string out = Line(words::CaptionSheets, std::to_string(p.Sheets));
+    if (o.Losses && o.SheetsToPrint)
+        out += Line(calculator::CaptionSheetsToPrint, std::to_string(*o.SheetsToPrint));
     out += Line(words::CaptionLayouts, std::to_string(p.Layouts.size()));
-    out += Line(words::CaptionCost, Text(p.Cost));
+    if (const std::string cost = CostText(o); !cost.empty())
+        out += Line(o.Price ? words::CaptionMoneyCost : words::CaptionCost, cost);
+    if (o.Cut) {
+        out += Line(calculator::CaptionPerParent,
+                    std::to_string(o.Cut->PerParent).append(vendaro::texts::Pieces));
+        if (o.Cut->Lie != plan::GrainRule::Any)
+            out += Line(calculator::CaptionParentLie,
+                        std::string(o.Cut->Lie == plan::GrainRule::Turned
+                                        ? calculator::ParentLieTurned
+                                        : calculator::ParentLieAsItStands));
+        if (o.ParentSheets)
+            out += Line(calculator::CaptionParentSheets, std::to_string(*o.ParentSheets));
+    }
+    return out;
+}
+
+std::string GangText(const GangOutcome& o, const GangParts& parts) {
+    const gang::GangPlan& p = o.Plan;
+    std::string out = GangTotalLines(o);
     out += Line(words::CaptionLowerBound, std::to_string(p.LowerBound));
     out += Line(words::CaptionGap, Text(gang::GapPercent(p)) + " %");
     for (std::size_t l = 0; l < p.Layouts.size(); ++l) {
@@ -136,8 +197,10 @@ std::string TextAnswer(const GangOutcome& o) {
             .append(std::to_string(l + 1))
             .append(words::LayoutSheets)
             .append(" ")
-            .append(std::to_string(layout.Sheets))
-            .append("\n");
+            .append(std::to_string(layout.Sheets));
+        if (o.Losses && o.SheetsToPrint)
+            out.append(words::LayoutSheetsToPrint).append(" ").append(ToPrint(layout.SheetsToPrint));
+        out.append("\n");
         for (std::size_t j = 0; j < o.InRequest.size(); ++j)
             if (o.InRequest[j] && layout.Copies[*o.InRequest[j]] > 0)
                 out.append("  ")
@@ -148,14 +211,18 @@ std::string TextAnswer(const GangOutcome& o) {
                     .append(std::to_string(layout.Copies[*o.InRequest[j]]))
                     .append(words::OnSheet)
                     .append("\n");
+        if (parts.Cuts)
+            out += TreeCutLines(TreeOf(o, layout), "  ");
+        if (parts.Sheets && !(*parts.Sheets)[l].Output.empty())
+            out.append("  ").append(Line(calculator::CaptionImposed, (*parts.Sheets)[l].Output));
     }
-    for (std::size_t j = 0; j < o.List.Jobs.size(); ++j) {
+    for (std::size_t j = 0; j < o.List->Jobs.size(); ++j) {
         out.append(words::Job).append(" ").append(std::to_string(j + 1)).append(": ");
         if (const auto message = JobMessage(o, j)) {
             out.append(*message).append("\n");
             continue;
         }
-        const gang::GangJobAnswer& answer = o.Plan.Jobs[*o.InRequest[j]];
+        const gang::GangJobAnswer& answer = p.Jobs[*o.InRequest[j]];
         out.append(words::Printed)
             .append(" ")
             .append(std::to_string(answer.Printed))
@@ -173,112 +240,59 @@ std::string TextAnswer(const GangOutcome& o) {
     }
     if (!p.BoundSettled)
         out.append(words::BoundNotProved).append("\n");
+    if (!o.PressMessage.empty())
+        out.append(o.PressMessage).append("\n");
     return out;
 }
 
-} // namespace
-
-std::optional<std::string_view> JobMessage(const GangOutcome& o, std::size_t job) {
-    if (o.List.Jobs[job].Fault)
-        return o.List.Jobs[job].Fault;
-    return o.Plan.Jobs[*o.InRequest[job]].Fault;
-}
-
-Report MakeGangReport(const GangOutcome& o, bool json) {
-    int status = 0;
-    for (std::size_t j = 0; j < o.List.Jobs.size(); ++j)
-        if (JobMessage(o, j))
-            status = 1;
-    if (!json)
-        return {TextAnswer(o), {}, status};
+nlohmann::ordered_json GangJson(const GangOutcome& o, const GangParts& parts) {
     const gang::GangPlan& p = o.Plan;
     nlohmann::ordered_json layouts = nlohmann::ordered_json::array();
-    for (const gang::GangLayout& layout : p.Layouts)
-        layouts.push_back(LayoutJson(o, layout));
+    for (std::size_t l = 0; l < p.Layouts.size(); ++l)
+        layouts.push_back(LayoutJson(o, l, parts));
     nlohmann::ordered_json jobs = nlohmann::ordered_json::array();
-    for (std::size_t j = 0; j < o.List.Jobs.size(); ++j)
-        jobs.push_back(JobJson(o, j));
+    for (std::size_t j = 0; j < o.List->Jobs.size(); ++j)
+        jobs.push_back(JobJson(o, j, parts));
     nlohmann::ordered_json gang;
     gang["layouts"] = std::move(layouts);
     gang["jobs"] = std::move(jobs);
     gang["sheets"] = p.Sheets;
+    if (o.Losses)
+        gang["sheets_to_print"] =
+            o.SheetsToPrint ? nlohmann::ordered_json(*o.SheetsToPrint) : nlohmann::ordered_json(nullptr);
     gang["layout_count"] = p.Layouts.size();
-    gang["cost"] = Rounded(p.Cost);
+    gang["cost"] = CostValue(o);
+    if (o.Stock) {
+        gang["stock"] = *o.Stock;
+        gang["price"] = CostJson(*o.Price);
+    }
+    if (o.Cut) {
+        nlohmann::ordered_json figures;
+        plan::PressFigures press;
+        press.Cut = o.Cut;
+        press.ParentSheets = o.ParentSheets;
+        AddPressJson(figures, press);
+        gang["parent"] = figures["parent"];
+    }
     gang["lower_bound"] = p.LowerBound;
     gang["gap"] = Rounded(gang::GapPercent(p));
     gang["bound_settled"] = p.BoundSettled;
     gang["integer_settled"] = p.CostSettled;
-    nlohmann::ordered_json object;
-    object["gang"] = std::move(gang);
-    return {object.dump() + "\n", {}, status};
+    if (!o.PressMessage.empty())
+        gang["message"] = std::string(o.PressMessage);
+    return gang;
 }
 
-std::vector<plan::SheetPicture> GangPictures(const GangOutcome& o) {
-    std::vector<plan::SheetPicture> pictures;
-    const gang::GangPlan& p = o.Plan;
-    const plan::Tenths gapAcross = o.Request.Sheet.GapAcross * plan::TenthsPerMm;
-    const plan::Tenths gapDown = o.Request.Sheet.GapDown * plan::TenthsPerMm;
-    for (std::size_t l = 0; l < p.Layouts.size(); ++l) {
-        const gang::GangLayout& layout = p.Layouts[l];
-        plan::SheetPicture picture;
-        picture.Sheet = o.Sheet;
-        picture.Usable = OnSheet(o, {0, 0, o.Request.Sheet.Across, o.Request.Sheet.Down});
-        for (const gang::PlacedCopy& copy : gang::PlaceCopies(o.Request, p, layout)) {
-            const std::size_t job = ListJob(o, copy.Job);
-            picture.Copies.push_back({OnSheet(o, copy.Trim), OnSheet(o, copy.Bleed), copy.Turned,
-                                      std::to_string(job + 1), job});
-        }
-        // Each cut across the whole of its node, in the middle of the gap between its parts.
-        const auto& nodes = layout.Tree.Nodes;
-        const auto at = [&](std::int64_t mm) { return mm * plan::TenthsPerMm; };
-        for (const gang::LayoutNode& node : nodes) {
-            if (node.What == gang::LayoutNode::Kind::Block)
-                continue;
-            const gang::LayoutNode& first = nodes[node.First];
-            const plan::Tenths x0 = o.Origin.X + at(node.X);
-            const plan::Tenths y0 = o.Origin.Y + at(node.Y);
-            if (node.What == gang::LayoutNode::Kind::LeftRight) {
-                const plan::Tenths x = o.Origin.X + at(first.X + first.Across) - gapAcross / 2;
-                picture.Cuts.push_back({{x, y0}, {x, y0 + at(node.Down) - gapDown}});
-            } else {
-                const plan::Tenths y = o.Origin.Y + at(first.Y + first.Down) - gapDown / 2;
-                picture.Cuts.push_back({{x0, y}, {x0 + at(node.Across) - gapAcross, y}});
-            }
-        }
-        const std::string title = std::string(words::Layout) + " " + std::to_string(l + 1) +
-                                  std::string(words::LayoutSheets) + " " +
-                                  std::to_string(layout.Sheets);
-        picture.Title = title;
-        picture.Caption.push_back(title);
-        // Its jobs, a few to a line.
-        std::string jobsLine;
-        std::size_t onLine = 0;
-        for (std::size_t j = 0; j < o.InRequest.size(); ++j)
-            if (o.InRequest[j] && layout.Copies[*o.InRequest[j]] > 0) {
-                if (onLine == CaptionJobs) {
-                    picture.Caption.push_back(jobsLine);
-                    jobsLine.clear();
-                    onLine = 0;
-                }
-                ++onLine;
-                const gang::GangJob& job = o.Request.Jobs[*o.InRequest[j]];
-                jobsLine.append(jobsLine.empty() ? "" : "; ")
-                    .append(words::Job)
-                    .append(" ")
-                    .append(std::to_string(j + 1))
-                    .append(" (")
-                    .append(std::to_string(job.Width))
-                    .append("×")
-                    .append(std::to_string(job.Height))
-                    .append("): ")
-                    .append(std::to_string(layout.Copies[*o.InRequest[j]]))
-                    .append(vendaro::texts::Pieces);
-            }
-        if (!jobsLine.empty())
-            picture.Caption.push_back(jobsLine);
-        pictures.push_back(std::move(picture));
-    }
-    return pictures;
+Report MakeGangReport(const GangOutcome& o, bool json, const GangParts& parts) {
+    int status = o.PressMessage.empty() ? 0 : 1;
+    for (std::size_t j = 0; j < o.List->Jobs.size(); ++j)
+        if (JobMessage(o, j))
+            status = 1;
+    if (!json)
+        return {GangText(o, parts), {}, status};
+    nlohmann::ordered_json object;
+    object["gang"] = GangJson(o, parts);
+    return {object.dump() + "\n", {}, status};
 }
 
 } // namespace vendaro::cli

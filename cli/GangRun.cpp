@@ -2,31 +2,21 @@
 
 #include "ExitStatus.h"
 #include "FileReplace.h"
+#include "GangImposer.h"
+#include "GangPictures.h"
 #include "GangReport.h"
-#include "PlannedJob.h"
+#include "GangSheets.h"
+#include "GangStockReport.h"
+#include "NumberedFile.h"
 #include "ProgramName.h"
+#include "StockFile.h"
 #include "TerminalText.h"
-#include "TextToInt.h"
-#include "Texts.h"
 
 #include <cstring>
 
 namespace vendaro::cli {
 
 namespace {
-
-// The file of layout `number` (from 1): the --svg name with "-N" before its ".svg", or after
-// it where it has no such ending.
-std::string PictureName(const std::string& path, std::size_t number) {
-    constexpr std::string_view Ending = ".svg";
-    const bool ends = path.size() > Ending.size() &&
-                      path.compare(path.size() - Ending.size(), Ending.size(), Ending) == 0;
-    // Appended piece by piece: "text" + std::string trips a false -Wrestrict of g++ 12.
-    std::string name = ends ? path.substr(0, path.size() - Ending.size()) : path;
-    name.push_back('-');
-    name.append(std::to_string(number)).append(Ending);
-    return name;
-}
 
 // A message of the run as a whole (the sheet's), as a plan's message is given.
 int Message(std::string_view text, bool json, std::ostream& out, std::ostream& err) {
@@ -41,67 +31,90 @@ int Message(std::string_view text, bool json, std::ostream& out, std::ostream& e
     return out ? ExitMessage : ExitWriteFailed;
 }
 
+// The pictures of the outcome's layouts, FILE-1.svg and on; what could not be written to
+// `said`. Whether every one was written.
+bool WritePictures(const GangOutcome& o, const std::string& path, bool cuts, std::string& said) {
+    bool written = true;
+    const std::vector<plan::SheetPicture> pictures = GangPictures(o, cuts);
+    for (std::size_t l = 0; l < pictures.size(); ++l) {
+        const std::string name = NumberedFileName(path, l + 1, ".svg");
+        if (const int error = WriteFileReplacing(name, plan::SheetPictureSvg(pictures[l]))) {
+            said.append(MessagePrefix)
+                .append(EscapeControls(name))
+                .append(": cannot be written: ")
+                .append(std::strerror(error))
+                .append("\n");
+            written = false;
+        }
+    }
+    return written;
+}
+
 } // namespace
 
-int RunGang(const CalcRequest& request, std::istream& stdinStream, std::ostream& out,
+int RunGang(const CalcRequest& given, std::istream& stdinStream, std::ostream& out,
             std::ostream& err) {
-    const PlanRequest& options = *request.Plan;
+    CalcRequest request = given;
+    PlanRequest& options = *request.Plan;
+    if (options.Press.StockPath) {
+        auto stock = LoadStock(*options.Press.StockPath, stdinStream, err);
+        if (!stock)
+            return ExitUsage;
+        options.Press.Stock = std::move(*stock);
+    }
     auto read = ReadGangList(request.Gang->List, stdinStream, options.Options);
     if (const auto* fault = std::get_if<GangListError>(&read)) {
         err << MessagePrefix << fault->Text << "\n";
         return fault->Status;
     }
+    GangList& list = std::get<GangList>(read);
+    // The jobs' PDFs are opened before the plan: a job's bleed may be its PDF's.
+    std::optional<GangImposer> imposer;
+    if (request.Impose)
+        imposer.emplace(list, request.Gang->List.Path, *request.Impose, request.Impose->BleedGiven);
 
-    // The sheet and its margins, read and checked as the plan of one job reads them.
-    const auto horizField = TextToInt(request.HorizField);
-    const auto vertField = TextToInt(request.VertField);
-    if (!horizField)
-        return Message(vendaro::texts::BadHorizField, request.Json, out, err);
-    if (!vertField)
-        return Message(vendaro::texts::BadVertField, request.Json, out, err);
-    GangOutcome o;
-    o.Sheet = SheetOf(request.Paper);
-    const auto usable =
-        plan::CopyJobOnSheet(o.Sheet, {0, 1, 1, *horizField, *vertField, 0}, options.Options);
-    if (const auto* none = std::get_if<plan::NoPlan>(&usable))
-        return Message(none->Message, request.Json, out, err);
-    o.Origin = plan::CentredOrigin(*horizField, *vertField);
-    o.List = std::move(std::get<GangList>(read));
-    o.Request.Sheet = {std::get<plan::CopyJob>(usable).Across, std::get<plan::CopyJob>(usable).Down,
-                       options.Options.GapAcross, options.Options.GapDown};
-    o.Request.LayoutCost = request.Gang->LayoutCost;
-    for (const GangListJob& job : o.List.Jobs) {
-        if (job.Fault) {
-            o.InRequest.emplace_back();
-            continue;
+    const std::vector<GangSheetSetup> sheets = GangSheets(request);
+    std::vector<GangOnSheet> outcomes;
+    for (const GangSheetSetup& sheet : sheets)
+        outcomes.push_back(PlanGangOn(sheet, list, request));
+    std::optional<std::size_t> chosen;
+    if (options.Press.Stock.empty()) {
+        if (const auto* message = std::get_if<std::string_view>(&outcomes.front())) {
+            err << (imposer ? imposer->Said() : std::string());
+            return Message(*message, request.Json, out, err);
         }
-        o.InRequest.push_back(o.Request.Jobs.size());
-        o.Request.Jobs.push_back(job.Job);
+        chosen = 0;
+    } else {
+        chosen = CheapestSheet(outcomes);
     }
-    auto planned = gang::PlanGang(o.Request);
-    if (const auto* message = std::get_if<std::string_view>(&planned))
-        return Message(*message, request.Json, out, err);
-    o.Plan = std::move(std::get<gang::GangPlan>(planned));
 
-    const Report report = MakeGangReport(o, request.Json);
+    // The sheets and the pictures are of the plan answered in full, written before the answer
+    // goes out; where one cannot be, the answer is still given and the status says so.
+    std::string said = imposer ? imposer->Said() : std::string();
+    bool failed = false;
+    std::vector<LayoutSheet> written;
+    GangParts parts{options.Cuts, nullptr};
+    if (chosen) {
+        const GangOutcome& o = std::get<GangOutcome>(outcomes[*chosen]);
+        if (imposer) {
+            written = imposer->Write(o, said, failed);
+            parts.Sheets = &written;
+            parts.PdfFaults = &imposer->Faults();
+        }
+        if (options.SvgPath && !WritePictures(o, *options.SvgPath, options.Cuts, said))
+            failed = true;
+    }
+    Report report = options.Press.Stock.empty()
+                        ? MakeGangReport(std::get<GangOutcome>(outcomes.front()), request.Json, parts)
+                        : MakeStockReport(sheets, outcomes, chosen, request.Json, parts);
     int status = report.ExitStatus;
-    std::string pictureFaults;
-    if (options.SvgPath) {
-        const std::vector<plan::SheetPicture> pictures = GangPictures(o);
-        for (std::size_t l = 0; l < pictures.size(); ++l) {
-            const std::string name = PictureName(*options.SvgPath, l + 1);
-            if (const int error = WriteFileReplacing(name, plan::SheetPictureSvg(pictures[l]))) {
-                pictureFaults.append(MessagePrefix)
-                    .append(EscapeControls(name))
-                    .append(": cannot be written: ")
-                    .append(std::strerror(error))
-                    .append("\n");
-                status = ExitWriteFailed;
-            }
-        }
-    }
+    for (const LayoutSheet& sheet : written)
+        if (sheet.Output.empty())
+            status = std::max(status, int{ExitMessage});
+    if (failed)
+        status = ExitWriteFailed;
     out << report.Stdout;
-    err << report.Stderr << pictureFaults;
+    err << report.Stderr << said;
     return out ? status : ExitWriteFailed;
 }
 

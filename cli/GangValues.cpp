@@ -18,11 +18,15 @@ std::int64_t PowerOfTen(std::int32_t decimals) {
 
 } // namespace
 
-std::optional<double> ParseLayoutCost(std::string_view text) {
-    const auto value = ReadDecimal(text, MaxDecimals);
+std::optional<plan::Money> ParseLayoutCost(std::string_view text) {
+    const auto value = ReadDecimal(text, plan::Money::MaxDecimals);
     if (!value)
         return std::nullopt;
-    return static_cast<double>(value->Units) / static_cast<double>(PowerOfTen(value->Decimals));
+    std::int64_t millionths = 0;
+    if (__builtin_mul_overflow(value->Units, PowerOfTen(plan::Money::MaxDecimals - value->Decimals),
+                               &millionths))
+        return std::nullopt;
+    return plan::Money{millionths, value->Decimals};
 }
 
 std::optional<std::int64_t> ParseOvers(std::string_view text, std::int32_t quantity) {

@@ -23,12 +23,18 @@ std::string Utf8(const std::filesystem::path& path) {
 
 // A cell's path is relative to the list's folder; an option's is as given.
 std::string Resolve(std::string_view text, bool fromCell, const std::string& folder) {
-    if (!fromCell || text.empty() || Utf8Path(text).is_absolute())
+    if (!fromCell)
         return std::string(text);
-    return Utf8(Utf8Path(folder) / Utf8Path(text));
+    return PathInListFolder(text, folder);
 }
 
 } // namespace
+
+std::string PathInListFolder(std::string_view cell, const std::string& folder) {
+    if (cell.empty() || Utf8Path(cell).is_absolute())
+        return std::string(cell);
+    return Utf8(Utf8Path(folder) / Utf8Path(cell));
+}
 
 std::string ListFolder(const std::string& listPath) {
     if (listPath == "-")

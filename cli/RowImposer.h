@@ -55,4 +55,7 @@ private:
 // The folder of the job list at `listPath` ("-": standard input, the current folder), as UTF-8.
 std::string ListFolder(const std::string& listPath);
 
+// A path of a list's cell: relative to the list's folder, unless it is absolute.
+std::string PathInListFolder(std::string_view cell, const std::string& folder);
+
 } // namespace vendaro::cli

@@ -60,8 +60,8 @@ _vendaro_calc() {
     if [[ $cur == -* || -z $cur ]]; then
         # Each option once; --format, --sheet, --sheets and --stock exclude each other, --batch
         # excludes --sheets, --svg, --cuts and --margins, --margins the two margins, --stock
-        # --parent, and --gang (whose list gives the jobs) --batch, the options of one job, the
-        # press's, --cuts and --impose.
+        # --parent, and --gang (whose list gives the jobs) --batch, the options of one job and
+        # --sheets.
         local option word given offered=()
         for option in --format --sheet --width --height --hmargin --vmargin --margins --run \
             --batch --delimiter --encoding --strict --json --plan --gap --bleed --grain --sheets \
@@ -79,12 +79,8 @@ _vendaro_calc() {
                     --margins:--vmargin | --hmargin:--margins | --vmargin:--margins | \
                     --margins:--batch | --batch:--margins | --cuts:--batch | --batch:--cuts | \
                     --batch:--gang | --gang:--batch | --width:--gang | --height:--gang | \
-                    --run:--gang | --plan:--gang | --sheets:--gang | --margins:--gang | \
-                    --parent:--gang | --spoilage:--gang | --makeready:--gang | --stock:--gang | \
-                    --cuts:--gang | --impose:--gang | --gang:--width | --gang:--height | \
-                    --gang:--run | --gang:--plan | --gang:--sheets | --gang:--margins | \
-                    --gang:--parent | --gang:--spoilage | --gang:--makeready | --gang:--stock | \
-                    --gang:--cuts | --gang:--impose)
+                    --run:--gang | --plan:--gang | --sheets:--gang | --gang:--width | \
+                    --gang:--height | --gang:--run | --gang:--plan | --gang:--sheets)
                     continue 2
                     ;;
                 esac

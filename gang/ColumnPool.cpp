@@ -50,12 +50,15 @@ PrintPlan Merged(const PrintPlan& plan) {
     return merged;
 }
 
-double CostOf(const PrintPlan& plan, double layoutCost) {
-    return static_cast<double>(SheetsOf(plan)) + layoutCost * static_cast<double>(plan.size());
+CostUnits CostOf(const PrintPlan& plan, const GangCost& cost) {
+    CostUnits total = 0;
+    for (const PrintRun& run : plan)
+        total = AddCost(total, RunCost(cost, run.Sheets));
+    return total;
 }
 
-bool Better(const PrintPlan& a, const PrintPlan& b, double layoutCost) {
-    const double costA = CostOf(a, layoutCost), costB = CostOf(b, layoutCost);
+bool Better(const PrintPlan& a, const PrintPlan& b, const GangCost& cost) {
+    const CostUnits costA = CostOf(a, cost), costB = CostOf(b, cost);
     if (costA != costB)
         return costA < costB;
     if (SheetsOf(a) != SheetsOf(b))

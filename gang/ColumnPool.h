@@ -4,6 +4,7 @@
 // them: so many sheets of each of a few of the pool's layouts.
 
 #include "Column.h"
+#include "GangCost.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -46,11 +47,11 @@ std::int64_t SheetsOf(const PrintPlan& plan);
 // order each layout first comes.
 PrintPlan Merged(const PrintPlan& plan);
 
-// Its sheets and its layouts at the layout cost.
-double CostOf(const PrintPlan& plan, double layoutCost);
+// Each run's cost (RunCost), added up.
+CostUnits CostOf(const PrintPlan& plan, const GangCost& cost);
 
 // The better of two plans that cover the quantities: the lower cost, then fewer sheets, then
 // fewer layouts, then the earlier.
-bool Better(const PrintPlan& a, const PrintPlan& b, double layoutCost);
+bool Better(const PrintPlan& a, const PrintPlan& b, const GangCost& cost);
 
 } // namespace vendaro::gang

@@ -3,7 +3,6 @@
 #include "BlockPacker.h"
 
 #include <algorithm>
-#include <limits>
 #include <numeric>
 #include <optional>
 
@@ -102,7 +101,7 @@ private:
 
 std::vector<PrintPlan> FewLayoutPlans(const ShapeSet& shapes, ColumnPool& pool,
                                       const std::vector<std::int64_t>& quantities,
-                                      double layoutCost, std::size_t& tries) {
+                                      const GangCost& cost, std::size_t& tries) {
     Groups groups(shapes, pool, quantities, tries);
     const std::size_t m = groups.Jobs();
     // run[first][last - first - 1]: the group's layout; a group that does not fit ends the
@@ -114,10 +113,10 @@ std::vector<PrintPlan> FewLayoutPlans(const ShapeSet& shapes, ColumnPool& pool,
             if (run[first].size() == length - 1 && (length == 1 || run[first].back()))
                 run[first].push_back(groups.Run(first, first + length));
 
-    // best[k][e]: the cheapest plan of the first e jobs in k layouts.
-    constexpr double None = std::numeric_limits<double>::infinity();
+    // best[k][e]: the cheapest plan of the first e jobs in k layouts, exactly.
+    constexpr CostUnits None = -1;
     const std::size_t most = std::min(MaxFewLayouts, m);
-    std::vector<std::vector<double>> best(most + 1, std::vector<double>(m + 1, None));
+    std::vector<std::vector<CostUnits>> best(most + 1, std::vector<CostUnits>(m + 1, None));
     std::vector<std::vector<std::size_t>> from(most + 1, std::vector<std::size_t>(m + 1, 0));
     best[0][0] = 0;
     for (std::size_t k = 1; k <= most; ++k)
@@ -125,10 +124,10 @@ std::vector<PrintPlan> FewLayoutPlans(const ShapeSet& shapes, ColumnPool& pool,
             for (std::size_t s = 0; s < e; ++s) {
                 if (best[k - 1][s] == None || e - s > run[s].size() || !run[s][e - s - 1])
                     continue;
-                const double cost =
-                    best[k - 1][s] + static_cast<double>(run[s][e - s - 1]->sheets) + layoutCost;
-                if (cost < best[k][e]) {
-                    best[k][e] = cost;
+                const CostUnits here =
+                    AddCost(best[k - 1][s], RunCost(cost, run[s][e - s - 1]->sheets));
+                if (best[k][e] == None || here < best[k][e]) {
+                    best[k][e] = here;
                     from[k][e] = s;
                 }
             }

@@ -23,6 +23,6 @@ inline constexpr std::size_t MaxFewLayouts = 6;
 // are taken from `tries`; none is tried once it is 0.
 std::vector<PrintPlan> FewLayoutPlans(const ShapeSet& shapes, ColumnPool& pool,
                                       const std::vector<std::int64_t>& quantities,
-                                      double layoutCost, std::size_t& tries);
+                                      const GangCost& cost, std::size_t& tries);
 
 } // namespace vendaro::gang

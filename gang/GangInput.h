@@ -3,6 +3,7 @@
 // What a gang run is asked: jobs of copies to print together on sheets of one size, each job
 // at least its quantity, on the fewest sheets and layouts.
 
+#include "GangCost.h"
 #include "PlanInput.h"
 
 #include <cstddef>
@@ -56,9 +57,10 @@ struct GangLimits {
 struct GangRequest {
     GangSheet Sheet;
     std::vector<GangJob> Jobs;
-    // What one more layout costs, in sheets (a make-ready). 0: layouts are free, and of two
-    // plans with the same sheets the one with fewer layouts is taken.
-    double LayoutCost = 0;
+    // What the sheets and the layouts cost (GangCost.h); by default a sheet is 1 and layouts
+    // are free, and of two plans that cost the same the one of fewer sheets, then of fewer
+    // layouts, is taken.
+    GangCost Cost;
     GangLimits Limits;
 };
 

@@ -21,6 +21,7 @@ namespace vendaro::gang {
 // the plan's shapes, every block holding copies of one job of the request.
 struct GangLayout {
     std::int64_t Sheets = 0;
+    CostUnits SheetsToPrint = 0; // with its spoilage and make-ready (GangCost.h)
     std::vector<std::int64_t> Copies; // of each job of the request, on one sheet
     Layout Tree;
 };
@@ -37,7 +38,8 @@ struct GangPlan {
     std::vector<GangLayout> Layouts;
     std::vector<GangJobAnswer> Jobs; // one a job of the request, in its order
     std::int64_t Sheets = 0;         // over the layouts
-    double Cost = 0;                 // the sheets and each layout at the layout cost
+    CostUnits SheetsToPrint = 0;     // over the layouts
+    CostUnits Cost = 0;              // each layout's RunCost, added up
     std::int64_t LowerBound = 0;     // no guillotine plan of the jobs takes fewer sheets
     // Where the run's work limits left the answer short of proved: the lower bound is the
     // best over every layout only where BoundSettled; the cost is the least of the layouts

@@ -61,7 +61,7 @@ Search Run(const GangRequest& request, const std::vector<GangJob>& jobs) {
     const PrintPlan rounded =
         Improve(out.shapes, out.pool,
                 RoundWithRepair(out.shapes, out.pool, columns, generated.Sheets, quantities,
-                                request.LayoutCost, pricingWork),
+                                request.Cost, pricingWork),
                 quantities);
     PrintPlan start = rounded;
     // The integer step chooses among the layouts found so far and those of the plans of few
@@ -71,33 +71,33 @@ Search Run(const GangRequest& request, const std::vector<GangJob>& jobs) {
         candidates.insert(j);
     std::size_t tries = limits.PackingTries;
     for (PrintPlan& few :
-         FewLayoutPlans(out.shapes, out.pool, quantities, request.LayoutCost, tries)) {
+         FewLayoutPlans(out.shapes, out.pool, quantities, request.Cost, tries)) {
         few = Improve(out.shapes, out.pool, few, quantities);
         for (const PrintRun& run : few)
             candidates.insert(run.Column);
-        if (Better(few, start, request.LayoutCost))
+        if (Better(few, start, request.Cost))
             start = few;
     }
     const IntegerAnswer chosen =
         ChooseWholeSheets(out.pool, {candidates.begin(), candidates.end()}, quantities,
-                          request.LayoutCost, start, limits.IntegerNodes);
+                          request.Cost, start, limits.IntegerNodes);
     out.costSettled = chosen.Proved;
     // The last improvement, of the integer step's plan and of the rounded one: joining and
     // dropping layouts only ever makes fewer, so the rounded plan's many may end cheaper.
     out.plan =
         MergeLayouts(out.shapes, out.pool, Improve(out.shapes, out.pool, chosen.Plan, quantities),
-                     quantities, request.LayoutCost, tries);
-    if (request.LayoutCost > 0) {
+                     quantities, request.Cost, tries);
+    if (LayoutsCost(request.Cost)) {
         const PrintPlan joined =
-            MergeLayouts(out.shapes, out.pool, rounded, quantities, request.LayoutCost, tries);
-        if (Better(joined, out.plan, request.LayoutCost))
+            MergeLayouts(out.shapes, out.pool, rounded, quantities, request.Cost, tries);
+        if (Better(joined, out.plan, request.Cost))
             out.plan = joined;
         // Where joining stops paying a move too early, the plans on the way to the fewest
         // layouts, from the plan so far and from the rounded one, weighed at the layout cost.
         for (const PrintPlan& from : {out.plan, rounded})
             for (const PrintPlan& fewer :
                  FewerLayouts(out.shapes, out.pool, from, quantities, tries))
-                if (Better(fewer, out.plan, request.LayoutCost))
+                if (Better(fewer, out.plan, request.Cost))
                     out.plan = fewer;
     }
     std::vector<std::int64_t> oversAccepted;
@@ -161,7 +161,10 @@ std::variant<GangPlan, std::string_view> PlanGang(const GangRequest& request) {
         for (LayoutNode& node : layout.Tree.Nodes)
             if (node.What == LayoutNode::Kind::Block && node.Job != NoJob)
                 node.Job = inGang[node.Job];
+        layout.SheetsToPrint = SheetsToPrint(request.Cost, run.Sheets);
         out.Sheets += run.Sheets;
+        out.SheetsToPrint = AddCost(out.SheetsToPrint, layout.SheetsToPrint);
+        out.Cost = AddCost(out.Cost, RunCost(request.Cost, run.Sheets));
         out.Layouts.push_back(std::move(layout));
     }
     for (std::size_t j = 0; j < jobs.size(); ++j) {
@@ -171,8 +174,6 @@ std::variant<GangPlan, std::string_view> PlanGang(const GangRequest& request) {
         answer.Overs = answer.Printed - jobs[j].Quantity;
         answer.OversBeyond = std::max<std::int64_t>(0, answer.Overs - jobs[j].OversAccepted);
     }
-    out.Cost = static_cast<double>(out.Sheets) +
-               request.LayoutCost * static_cast<double>(out.Layouts.size());
     out.LowerBound = WholeSheets(search.lowerBound);
     out.BoundSettled = search.boundSettled;
     out.CostSettled = search.costSettled;

@@ -80,8 +80,8 @@ std::optional<Merged> Fewest(const std::vector<std::int64_t>& need, std::int64_t
 class Merger {
 public:
     Merger(const ShapeSet& shapes, ColumnPool& pool, const std::vector<std::int64_t>& quantities,
-           double layoutCost, std::size_t& tries)
-        : shapes_(shapes), pool_(pool), quantities_(quantities), cost_(layoutCost), tries_(tries) {}
+           const GangCost& cost, std::size_t& tries)
+        : shapes_(shapes), pool_(pool), quantities_(quantities), cost_(cost), tries_(tries) {}
 
     // The best plan one move makes of `plan`, or the plan itself: every move's plan with its
     // runs shortened, the few best of them improved whole.
@@ -201,19 +201,19 @@ private:
     const ShapeSet& shapes_;
     ColumnPool& pool_;
     const std::vector<std::int64_t>& quantities_;
-    double cost_;
+    GangCost cost_;
     std::size_t& tries_;
 };
 
 } // namespace
 
 PrintPlan MergeLayouts(const ShapeSet& shapes, ColumnPool& pool, PrintPlan plan,
-                       const std::vector<std::int64_t>& quantities, double layoutCost,
+                       const std::vector<std::int64_t>& quantities, const GangCost& cost,
                        std::size_t& tries) {
-    Merger merger(shapes, pool, quantities, layoutCost, tries);
+    Merger merger(shapes, pool, quantities, cost, tries);
     while (tries > 0) {
         PrintPlan next = merger.BestMove(plan);
-        if (!Better(next, plan, layoutCost))
+        if (!Better(next, plan, cost))
             break;
         plan = Improve(shapes, pool, std::move(next), quantities);
     }
@@ -227,7 +227,7 @@ std::vector<PrintPlan> FewerLayouts(const ShapeSet& shapes, ColumnPool& pool, Pr
     std::int64_t sheets = 0;
     for (const PrintRun& run : plan)
         sheets += run.Sheets;
-    const double outweighing = 2.0 * static_cast<double>(sheets) + 1;
+    const GangCost outweighing{1, 2 * sheets + 1, {}};
     Merger merger(shapes, pool, quantities, outweighing, tries);
     std::vector<PrintPlan> path;
     while (tries > 0) {

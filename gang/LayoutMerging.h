@@ -17,7 +17,7 @@
 namespace vendaro::gang {
 
 PrintPlan MergeLayouts(const ShapeSet& shapes, ColumnPool& pool, PrintPlan plan,
-                       const std::vector<std::int64_t>& quantities, double layoutCost,
+                       const std::vector<std::int64_t>& quantities, const GangCost& cost,
                        std::size_t& tries);
 
 // The plans that moves make of `plan` at a layout cost that outweighs any sheets, one layout

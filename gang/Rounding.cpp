@@ -13,7 +13,7 @@ namespace vendaro::gang {
 PrintPlan RoundWithRepair(const ShapeSet& shapes, ColumnPool& pool,
                           const std::vector<std::size_t>& columns,
                           const std::vector<double>& sheets,
-                          const std::vector<std::int64_t>& quantities, double layoutCost,
+                          const std::vector<std::int64_t>& quantities, const GangCost& cost,
                           std::uint64_t& pricingWork) {
     const std::size_t jobs = quantities.size();
     PrintPlan plan;
@@ -23,6 +23,7 @@ PrintPlan RoundWithRepair(const ShapeSet& shapes, ColumnPool& pool,
         if (whole > 0)
             plan.push_back({columns[k], whole});
     }
+    const double layoutWeight = LayoutWeight(cost);
     std::vector<std::int64_t> need = quantities;
     const auto update = [&] {
         const std::vector<std::int64_t> printed = Printed(pool, plan, jobs);
@@ -55,7 +56,7 @@ PrintPlan RoundWithRepair(const ShapeSet& shapes, ColumnPool& pool,
             Column refit =
                 MakeColumn(shapes, geometry,
                            Refit(shapes, SlotsByShape(geometry, shapes.Shapes.size()), need, 1));
-            const double value = CoveredArea(shapes, refit.Copies, need) / (1 + layoutCost);
+            const double value = CoveredArea(shapes, refit.Copies, need) / (1 + layoutWeight);
             if (value > best) {
                 best = value;
                 bestRun = plan.size();
@@ -63,7 +64,7 @@ PrintPlan RoundWithRepair(const ShapeSet& shapes, ColumnPool& pool,
             }
         }
         if (auto densest = ResidualLayout(shapes, need, pricingWork)) {
-            const double value = CoveredArea(shapes, densest->Copies, need) / (1 + layoutCost);
+            const double value = CoveredArea(shapes, densest->Copies, need) / (1 + layoutWeight);
             if (value > best) {
                 best = value;
                 bestRun = plan.size();

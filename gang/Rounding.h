@@ -5,8 +5,8 @@
 // still need is then covered step by step, each time by the better of more sheets of a layout
 // already in the plan or a layout of the pool with its slots given to the jobs still short
 // (Refit.h) or the densest sheet of what they still need (ResidualLayout.h), by the copies'
-// area its first sheet covers for what it costs; a step prints as many sheets as print only
-// copies still needed, one at least.
+// area its first sheet covers for what it costs (a new layout weighing as LayoutWeight says);
+// a step prints as many sheets as print only copies still needed, one at least.
 
 #include "ColumnPool.h"
 #include "Shapes.h"
@@ -20,7 +20,7 @@ namespace vendaro::gang {
 PrintPlan RoundWithRepair(const ShapeSet& shapes, ColumnPool& pool,
                           const std::vector<std::size_t>& columns,
                           const std::vector<double>& sheets,
-                          const std::vector<std::int64_t>& quantities, double layoutCost,
+                          const std::vector<std::int64_t>& quantities, const GangCost& cost,
                           std::uint64_t& pricingWork);
 
 } // namespace vendaro::gang

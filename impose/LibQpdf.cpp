@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace vendaro::impose::qpdf {
 
@@ -146,15 +147,28 @@ std::size_t Source::FileSize() const {
     return document_->FileSize;
 }
 
+std::string Source::OutputCondition() const {
+    QPDFObjectHandle intents = document_->Pdf.getRoot().getKey("/OutputIntents");
+    if (!intents.isArray() || intents.getArrayNItems() == 0 || !intents.getArrayItem(0).isDictionary())
+        return {};
+    QPDFObjectHandle intent = intents.getArrayItem(0);
+    for (const char* key : {"/OutputConditionIdentifier", "/OutputCondition"}) {
+        QPDFObjectHandle name = intent.getKey(key);
+        if (name.isString() && !name.getUTF8Value().empty())
+            return name.getUTF8Value();
+    }
+    return {};
+}
+
 struct Sheet::Document {
-    std::shared_ptr<Source> From;
+    std::vector<std::shared_ptr<Source>> From;
     QPDF Pdf;
     std::vector<QPDFObjectHandle> Forms;
     QPDFObjectHandle Registration;
 };
 
-Sheet::Sheet(std::shared_ptr<Source> source) : document_(std::make_unique<Document>()) {
-    document_->From = std::move(source);
+Sheet::Sheet(std::vector<std::shared_ptr<Source>> sources) : document_(std::make_unique<Document>()) {
+    document_->From = std::move(sources);
     document_->Pdf.emptyPDF();
     document_->Pdf.setSuppressWarnings(true);
     // The registration colour: a separation named All, which a RIP puts on every plate; a
@@ -166,11 +180,11 @@ Sheet::Sheet(std::shared_ptr<Source> source) : document_(std::make_unique<Docume
 
 Sheet::~Sheet() = default;
 
-std::size_t Sheet::AddPageForm(std::size_t page, const Box& box) {
+std::size_t Sheet::AddPageForm(const PageOf& page, const Box& box) {
     // libqpdf gives the form the page's trim as its box, which would cut the bleed off; it gets
     // the box asked for instead (the page's bleed box).
     QPDFObjectHandle form =
-        document_->From->Doc().Pages.at(page).getFormXObjectForPage(false);
+        document_->From.at(page.Source)->Doc().Pages.at(page.Page).getFormXObjectForPage(false);
     form.getDict().replaceKey("/BBox", QPDFObjectHandle::newFromRectangle(
                                            QPDFObjectHandle::Rectangle(box.X1, box.Y1, box.X2, box.Y2)));
     document_->Forms.push_back(document_->Pdf.copyForeignObject(form));
@@ -178,13 +192,18 @@ std::size_t Sheet::AddPageForm(std::size_t page, const Box& box) {
 }
 
 void Sheet::AddSide(const std::string& width, const std::string& height, const std::string& content,
-                    const std::vector<CellForm>& cells, std::size_t form, const std::string& formName,
-                    const std::optional<std::string>& registrationName, std::size_t groupPage) {
+                    const std::vector<CellForm>& cells, const std::string& formName,
+                    const std::optional<std::string>& registrationName,
+                    const std::vector<PageOf>& pages) {
     QPDF& out = document_->Pdf;
-    QPDFObjectHandle cellResources = QPDFObjectHandle::newDictionary();
-    QPDFObjectHandle pageForm = QPDFObjectHandle::newDictionary();
-    pageForm.replaceKey(std::string("/").append(formName), document_->Forms.at(form));
-    cellResources.replaceKey("/XObject", pageForm);
+    // A cell's resources name its job page's form, and nothing else.
+    const auto cellResources = [&](std::size_t form) {
+        QPDFObjectHandle pageForm = QPDFObjectHandle::newDictionary();
+        pageForm.replaceKey(std::string("/").append(formName), document_->Forms.at(form));
+        QPDFObjectHandle resources = QPDFObjectHandle::newDictionary();
+        resources.replaceKey("/XObject", pageForm);
+        return resources;
+    };
     QPDFObjectHandle xobjects = QPDFObjectHandle::newDictionary();
     for (const CellForm& cell : cells) {
         QPDFObjectHandle stream = out.newStream(cell.Content);
@@ -192,7 +211,7 @@ void Sheet::AddSide(const std::string& width, const std::string& height, const s
         dict.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
         dict.replaceKey("/Subtype", QPDFObjectHandle::newName("/Form"));
         dict.replaceKey("/BBox", Numbers(cell.Box));
-        dict.replaceKey("/Resources", cellResources);
+        dict.replaceKey("/Resources", cellResources(cell.Form));
         xobjects.replaceKey(std::string("/").append(cell.Name), stream);
     }
     QPDFObjectHandle resources = QPDFObjectHandle::newDictionary();
@@ -209,25 +228,32 @@ void Sheet::AddSide(const std::string& width, const std::string& height, const s
     page.replaceKey("/TrimBox", Numbers(sheet));
     page.replaceKey("/Resources", resources);
     // The job page's transparency group, where it has one, is the sheet's too: its blending
-    // colour space stays the one the job was made in.
-    QPDF& source = document_->From->Doc().Pdf;
-    QPDFObjectHandle group =
-        document_->From->Doc().Pages.at(groupPage).getAttribute("/Group", false);
-    if (group.isDictionary())
-        page.replaceKey("/Group", out.copyForeignObject(group.isIndirect() ? group : source.makeIndirectObject(group)));
+    // colour space stays the one the job was made in (of several jobs, the first's that has one).
+    for (const PageOf& from : pages) {
+        Source::Document& source = document_->From.at(from.Source)->Doc();
+        QPDFObjectHandle group = source.Pages.at(from.Page).getAttribute("/Group", false);
+        if (!group.isDictionary())
+            continue;
+        page.replaceKey("/Group", out.copyForeignObject(group.isIndirect() ? group : source.Pdf.makeIndirectObject(group)));
+        break;
+    }
     page.replaceKey("/Contents", out.newStream(content));
     QPDFPageDocumentHelper(out).addPage(QPDFPageObjectHelper(out.makeIndirectObject(page)), false);
 }
 
 void Sheet::CopyOutputIntents() {
-    QPDF& source = document_->From->Doc().Pdf;
-    QPDFObjectHandle intents = source.getRoot().getKey("/OutputIntents");
-    if (!intents.isArray())
+    for (const std::shared_ptr<Source>& from : document_->From) {
+        QPDF& source = from->Doc().Pdf;
+        QPDFObjectHandle intents = source.getRoot().getKey("/OutputIntents");
+        if (!intents.isArray())
+            continue;
+        // Only an indirect object can be copied from another document.
+        if (!intents.isIndirect())
+            intents = source.makeIndirectObject(intents);
+        document_->Pdf.getRoot().replaceKey("/OutputIntents",
+                                            document_->Pdf.copyForeignObject(intents));
         return;
-    // Only an indirect object can be copied from another document.
-    if (!intents.isIndirect())
-        intents = source.makeIndirectObject(intents);
-    document_->Pdf.getRoot().replaceKey("/OutputIntents", document_->Pdf.copyForeignObject(intents));
+    }
 }
 
 std::string Sheet::Write(std::size_t room) {
@@ -238,13 +264,28 @@ std::string Sheet::Write(std::size_t room) {
     writer.setOutputPipeline(&sink);
     writer.setDeterministicID(true);
     writer.setDecodeLevel(qpdf_dl_none);
-    writer.setMinimumPDFVersion(document_->From->Doc().Pdf.getPDFVersion());
+    // The highest version of the sources': a version compares as its major and minor numbers.
+    std::string version = "1.0";
+    const auto parts = [](const std::string& v) {
+        const std::size_t dot = v.find('.');
+        return std::make_pair(QUtil::string_to_int(v.substr(0, dot).c_str()),
+                              dot == std::string::npos ? 0 : QUtil::string_to_int(v.substr(dot + 1).c_str()));
+    };
+    for (const std::shared_ptr<Source>& from : document_->From) {
+        const std::string own = from->Doc().Pdf.getPDFVersion();
+        if (parts(own) > parts(version))
+            version = own;
+    }
+    writer.setMinimumPDFVersion(version);
     writer.write();
     return pdf;
 }
 
 std::vector<std::string> Sheet::TakeWarnings() {
-    std::vector<std::string> lines = document_->From->TakeWarnings();
+    std::vector<std::string> lines;
+    for (const std::shared_ptr<Source>& from : document_->From)
+        for (std::string& line : from->TakeWarnings())
+            lines.push_back(std::move(line));
     for (std::string& line : Warnings(document_->Pdf))
         lines.push_back(std::move(line));
     return lines;

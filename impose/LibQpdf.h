@@ -43,6 +43,9 @@ public:
     // What libqpdf repaired since the last call, one line each.
     std::vector<std::string> TakeWarnings();
     std::size_t FileSize() const;
+    // The condition its first output intent names (/OutputConditionIdentifier, else
+    // /OutputCondition); empty where it has none.
+    std::string OutputCondition() const;
 
     struct Document;
     Document& Doc() const { return *document_; }
@@ -52,36 +55,45 @@ private:
     std::unique_ptr<Document> document_;
 };
 
-// One cell of a side: a small form, drawing the job page's form; see SideContent.h.
+// One cell of a side: a small form, drawing the form of a job page (a handle of AddPageForm);
+// see SideContent.h.
 struct CellForm {
     std::string Name;
+    std::size_t Form = 0;
     std::string Box[4]; // its bounding box, as numbers are written
     std::string Content;
 };
 
-// The press sheet being made from one source.
+// A page of one of the sources (both from 0).
+struct PageOf {
+    std::size_t Source = 0;
+    std::size_t Page = 0;
+};
+
+// The press sheet being made from one source or several (the jobs of a gang's layout).
 class Sheet {
 public:
-    explicit Sheet(std::shared_ptr<Source> source);
+    explicit Sheet(std::vector<std::shared_ptr<Source>> sources);
     ~Sheet();
     Sheet(const Sheet&) = delete;
     Sheet& operator=(const Sheet&) = delete;
 
-    // The source's page (from 0) as a form XObject, its bounding box `box`; a handle for AddSide.
-    std::size_t AddPageForm(std::size_t page, const Box& box);
+    // The page as a form XObject, its bounding box `box`; a handle for the cells.
+    std::size_t AddPageForm(const PageOf& page, const Box& box);
     // A page of `width` x `height` (numbers as written) as MediaBox and TrimBox, drawing
-    // `content`, with the cells (each drawing the form as `formName`), the registration colour
-    // as `registrationName` where asked, and the transparency group of the source's page
-    // `groupPage`, where it has one.
+    // `content`, with the cells (each drawing its form as `formName`), the registration colour
+    // as `registrationName` where asked, and the transparency group of the first of `pages`
+    // (the job pages the side draws) that has one.
     void AddSide(const std::string& width, const std::string& height, const std::string& content,
-                 const std::vector<CellForm>& cells, std::size_t form, const std::string& formName,
-                 const std::optional<std::string>& registrationName, std::size_t groupPage);
-    // The source's output intents, where it has any.
+                 const std::vector<CellForm>& cells, const std::string& formName,
+                 const std::optional<std::string>& registrationName,
+                 const std::vector<PageOf>& pages);
+    // The output intents of the first source that has any.
     void CopyOutputIntents();
-    // The whole file: deterministic (no time, no random identifier), the source's streams as
-    // they are, at least the source's PDF version. `room`: the bytes to reserve.
+    // The whole file: deterministic (no time, no random identifier), the sources' streams as
+    // they are, at least the highest of their PDF versions. `room`: the bytes to reserve.
     std::string Write(std::size_t room);
-    // What libqpdf repaired while writing, one line each.
+    // What libqpdf repaired while writing, one line each, the sources' first.
     std::vector<std::string> TakeWarnings();
 
 private:

@@ -29,20 +29,20 @@ double Down(double v) {
     return (std::floor(v * ClipSteps) - 1) / ClipSteps;
 }
 
-// What makes two copies draw alike: their turn, their trim's size and where their bleed box
-// lies around it.
-using CellKey = std::tuple<int, plan::Tenths, plan::Tenths, plan::Tenths, plan::Tenths,
-                           plan::Tenths, plan::Tenths>;
+// What makes two copies draw alike: their job, their turn, their trim's size and where their
+// bleed box lies around it.
+using CellKey = std::tuple<std::size_t, int, plan::Tenths, plan::Tenths, plan::Tenths,
+                           plan::Tenths, plan::Tenths, plan::Tenths>;
 
-CellKey KeyOf(const PlacedCopy& copy) {
+CellKey KeyOf(std::size_t job, const PlacedCopy& copy) {
     const plan::SheetRect& t = copy.Trim;
     const plan::SheetRect& b = copy.Bleed;
-    return {copy.QuarterTurns, t.Width, t.Height, t.X - b.X, t.Y - b.Y,
+    return {job, copy.QuarterTurns, t.Width, t.Height, t.X - b.X, t.Y - b.Y,
             b.X + b.Width - t.X - t.Width, b.Y + b.Height - t.Y - t.Height};
 }
 
 // The cell of `copy`, in the frame whose origin is the copy's trim corner at the bottom left.
-Cell MakeCell(std::string name, const PlacedCopy& copy, const SheetFrame& frame,
+Cell MakeCell(std::string name, std::size_t job, const PlacedCopy& copy, const SheetFrame& frame,
               const PageGeometry& page, std::string_view form) {
     const PdfRect trim = frame.ToPdf(copy.Trim);
     const PdfRect bleed = frame.ToPdf(copy.Bleed);
@@ -50,7 +50,7 @@ Cell MakeCell(std::string name, const PlacedCopy& copy, const SheetFrame& frame,
     // plan's bleed), and nothing of the page may show beyond it.
     const PdfRect clip{Up(bleed.Left - trim.Left), Up(bleed.Bottom - trim.Bottom),
                        Down(bleed.Right - trim.Left), Down(bleed.Top - trim.Bottom)};
-    Cell cell{std::move(name), clip, {}};
+    Cell cell{std::move(name), job, clip, {}};
     std::string& out = cell.Content;
     // As a path, corner by corner: the numbers are the box's own.
     Put(out, clip.Left);
@@ -78,26 +78,30 @@ Cell MakeCell(std::string name, const PlacedCopy& copy, const SheetFrame& frame,
 
 } // namespace
 
-SideDrawing DrawSide(const SheetFrame& frame, const std::vector<PlacedCopy>& copies,
-                     const PageGeometry& page, const std::vector<Mark>& marks,
-                     const SideNames& names) {
+SideDrawing DrawSide(const SheetFrame& frame, const std::vector<SideJob>& jobs,
+                     const std::vector<Mark>& marks, const SideNames& names) {
     SideDrawing side;
     std::string& out = side.Content;
-    out.reserve(copies.size() * 40 + marks.size() * 40 + 128);
+    std::size_t copies = 0;
+    for (const SideJob& job : jobs)
+        copies += job.Copies.size();
+    out.reserve(copies * 40 + marks.size() * 40 + 128);
     std::map<CellKey, std::size_t> cells;
-    for (const PlacedCopy& copy : copies) {
-        const auto [known, added] = cells.try_emplace(KeyOf(copy), side.Cells.size());
-        if (added)
-            side.Cells.push_back(MakeCell(std::string(names.Cell) + std::to_string(side.Cells.size()),
-                                          copy, frame, page, names.Form));
-        const PdfRect trim = frame.ToPdf(copy.Trim);
-        out += "q 1 0 0 1 ";
-        Put(out, trim.Left);
-        Put(out, trim.Bottom);
-        out += "cm /";
-        out += side.Cells[known->second].Name;
-        out += " Do Q\n";
-    }
+    for (std::size_t j = 0; j < jobs.size(); ++j)
+        for (const PlacedCopy& copy : jobs[j].Copies) {
+            const auto [known, added] = cells.try_emplace(KeyOf(j, copy), side.Cells.size());
+            if (added)
+                side.Cells.push_back(
+                    MakeCell(std::string(names.Cell) + std::to_string(side.Cells.size()), j, copy,
+                             frame, *jobs[j].Page, names.Form));
+            const PdfRect trim = frame.ToPdf(copy.Trim);
+            out += "q 1 0 0 1 ";
+            Put(out, trim.Left);
+            Put(out, trim.Bottom);
+            out += "cm /";
+            out += side.Cells[known->second].Name;
+            out += " Do Q\n";
+        }
     if (!marks.empty()) {
         // Hairlines at full tint of a colour that prints on every plate, square-ended.
         out += "q /";

@@ -3,7 +3,6 @@
 #include "SheetCopies.h"
 #include "SheetPlan.h"
 
-#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -22,29 +21,5 @@ inline constexpr std::int32_t MaxDrawnCopies = 5000;
 // beyond the sheet, the cut lines of the plan's tree stand for the strokes, each in the middle
 // of its gap.
 std::string PlanSvg(const SheetPlan& planned);
-
-// A sheet of copies of several sizes (a gang's layout), drawn as PlanSvg draws its copies:
-// each with its bleed, a mark at its top edge, its label turned with it, in the fill of its
-// colour (copies of one job share one); the cut lines; a caption of a few lines under it.
-struct PictureCopy {
-    SheetRect Trim;
-    SheetRect Bleed;
-    bool Turned = false;
-    std::string Label;
-    std::size_t Colour = 0;
-};
-struct PictureCut {
-    SheetPoint From;
-    SheetPoint To;
-};
-struct SheetPicture {
-    SheetSize Sheet;  // ShortSide across, LongSide down
-    SheetRect Usable; // the usable area on the sheet
-    std::vector<PictureCopy> Copies;
-    std::vector<PictureCut> Cuts;
-    std::string Title;
-    std::vector<std::string> Caption;
-};
-std::string SheetPictureSvg(const SheetPicture& picture);
 
 } // namespace vendaro::plan

@@ -50,9 +50,8 @@ std::variant<SheetPlan, NoPlan> PlanSheet(const SheetSize& sheet, const LayoutIn
                          CentredOrigin(layout.HorizField, layout.VertField));
 }
 
-std::variant<SheetPlan, NoPlan> PlanSheet(const SheetSize& sheet, const SheetMargins& margins,
-                                          const LayoutInput& layout, const PlanOptions& options,
-                                          const SearchLimits& limits, PlanGoal goal) {
+std::variant<MarginSides, NoPlan> WithMargins(const SheetSize& sheet, const SheetMargins& margins,
+                                              const LayoutInput& layout) {
     if (sheet.ShortSide <= 0 || sheet.LongSide <= 0)
         return NoPlan{texts::BadSheet};
     if (margins.Top < 0)
@@ -74,8 +73,17 @@ std::variant<SheetPlan, NoPlan> PlanSheet(const SheetSize& sheet, const SheetMar
     LayoutInput sides = layout;
     sides.HorizField = static_cast<std::int32_t>(across);
     sides.VertField = static_cast<std::int32_t>(down);
-    return PlanSheetFrom(sheet, sides, options, limits, goal,
-                         {Tenths{margins.Left} * TenthsPerMm, Tenths{margins.Top} * TenthsPerMm});
+    return MarginSides{sides, {Tenths{margins.Left} * TenthsPerMm, Tenths{margins.Top} * TenthsPerMm}};
+}
+
+std::variant<SheetPlan, NoPlan> PlanSheet(const SheetSize& sheet, const SheetMargins& margins,
+                                          const LayoutInput& layout, const PlanOptions& options,
+                                          const SearchLimits& limits, PlanGoal goal) {
+    const auto sides = WithMargins(sheet, margins, layout);
+    if (const auto* no = std::get_if<NoPlan>(&sides))
+        return *no;
+    const MarginSides& with = std::get<MarginSides>(sides);
+    return PlanSheetFrom(sheet, with.Layout, options, limits, goal, with.Origin);
 }
 
 } // namespace vendaro::plan

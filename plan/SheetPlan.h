@@ -81,4 +81,15 @@ std::variant<SheetPlan, NoPlan> PlanSheet(const SheetSize& sheet, const SheetMar
                                           const SearchLimits& limits = {},
                                           PlanGoal goal = PlanGoal::MostCopies);
 
+// A sheet's margins as the usable area takes them: the layout with HorizField and VertField the
+// sums of the margins across and down, and the usable area's top-left corner (Left, Top). No
+// plan for a sheet without sides, a margin below 0, or two margins of a side that pass 32 bits
+// together (as PlanSheet with margins says).
+struct MarginSides {
+    LayoutInput Layout;
+    SheetPoint Origin;
+};
+std::variant<MarginSides, NoPlan> WithMargins(const SheetSize& sheet, const SheetMargins& margins,
+                                              const LayoutInput& layout);
+
 } // namespace vendaro::plan

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -123,7 +124,8 @@ int main(int argc, char** argv) {
         for (int l = 0; l < lists; ++l) {
             GangRequest request;
             request.Sheet = sheet.usable;
-            request.LayoutCost = layoutCost;
+            // In millionths of a sheet: a layout cost of 6 decimals is exact.
+            request.Cost = {1'000'000, std::llround(layoutCost * 1e6), {}};
             const int jobs = 5 + static_cast<int>(random() % 26);
             for (int j = 0; j < jobs; ++j)
                 request.Jobs.push_back(RandomJob(random));
@@ -139,22 +141,23 @@ int main(int argc, char** argv) {
                 alone += Planned(one).Sheets;
             }
             GangRequest shared = request;
-            shared.LayoutCost = 1e6;
+            shared.Cost = {1, 1'000'000, {}};
             const GangPlan single = Planned(shared);
 
             const auto saved = [](double before, double after) {
                 return 100.0 * (before - after) / before;
             };
+            const double cost = static_cast<double>(plan.Cost) / 1e6;
             f.gap.push_back(GapPercent(plan));
             f.savedAlone.push_back(
                 saved(static_cast<double>(alone), static_cast<double>(plan.Sheets)));
-            f.costAlone.push_back(saved(static_cast<double>(alone) + layoutCost * jobs, plan.Cost));
+            f.costAlone.push_back(saved(static_cast<double>(alone) + layoutCost * jobs, cost));
             if (single.Layouts.size() == 1) {
                 ++f.shareable;
                 f.savedShared.push_back(
                     saved(static_cast<double>(single.Sheets), static_cast<double>(plan.Sheets)));
                 f.costShared.push_back(
-                    saved(static_cast<double>(single.Sheets) + layoutCost, plan.Cost));
+                    saved(static_cast<double>(single.Sheets) + layoutCost, cost));
             }
             f.layouts.push_back(static_cast<double>(plan.Layouts.size()));
             f.jobs.push_back(jobs);

@@ -73,10 +73,13 @@ for option in --sheets --svg; do
     ! grep -qxF -- "$option" <<<"$given" || fail "'$option' offered after --batch: $given"
 done
 given=$(complete_line vendaro-calc --gang jobs.csv --)
-for option in --batch --width --height --run --plan --sheets --margins --stock; do
+for option in --batch --width --height --run --plan --sheets; do
     ! grep -qxF -- "$option" <<<"$given" || fail "'$option' offered after --gang: $given"
 done
-grep -qxF -- --layout-cost <<<"$given" || fail "--layout-cost not offered after --gang: $given"
+# The press, the paper, the cut programs and the press sheets go with a gang.
+for option in --layout-cost --margins --stock --parent --spoilage --makeready --cuts --impose; do
+    grep -qxF -- "$option" <<<"$given" || fail "'$option' not offered after --gang: $given"
+done
 given=$(complete_line vendaro-calc --svg plan.svg --)
 ! grep -qxF -- --batch <<<"$given" || fail "--batch offered after --svg: $given"
 # The stock gives the sheets and their parents; --margins stands for the two margins.

@@ -255,24 +255,32 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"Batch",
                   {"--gang", "-", "--batch", "-"},
                   "--gang and --batch each read a job list: give one of them"},
-        UsageCase{"Margins", {"--gang", "-", "--margins", "10,3,3,3"},
-                  "--margins does not go with --gang: a gang takes the sheet with --hmargin, "
-                  "--vmargin and --gap"},
-        UsageCase{"Stock", {"--gang", "-", "--stock", "stock.csv"},
-                  "--stock does not go with --gang: a gang takes the sheet with --hmargin, "
-                  "--vmargin and --gap"},
-        UsageCase{"Cuts", {"--gang", "-", "--cuts"},
-                  "--cuts does not go with --gang: a gang answers with its layouts, their copies "
-                  "and their pictures"},
+        UsageCase{"Sheets", {"--gang", "-", "--sheets", "A3,SRA3"},
+                  "--sheets does not go with --gang: its list gives the jobs"},
+        UsageCase{"StockWithSheet", {"--gang", "-", "--stock", "stock.csv", "--sheet", "SRA3"},
+                  "--stock gives the sheets: give it without --sheets, --format and --sheet"},
+        UsageCase{"StockAndListOnStandardInput", {"--gang", "-", "--stock", "-"},
+                  "--stock and --gang cannot both read standard input"},
+        UsageCase{"ImposeAJob", {"--gang", "-", "--impose", "cards.pdf", "--output", "s.pdf"},
+                  "--impose with --gang takes each job's PDF from the list's pdf column: give it "
+                  "without a file"},
+        UsageCase{"ImposeWithoutOutput", {"--gang", "-", "--impose"},
+                  "--impose with --gang writes a press sheet of each layout: give --output a file "
+                  "name (FILE.pdf gives FILE-1.pdf, FILE-2.pdf, ...)"},
+        UsageCase{"SheetsToStandardOutput", {"--gang", "-", "--impose", "--output", "-"},
+                  "--impose with --gang writes a press sheet of each layout: give --output a file "
+                  "name (FILE.pdf gives FILE-1.pdf, FILE-2.pdf, ...)"},
         UsageCase{"PicturesToStandardOutput", {"--gang", "-", "--svg", "-"},
                   "--svg with --gang writes a picture of each layout: give it a file name"},
         UsageCase{"LayoutCostAlone", {"--layout-cost", "3"}, "--layout-cost goes with --gang"},
         UsageCase{"LayoutCostBelowZero",
                   {"--gang", "-", "--layout-cost", "-1"},
-                  "--layout-cost: '-1' is no number of sheets of 0 or more (12 or 12.5)"},
+                  "--layout-cost: '-1' is no cost of 0 or more (12 or 12.5: sheets, or with "
+                  "--stock money)"},
         UsageCase{"LayoutCostText",
                   {"--gang", "-", "--layout-cost", "much"},
-                  "--layout-cost: 'much' is no number of sheets of 0 or more (12 or 12.5)"}),
+                  "--layout-cost: 'much' is no cost of 0 or more (12 or 12.5: sheets, or with "
+                  "--stock money)"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // A layout that costs: fewer layouts, the cost their sheets and their make-readies.

@@ -99,15 +99,24 @@ Optimum BestPlan(const GangRequest& request) {
     // best(need): the least cost, then the fewest sheets, of printing at least `need`: a
     // first run of some layout for some sheets, then the rest. Printing a layout in two runs
     // is never cheaper than in one, so every plan is a sequence of distinct runs.
-    const double cost = request.LayoutCost;
-    std::map<Counts, std::pair<double, long>> memo;
-    std::function<std::pair<double, long>(const Counts&, double)> best =
-        [&](const Counts& need, double layoutCost) -> std::pair<double, long> {
+    // A run of so many sheets: its sheets to print (the spoilage rounded up, the make-ready)
+    // at the sheet's cost, and the layout's.
+    const vendaro::gang::GangCost& rates = request.Cost;
+    long long scale = 100;
+    for (int d = 0; d < rates.Losses.Spoilage.Decimals; ++d)
+        scale *= 10;
+    const auto runCost = [&](long sheets) {
+        const long long spoiled = (sheets * rates.Losses.Spoilage.Units + scale - 1) / scale;
+        return (sheets + spoiled + rates.Losses.Makeready) * rates.Sheet + rates.Layout;
+    };
+    std::map<Counts, std::pair<long long, long>> memo;
+    std::function<std::pair<long long, long>(const Counts&, bool)> best =
+        [&](const Counts& need, bool costed) -> std::pair<long long, long> {
         if (std::all_of(need.begin(), need.end(), [](int n) { return n <= 0; }))
-            return {0.0, 0};
+            return {0, 0};
         if (const auto found = memo.find(need); found != memo.end())
             return found->second;
-        std::pair<double, long> top{std::numeric_limits<double>::infinity(), 0};
+        std::pair<long long, long> top{std::numeric_limits<long long>::max(), 0};
         for (const Counts& layout : layouts) {
             int most = 0; // more sheets than this print nothing more
             for (std::size_t j = 0; j < jobs; ++j)
@@ -117,9 +126,11 @@ Optimum BestPlan(const GangRequest& request) {
                 Counts rest(jobs);
                 for (std::size_t j = 0; j < jobs; ++j)
                     rest[j] = std::max(0, need[j] - layout[j] * sheets);
-                const auto [restCost, restSheets] = best(rest, layoutCost);
-                const std::pair<double, long> here{restCost + sheets + layoutCost,
-                                                   restSheets + sheets};
+                const auto [restCost, restSheets] = best(rest, costed);
+                if (restCost == std::numeric_limits<long long>::max())
+                    continue; // no plan prints the rest
+                const std::pair<long long, long> here{restCost + (costed ? runCost(sheets) : sheets),
+                                                      restSheets + sheets};
                 if (here < top)
                     top = here;
             }
@@ -128,11 +139,11 @@ Optimum BestPlan(const GangRequest& request) {
         return top;
     };
     Optimum out;
-    const auto [c, s] = best(quantities, cost);
+    const auto [c, s] = best(quantities, true);
     out.cost = c;
     out.sheets = s;
     memo.clear();
-    out.fewestSheets = best(quantities, 0.0).second;
+    out.fewestSheets = best(quantities, false).second;
     return out;
 }
 

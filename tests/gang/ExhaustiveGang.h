@@ -17,7 +17,7 @@ namespace gangtest {
 std::vector<std::vector<int>> AllLayouts(const vendaro::gang::GangRequest& request);
 
 struct Optimum {
-    double cost = 0;       // sheets and layouts at the request's layout cost
+    long long cost = 0;    // sheets to print and layouts at the request's cost
     long sheets = 0;       // of the plan of that cost with the fewest sheets
     long fewestSheets = 0; // of any plan
 };

@@ -59,6 +59,14 @@ std::string Copies(const GangRequest& request, const GangPlan& plan, const GangL
 
 } // namespace
 
+std::vector<CheckedCopy> LayoutCopies(const GangRequest& request, const GangPlan& plan,
+                                      const GangLayout& layout) {
+    std::vector<CheckedCopy> copies;
+    if (!Copies(request, plan, layout, copies).empty())
+        return {};
+    return copies;
+}
+
 bool Guillotine(std::vector<Box> boxes, long gapAcross, long gapDown) {
     if (boxes.size() <= 1)
         return true;
@@ -85,7 +93,9 @@ bool Guillotine(std::vector<Box> boxes, long gapAcross, long gapDown) {
 std::string Describe(const GangRequest& r) {
     std::ostringstream text;
     text << r.Sheet.Across << "x" << r.Sheet.Down << " gap " << r.Sheet.GapAcross << "x"
-         << r.Sheet.GapDown << " cost " << r.LayoutCost << ":";
+         << r.Sheet.GapDown << " cost " << r.Cost.Sheet << "/" << r.Cost.Layout << " spoilage "
+         << r.Cost.Losses.Spoilage.Units << "e-" << r.Cost.Losses.Spoilage.Decimals
+         << "% makeready " << r.Cost.Losses.Makeready << ":";
     for (const GangJob& j : r.Jobs)
         text << " " << j.Width << "x" << j.Height << "+" << j.Bleed << " q" << j.Quantity << " g"
              << static_cast<int>(j.Grain) << " o" << j.OversAccepted;
@@ -176,9 +186,24 @@ std::string PlanFaults(const GangRequest& request, const GangPlan& plan) {
     }
     if (plan.Sheets != sheets)
         return "the sheets stated are not the layouts' sheets";
-    const double layouts = static_cast<double>(plan.Layouts.size());
-    if (std::abs(plan.Cost - (static_cast<double>(sheets) + request.LayoutCost * layouts)) > 1e-9)
-        return "the cost is not the sheets and the layouts at their cost";
+    // Each layout a make-ready: its sheets, the spoilage of them rounded up, the make-ready.
+    const GangCost& rates = request.Cost;
+    CostUnits scale = 100, toPrint = 0, cost = 0;
+    for (int d = 0; d < rates.Losses.Spoilage.Decimals; ++d)
+        scale *= 10;
+    for (std::size_t l = 0; l < plan.Layouts.size(); ++l) {
+        const CostUnits s = plan.Layouts[l].Sheets;
+        const CostUnits spoiled = (s * rates.Losses.Spoilage.Units + scale - 1) / scale;
+        const CostUnits layoutToPrint = s + spoiled + rates.Losses.Makeready;
+        if (plan.Layouts[l].SheetsToPrint != layoutToPrint)
+            return Where(l) + "its sheets to print are not its sheets with spoilage and make-ready";
+        toPrint += layoutToPrint;
+        cost += layoutToPrint * rates.Sheet + rates.Layout;
+    }
+    if (plan.SheetsToPrint != toPrint)
+        return "the sheets to print are not the layouts'";
+    if (plan.Cost != cost)
+        return "the cost is not the sheets to print and the layouts at their cost";
     if (plan.LowerBound > sheets)
         return "the lower bound is above the sheets";
     const double area = AreaBound(request);

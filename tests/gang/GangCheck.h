@@ -26,6 +26,12 @@ struct CheckedCopy {
     bool turned = false;
 };
 
+// The copies of a layout's tree as the checker places them, in mm from the usable area's
+// top-left corner; none where the tree holds a block it cannot place (PlanFaults says why).
+std::vector<CheckedCopy> LayoutCopies(const vendaro::gang::GangRequest& request,
+                                      const vendaro::gang::GangPlan& plan,
+                                      const vendaro::gang::GangLayout& layout);
+
 // What is wrong with the plan, or nothing.
 std::string PlanFaults(const vendaro::gang::GangRequest& request,
                        const vendaro::gang::GangPlan& plan);

@@ -28,7 +28,11 @@ GangPlan Planned(const GangRequest& request) {
 GangRequest RandomList(std::mt19937& random, GangSheet sheet, int jobs, int smallest, int largest) {
     GangRequest request;
     request.Sheet = sheet;
-    request.LayoutCost = std::array{0.0, 0.0, 3.0, 25.0, 7.5}[random() % 5];
+    // Layouts free, or a layout at 3, 25 or 7.5 sheets, or at 2.5 sheets with 5 % spoilage
+    // and 2 make-ready sheets.
+    request.Cost = std::array{GangCost{1, 0, {}}, GangCost{1, 0, {}}, GangCost{1, 3, {}},
+                              GangCost{1, 25, {}}, GangCost{2, 15, {}},
+                              GangCost{100, 250, {{5, 0}, 2}}}[random() % 6];
     const auto side = [&] {
         return smallest +
                static_cast<int>(random() % static_cast<unsigned>(largest - smallest + 1));
@@ -79,12 +83,12 @@ TEST(GangSoundness, CardsAndFlyersOnSra3) {
         one.Jobs = {job};
         alone += Planned(one).Sheets;
     }
-    for (const double cost : {0.0, 20.0}) {
-        request.LayoutCost = cost;
+    for (const std::int64_t cost : {0, 20}) {
+        request.Cost = {1, cost, {}};
         const GangPlan plan = Planned(request);
         EXPECT_EQ(gangtest::PlanFaults(request, plan), "");
         EXPECT_TRUE(plan.BoundSettled);
-        EXPECT_LE(plan.Cost, static_cast<double>(alone) + cost * 12) << cost;
+        EXPECT_LE(plan.Cost, alone + cost * 12) << cost;
         if (cost == 0) // within 2 % of the bound: the goal of the benchmark, for one list
             EXPECT_LE(plan.Sheets * 100, plan.LowerBound * 102);
         else // a layout that costs 20 sheets: fewer layouts than jobs

@@ -1,11 +1,14 @@
 // The imposed sheet as a document: the job page in it once, drawn at every copy, with its bleed,
-// the marks in the registration colour, the back, the sheet's boxes and the job's output intent.
+// the marks in the registration colour, the back, the sheet's boxes and the job's output intent;
+// several jobs on one sheet, each drawn from its own page.
 
 #include "Imposer.h"
 #include "TempFolder.h"
 #include "TestPdfs.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace vendaro::impose {
 namespace {
@@ -108,6 +111,81 @@ TEST(ImposerTest, ABackNeedsASecondPage) {
     ImposeOptions options;
     options.Duplex = TurnEdge::Long;
     EXPECT_EQ(Impose(folder.File("job.pdf"), Grid(1, 1), options), "(has no page 2 for the back)");
+}
+
+plan::SheetCopy Upright(plan::Tenths x, plan::Tenths y, plan::Tenths w, plan::Tenths h) {
+    return {{x, y, w, h}, {x - 30, y - 30, w + 60, h + 60}, false};
+}
+
+// Cards and a postcard made for another printing condition: each job's page once, each cell
+// drawing its own job's form, the sheet printed for the first job's condition and the other
+// job told so.
+TEST(ImposerTest, SeveralJobsEachFromItsOwnPage) {
+    testpdf::TempFolder folder;
+    testpdf::WriteJob(folder.File("cards.pdf"), 2);
+    testpdf::WriteJob(folder.File("postcard.pdf"), 2, {148, 105, "FOGRA51"});
+    auto cards = std::get<JobPdf>(JobPdf::Open(folder.File("cards.pdf")));
+    auto postcard = std::get<JobPdf>(JobPdf::Open(folder.File("postcard.pdf")));
+    const std::vector<SheetJob> jobs = {
+        {&cards, {Upright(200, 200, 850, 550), Upright(1200, 200, 850, 550)}},
+        {&postcard, {Upright(200, 1000, 1480, 1050)}}};
+    ImposeOptions options;
+    options.Duplex = TurnEdge::Long;
+    auto imposed = ImposeSheet(jobs, {297, 420}, options);
+    ASSERT_TRUE(std::holds_alternative<ImposedSheet>(imposed));
+    const ImposedSheet& made = std::get<ImposedSheet>(imposed);
+    ASSERT_EQ(made.JobNotes.size(), 1u);
+    EXPECT_EQ(made.JobNotes[0].Job, 1u);
+    EXPECT_NE(made.JobNotes[0].Text.find("FOGRA51"), std::string::npos) << made.JobNotes[0].Text;
+
+    const testpdf::SheetInPdf sheet = testpdf::ReadSheet(made.Pdf);
+    ASSERT_EQ(sheet.Sides.size(), 2u);
+    EXPECT_EQ(sheet.OutputCondition, "FOGRA39");
+    // Fronts and backs: four forms, each job page's box its own bleed box.
+    ASSERT_EQ(sheet.FormBoxes.size(), 4u);
+    for (const testpdf::SideInSheet& side : sheet.Sides) {
+        ASSERT_EQ(side.Cells.size(), 2u);
+        EXPECT_NE(side.Cells[0].Form, side.Cells[1].Form);
+        EXPECT_EQ(Count(side.Content, " Do Q"), 3u);
+        for (const testpdf::CellInSheet& cell : side.Cells) {
+            const auto form = std::find_if(sheet.FormBoxes.begin(), sheet.FormBoxes.end(),
+                                           [&](const auto& f) { return f.first == cell.Form; });
+            ASSERT_NE(form, sheet.FormBoxes.end());
+            // The cell of the 85 mm cards draws a form 91 mm wide, the postcard's one 154 mm.
+            const double width = (form->second[2] - form->second[0]) / Mm;
+            const double cellWidth = (cell.Box[2] - cell.Box[0]) / Mm;
+            EXPECT_NEAR(width, cellWidth < 100 ? 91 : 154, 1e-3) << cell.Name;
+        }
+    }
+}
+
+TEST(ImposerTest, OneJobGivesTheSameBytesEitherWay) {
+    testpdf::TempFolder folder;
+    testpdf::WriteJob(folder.File("job.pdf"), 2);
+    auto job = std::get<JobPdf>(JobPdf::Open(folder.File("job.pdf")));
+    ImposeOptions options;
+    options.Duplex = TurnEdge::Short;
+    const auto alone = ImposeSheet(job, Grid(2, 3), {297, 420}, options);
+    const auto listed = ImposeSheet(std::vector<SheetJob>{{&job, Grid(2, 3)}}, {297, 420}, options);
+    ASSERT_TRUE(std::holds_alternative<ImposedSheet>(alone));
+    ASSERT_TRUE(std::holds_alternative<ImposedSheet>(listed));
+    EXPECT_EQ(std::get<ImposedSheet>(alone).Pdf, std::get<ImposedSheet>(listed).Pdf);
+}
+
+// A back is asked of every job: the one without a page 2 is named.
+TEST(ImposerTest, ABackOfSeveralJobsNamesTheJobWithout) {
+    testpdf::TempFolder folder;
+    testpdf::WriteJob(folder.File("two.pdf"), 2);
+    testpdf::WriteJob(folder.File("one.pdf"), 1);
+    auto two = std::get<JobPdf>(JobPdf::Open(folder.File("two.pdf")));
+    auto one = std::get<JobPdf>(JobPdf::Open(folder.File("one.pdf")));
+    ImposeOptions options;
+    options.Duplex = TurnEdge::Long;
+    const auto imposed = ImposeSheet(
+        std::vector<SheetJob>{{&two, Grid(1, 1)}, {&one, {Upright(2000, 3000, 850, 550)}}},
+        {297, 420}, options);
+    ASSERT_TRUE(std::holds_alternative<ImposeFault>(imposed));
+    EXPECT_EQ(std::get<ImposeFault>(imposed).Job, std::optional<std::size_t>(1));
 }
 
 } // namespace

@@ -49,20 +49,23 @@ void WritePdf(const std::string& path, const std::vector<std::string>& pages,
     Write(pdf, path, userPassword);
 }
 
-void WriteJob(const std::string& path, int pages) {
+void WriteJob(const std::string& path, int pages, const JobShape& shape) {
     QPDF pdf;
     pdf.emptyPDF();
     constexpr double mm = 72 / 25.4;
     const auto n = [](double v) { return std::to_string(v * mm); };
-    const std::string box = "<< /MediaBox [0 0 " + n(100) + " " + n(70) + "] /TrimBox [" + n(7.5) +
-                            " " + n(7.5) + " " + n(92.5) + " " + n(62.5) + "] /BleedBox [" +
-                            n(4.5) + " " + n(4.5) + " " + n(95.5) + " " + n(65.5) + "] >>";
+    const double w = shape.Width, h = shape.Height;
+    const std::string box = "<< /MediaBox [0 0 " + n(w + 15) + " " + n(h + 15) + "] /TrimBox [" +
+                            n(7.5) + " " + n(7.5) + " " + n(w + 7.5) + " " + n(h + 7.5) +
+                            "] /BleedBox [" + n(4.5) + " " + n(4.5) + " " + n(w + 10.5) + " " +
+                            n(h + 10.5) + "] >>";
     for (int page = 0; page < pages; ++page)
         AddPage(pdf, box);
     QPDFObjectHandle profile = pdf.newStream("not a real ICC profile");
     profile.getDict().replaceKey("/N", QPDFObjectHandle::newInteger(4));
     QPDFObjectHandle intent = QPDFObjectHandle::parse(
-        "<< /Type /OutputIntent /S /GTS_PDFX /OutputConditionIdentifier (FOGRA39) >>");
+        "<< /Type /OutputIntent /S /GTS_PDFX /OutputConditionIdentifier (" + shape.Condition +
+        ") >>");
     intent.replaceKey("/DestOutputProfile", profile);
     pdf.getRoot().replaceKey("/OutputIntents", QPDFObjectHandle::newArray(std::vector{intent}));
     Write(pdf, path, nullptr);

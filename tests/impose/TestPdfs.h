@@ -15,9 +15,16 @@ namespace vendaro::impose::testpdf {
 void WritePdf(const std::string& path, const std::vector<std::string>& pages,
               const char* userPassword = nullptr);
 
-// A job of `pages` pages, each 85 x 55 mm of trim with 3 mm of bleed beyond, in a 100 x 70 mm
-// media box, and an output intent.
-void WriteJob(const std::string& path, int pages = 1);
+// A job's trim and the condition its output intent names.
+struct JobShape {
+    double Width = 85;
+    double Height = 55;
+    std::string Condition = "FOGRA39";
+};
+
+// A job of `pages` pages, each of the shape's trim (85 x 55 mm) with 3 mm of bleed beyond, in a
+// media box 7.5 mm beyond the trim (100 x 70 mm), and an output intent.
+void WriteJob(const std::string& path, int pages = 1, const JobShape& shape = {});
 
 using Rect = std::array<double, 4>;
 

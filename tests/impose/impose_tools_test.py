@@ -9,6 +9,8 @@ that the test makes with Ghostscript (jobpdf.py):
   same resolution, upright and turned; nothing of the slug beyond the bleed anywhere;
 - duplex over either edge: the back rendered, mirrored over that edge, each copy's back behind
   its front with its top at the same edge;
+- a gang (--gang with a pdf column): a press sheet a layout, each copy its own job's page with
+  its bleed, front and back; a job without its PDF leaves its layouts without a sheet;
 - a job whose page is turned by /Rotate, a two-page job without --duplex, a file that qpdf
   repairs, and the bad inputs: one message, status 2, nothing written, nothing left behind.
 
@@ -217,6 +219,7 @@ def test(work):
     rotated_checks(work)
     fault_checks(work)
     list_checks(work)
+    gang_checks(work, front_alone, back_alone)
     print(f"{passed} passed, {len(failures)} failed")
     return 1 if failures else 0
 
@@ -370,6 +373,77 @@ def list_checks(work):
     check("list: a row without an output says so",
           rows[2]["impose_message"] == "no output file named", str(rows[2]))
     check("list: nothing else written", os.listdir(os.path.join(folder, "листы")) == ["иванов.pdf"])
+
+
+def gang_checks(work, card_front, card_back):
+    """A gang of cards and postcards, each job's PDF named in the list: one sheet a layout, each
+    copy its own job's page (front and back) at the place the answer gives."""
+    folder = os.path.join(work, "gang")
+    os.makedirs(folder)
+    shutil.copy(os.path.join(work, "duplex.pdf"), os.path.join(folder, "card.pdf"))
+    postcard = make_job(os.path.join(folder, "postcard.pdf"), trim_w=105, trim_h=148, pages=("P", "Q"))
+    post_front = job_bleed_box(render(postcard, os.path.join(folder, "postcard-1")))
+    post_back = job_bleed_box(render(postcard, os.path.join(folder, "postcard-2"), 2))
+    alone = {"card.pdf": (card_front, card_back), "postcard.pdf": (post_front, post_back)}
+    with open(os.path.join(folder, "jobs.csv"), "w", encoding="utf-8") as f:
+        f.write("customer,width,height,quantity,pdf\n"
+                "Иванов,85,55,400,card.pdf\n"
+                "Петров,105,148,150,postcard.pdf\n")
+    status, stdout, stderr = run("--gang", "jobs.csv", "--hmargin", "24", "--vmargin", "24",
+                                 "--gap", "10", "--impose", "--output", "gang.pdf", "--duplex", "long",
+                                 "--json", cwd=folder)
+    check("gang: status 0", status == 0, stderr)
+    if status != 0:
+        return
+    gang = json.loads(stdout)["gang"]
+    pdfs = [job["columns"]["pdf"] for job in gang["jobs"]]
+    check("gang: the jobs' bleed is their PDFs'", all(j["pdf_message"] is None for j in gang["jobs"]),
+          str(gang["jobs"]))
+    sheet_px = (297 * PX_PER_MM, 420 * PX_PER_MM)
+    jobs_seen = set()
+    for n, layout in enumerate(gang["layouts"], 1):
+        name = f"gang-{n}"
+        pdf = os.path.join(folder, name + ".pdf")
+        check(f"{name}: the answer names its sheet",
+              layout["impose"] == {"output": name + ".pdf", "sides": 2, "marks": layout["impose"]["marks"]}
+              and layout["impose_message"] is None, str(layout.get("impose")))
+        checked = subprocess.run(["qpdf", "--check", pdf], capture_output=True, text=True)
+        check(f"{name}: qpdf --check", checked.returncode == 0, checked.stdout + checked.stderr)
+        front = render(pdf, os.path.join(folder, name + "-front")).crop(0, 0, *sheet_px)
+        back = render(pdf, os.path.join(folder, name + "-back"), 2).crop(0, 0, *sheet_px)
+        through = back.mirrored(across=True)
+        check(f"{name}: no slug beyond the bleed", slug_pixels(front) == 0 and slug_pixels(back) == 0)
+        for i, copy in enumerate(layout["copies"]):
+            job_front, job_back = alone[pdfs[copy["job"] - 1]]
+            jobs_seen.add(copy["job"])
+            way = "turned" if copy["turned"] else "upright"
+            same_picture(f"{name}: front {i + 1} of job {copy['job']} ({way})", copy_box(front, copy),
+                         job_front.turned(1 if copy["turned"] else 0))
+            behind = copy_box(through, copy).mirrored(across=True)
+            same_picture(f"{name}: back {i + 1} of job {copy['job']} ({way})", behind,
+                         job_back.turned(3 if copy["turned"] else 0))
+    check("gang: both jobs on the sheets", jobs_seen == {1, 2}, str(jobs_seen))
+    check("gang: a sheet a layout and no other",
+          sorted(f for f in os.listdir(folder) if f.startswith("gang") and f.endswith(".pdf"))
+          == sorted(f"gang-{n}.pdf" for n in range(1, len(gang["layouts"]) + 1)), str(os.listdir(folder)))
+
+    # A job whose PDF is missing keeps its plan; a layout that holds it gets no sheet, the
+    # others do, and the status says a job had a message.
+    with open(os.path.join(folder, "missing.csv"), "w", encoding="utf-8") as f:
+        f.write("width,height,quantity,bleed,pdf\n85,55,400,3,card.pdf\n105,148,150,3,нет.pdf\n")
+    status, stdout, stderr = run("--gang", "missing.csv", "--impose", "--output", "missing.pdf",
+                                 "--json", cwd=folder)
+    gang = json.loads(stdout)["gang"] if stdout else None
+    check("gang without a PDF: status 1, the job's message", status == 1 and gang is not None
+          and "нет.pdf: cannot be read" in (gang["jobs"][1]["pdf_message"] or ""), stderr + stdout)
+    if gang is None:
+        return
+    for n, layout in enumerate(gang["layouts"], 1):
+        holds = any(c["job"] == 2 for c in layout["copies"])
+        written = os.path.exists(os.path.join(folder, f"missing-{n}.pdf"))
+        check(f"gang without a PDF: layout {n} has a sheet unless it holds job 2",
+              written != holds and (layout["impose"] is None) == holds
+              and (holds == ("job 2" in (layout["impose_message"] or ""))), str(layout.get("impose")))
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@
 
 #include "PlanSvg.h"
 #include "CutProgram.h"
+#include "SheetPicture.h"
 #include "PlanCheck.h"
 #include "SheetCopies.h"
 
@@ -183,6 +184,48 @@ TEST(PlanSvg, NoCopyStillShowsTheSheetAndItsMargins) {
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_string(PlanSvg(planned).c_str()));
     EXPECT_EQ(doc.select_nodes("//rect").size(), 2u); // the sheet and the usable area
+}
+
+// Strokes a millimetre apart, as at each side of narrow gaps, numbered so that the labels of
+// neighbours would meet on the line: they never lie on each other, and each stays on its stroke.
+TEST(SheetPictureSvg, StrokeLabelsOfNarrowGapsLieClearOfEachOther) {
+    SheetPicture picture;
+    picture.Sheet = {120, 320};
+    picture.Usable = {0, 0, 1200, 3200};
+    picture.Copies.push_back({{100, 2000, 500, 500}, {100, 2000, 500, 500}, false, "1", 0});
+    std::vector<Stroke> strokes;
+    for (const Tenths y : {100, 110, 120, 130, 140, 150, 160, 170, 180}) {
+        Stroke s;
+        s.From = {100, y};
+        s.To = {1000, y};
+        strokes.push_back(s);
+    }
+    picture.Strokes = strokes;
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(SheetPictureSvg(picture).c_str()));
+    const pugi::xpath_node_set drawn = doc.select_nodes("//g[@class='stroke']");
+    ASSERT_EQ(drawn.size(), strokes.size());
+    struct Label {
+        double x0, y0, x1, y1;
+    };
+    std::vector<Label> labels;
+    for (std::size_t n = 0; n < drawn.size(); ++n) {
+        const pugi::xml_node rect = drawn[n].node().child("rect");
+        const double x = rect.attribute("x").as_double(), y = rect.attribute("y").as_double();
+        const Label label{x, y, x + rect.attribute("width").as_double(),
+                          y + rect.attribute("height").as_double()};
+        // The picture is in mm, the strokes in tenths.
+        const double line = static_cast<double>(strokes[n].From.Y) / 10;
+        EXPECT_LT(label.y0, line) << n;
+        EXPECT_GT(label.y1, line) << n;
+        EXPECT_GE(label.x0, 10 - (label.x1 - label.x0) / 2) << n;
+        EXPECT_LE(label.x1, 100 + (label.x1 - label.x0) / 2) << n;
+        for (std::size_t m = 0; m < labels.size(); ++m)
+            EXPECT_FALSE(label.x0 < labels[m].x1 && labels[m].x0 < label.x1 &&
+                         label.y0 < labels[m].y1 && labels[m].y0 < label.y1)
+                << "the labels of strokes " << m + 1 << " and " << n + 1;
+        labels.push_back(label);
+    }
 }
 
 const std::pair<const char*, SheetPlan (*)()> Pictures[] = {
