@@ -12,6 +12,11 @@ constexpr std::int32_t Sub(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
 }
 
+// Whether Sub(a, b) wrapped round: the true difference lies outside 32 bits.
+constexpr bool SubWraps(std::int32_t a, std::int32_t b) {
+    return std::int64_t{a} - b != Sub(a, b);
+}
+
 constexpr std::int32_t Mul(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
 }
