@@ -169,7 +169,8 @@ bool BatchAnswer::WriteRow(BlockWriter& out, const JobTexts& job,
                            const std::vector<std::string_view>& cells,
                            const CalcNumbersOutcome& outcome, const PlanCells* plan,
                            const ImposeCells* imposed) const {
-    const auto* result = std::get_if<LayoutResult>(&outcome);
+    const auto* values = std::get_if<CalcValues>(&outcome);
+    const LayoutResult* result = values != nullptr ? &values->Values : nullptr;
     const auto* message = std::get_if<CalcMessage>(&outcome);
 
     // Room for the row at its longest: every byte of the texts escaped (JSON), the keys, the

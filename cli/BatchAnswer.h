@@ -4,6 +4,7 @@
 #include "CalcCommand.h"
 #include "JobListHeader.h"
 #include "Money.h"
+#include "NumberColumns.h"
 
 #include <array>
 #include <cstdint>
@@ -16,20 +17,6 @@ namespace vendaro::cli {
 
 // The job's texts as it was calculated, in JobColumns order.
 using JobTexts = std::array<std::string_view, JobColumns.size()>;
-
-// The numbers an answer row gives after a job's columns, in order.
-struct NumberColumn {
-    std::string_view Name;
-    std::int32_t LayoutResult::*Field;
-};
-inline constexpr std::array<NumberColumn, 6> NumberColumns = {{
-    {"portrait", &LayoutResult::NumForPrtret},
-    {"landscape", &LayoutResult::NumForLndscpe},
-    {"per_sheet", &LayoutResult::NumPerSheet},
-    {"full_sheets", &LayoutResult::MakedPages},
-    {"on_full_sheets", &LayoutResult::PiecesOnPages},
-    {"left_over", &LayoutResult::Ostatok},
-}};
 
 // The plan's answer for one job of a planned list: its numbers where it has them, and why it
 // has none (or no run split for 0 copies a sheet).

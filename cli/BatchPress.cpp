@@ -52,14 +52,15 @@ BatchPress::BatchPress(const std::optional<PlanRequest>& plan, plan::WorkBudget*
                               std::to_string(entry.Sheet.LongSide));
 }
 
-PlanCells BatchPress::Plan(const PaperChoice& paper, const CalcInputTexts& inputs,
+PlanCells BatchPress::Plan(const PaperChoice& paper, const LayoutInput& layout,
                            const plan::PlanOptions& options) const {
-    if (!asked_)
-        return PlanCellsOf(PlanOn(paper, inputs, options, limits_));
-    const PlannedJob job = PlanJob(paper, inputs, options, {std::nullopt, setup_, limits_});
-    PlanCells cells = PlanCellsOf(*job.Plan);
-    if (job.Press)
-        AddFigures(cells, *job.Press);
+    const std::optional<plan::PressSetup> press =
+        asked_ ? std::optional(setup_) : std::nullopt;
+    const LayoutPlan planned =
+        PlanLayout(SheetOf(paper), layout, options, {std::nullopt, press, limits_});
+    PlanCells cells = PlanCellsOf(planned.Plan);
+    if (planned.Press)
+        AddFigures(cells, *planned.Press);
     return cells;
 }
 
@@ -71,7 +72,7 @@ BatchPress::StockAnswer BatchPress::OnStock(const CalcInputTexts& inputs,
     for (std::size_t i = 0; i < stock_.size(); ++i) {
         const StockEntry& entry = stock_[i];
         StockAnswer answer{CalculateNumbers(entry.Sheet, inputs), {}, sheetTexts_[i]};
-        if (std::holds_alternative<LayoutResult>(answer.Outcome)) {
+        if (const auto* values = std::get_if<CalcValues>(&answer.Outcome)) {
             if (!planFault.empty()) {
                 answer.Plan.Message = planFault;
             } else {
@@ -81,11 +82,11 @@ BatchPress::StockAnswer BatchPress::OnStock(const CalcInputTexts& inputs,
                 plan::PressSetup setup = setup_;
                 setup.Parent = entry.Parent;
                 setup.Price = entry.Price;
-                const PlannedJob job =
-                    PlanJob(entry.Sheet, inputs, own, {std::nullopt, setup, limits_});
-                answer.Plan = PlanCellsOf(*job.Plan);
-                if (job.Press)
-                    AddFigures(answer.Plan, *job.Press);
+                const LayoutPlan planned =
+                    PlanLayout(entry.Sheet, values->Inputs, own, {std::nullopt, setup, limits_});
+                answer.Plan = PlanCellsOf(planned.Plan);
+                if (planned.Press)
+                    AddFigures(answer.Plan, *planned.Press);
             }
         }
         answer.Plan.Stock = entry.Name;

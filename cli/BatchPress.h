@@ -26,7 +26,7 @@ public:
 
     // The plan of a job whose window's answer has results, on paper, with the press's figures
     // where they are asked for.
-    PlanCells Plan(const PaperChoice& paper, const CalcInputTexts& inputs,
+    PlanCells Plan(const PaperChoice& paper, const LayoutInput& layout,
                    const plan::PlanOptions& options) const;
 
     // A job answered on the stock: the window's answer and the plan on each press sheet, and

@@ -221,12 +221,12 @@ PlannedAnswer AnswerPlanned(const JobMaker& jobs, Job& job, const BatchPress& pr
         return {answer.Outcome, answer.Plan};
     }
     PlannedAnswer answer{WindowAnswer(jobs, job), {}};
-    if (std::holds_alternative<LayoutResult>(answer.Outcome)) {
+    if (const auto* values = std::get_if<CalcValues>(&answer.Outcome)) {
         if (fault)
             answer.Plan.Message = *fault;
         else
             answer.Plan =
-                press.Plan(job.Paper, InputsOf(job), std::get<plan::PlanOptions>(options));
+                press.Plan(job.Paper, values->Inputs, std::get<plan::PlanOptions>(options));
     }
     return answer;
 }
@@ -263,8 +263,8 @@ GivenSizes GivenSizesOf(const Job& job, const ListColumns& columns, const CalcRe
 std::optional<plan::SheetPlan> PlanToImpose(const Job& job, const CalcNumbersOutcome& outcome,
                                             const BatchPress& press) {
     const auto options = OptionsOfJob(job);
-    if (!std::holds_alternative<LayoutResult>(outcome) ||
-        !std::holds_alternative<plan::PlanOptions>(options))
+    const auto* values = std::get_if<CalcValues>(&outcome);
+    if (values == nullptr || !std::holds_alternative<plan::PlanOptions>(options))
         return std::nullopt;
     PaperChoice paper = job.Paper;
     if (press.Stocked()) {
@@ -273,7 +273,8 @@ std::optional<plan::SheetPlan> PlanToImpose(const Job& job, const CalcNumbersOut
             return std::nullopt;
         paper = *sheet;
     }
-    auto planned = PlanOn(paper, InputsOf(job), std::get<plan::PlanOptions>(options));
+    auto planned =
+        PlanLayout(SheetOf(paper), values->Inputs, std::get<plan::PlanOptions>(options)).Plan;
     if (auto* sheetPlan = std::get_if<plan::SheetPlan>(&planned))
         return std::move(*sheetPlan);
     return std::nullopt;

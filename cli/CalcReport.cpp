@@ -1,5 +1,6 @@
 #include "CalcReport.h"
 
+#include "NumberColumns.h"
 #include "PaperFormat.h"
 #include "Texts.h"
 
@@ -31,18 +32,13 @@ void AddPaper(nlohmann::ordered_json& object, const PaperChoice& paper) {
 
 nlohmann::ordered_json ResultsJson(const PaperChoice& paper, const CalcResults& results) {
     const ResultLabelTexts& labels = results.Texts;
-    const LayoutResult& v = results.Values;
     nlohmann::ordered_json object;
     AddPaper(object, paper);
     object["texts"] =
         nlohmann::ordered_json::array({labels.lbOutNumForPrtret, labels.lbOutNumForLndscpe,
                                        labels.lbOutMakedPages, labels.lbOutOstatok});
-    object["portrait"] = v.NumForPrtret;
-    object["landscape"] = v.NumForLndscpe;
-    object["per_sheet"] = v.NumPerSheet;
-    object["full_sheets"] = v.MakedPages;
-    object["on_full_sheets"] = v.PiecesOnPages;
-    object["left_over"] = v.Ostatok;
+    for (const NumberColumn& column : NumberColumns)
+        object[std::string(column.Name)] = results.Values.*column.Field;
     return object;
 }
 

@@ -8,7 +8,6 @@
 #include "ProgramName.h"
 #include "SheetImposer.h"
 #include "TerminalText.h"
-#include "TextToInt.h"
 #include "Texts.h"
 
 #include <cstring>
@@ -73,9 +72,12 @@ Report SheetsAnswer(const CalcRequest& request, const CalcInputTexts& inputs,
         return MakePlannedReport(sheets.front().Paper, jobs.front(), request.Json,
                                  planRequest.Cuts);
 
-    const std::int32_t run = TextToInt(inputs.Tiraj).value_or(0);
+    // Every sheet reads the same run; only a sheet with results has a plan to divide it.
+    std::int32_t run = 0;
     std::vector<plan::SheetCandidate> candidates;
     for (std::size_t i = 0; i < jobs.size(); ++i) {
+        if (const auto* results = std::get_if<CalcResults>(&jobs[i].Window))
+            run = results->Inputs.Tiraj;
         std::optional<std::int32_t> perSheet;
         if (jobs[i].Plan)
             if (const auto* planned = std::get_if<plan::SheetPlan>(&*jobs[i].Plan))

@@ -35,16 +35,15 @@ struct JobSetup {
 // The sides of the chosen sheet, a format row's looked up as the calculation does.
 SheetSize SheetOf(const PaperChoice& paper);
 
-// The inputs' texts as numbers; they all read (the window's answer had results).
-LayoutInput LayoutOf(const CalcInputTexts& inputs);
+// The plan of a job whose inputs read, with the press's figures where the setup asks for them.
+struct LayoutPlan {
+    PlanOutcome Plan;
+    std::optional<plan::PressFigures> Press;
+};
+LayoutPlan PlanLayout(const SheetSize& sheet, const LayoutInput& layout,
+                      const plan::PlanOptions& options, const JobSetup& setup = {});
 
-// The job of inputs, whose texts all read (the window's answer had results), planned on paper
-// within the limits.
-PlanOutcome PlanOn(const PaperChoice& paper, const CalcInputTexts& inputs,
-                   const plan::PlanOptions& options, const plan::SearchLimits& limits = {});
-
-// The window's answer on paper and, where it has results, the plan, with the press's figures
-// where the setup asks for them.
+// The window's answer on paper and, where it has results, the plan of the inputs it read.
 PlannedJob PlanJob(const PaperChoice& paper, const CalcInputTexts& inputs,
                    const plan::PlanOptions& options, const JobSetup& setup = {});
 

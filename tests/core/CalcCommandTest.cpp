@@ -203,8 +203,8 @@ TEST(CalcNumbers, AgreesWithTheWindowsCommand) {
             EXPECT_EQ(std::get<CalcMessage>(numbers).Focus, message->Focus);
         } else {
             const auto& results = std::get<CalcResults>(window);
-            EXPECT_EQ(std::get<LayoutResult>(numbers), results.Values);
-            EXPECT_EQ(ResultTexts(std::get<LayoutResult>(numbers)), results.Texts);
+            EXPECT_EQ(std::get<CalcValues>(numbers).Values, results.Values);
+            EXPECT_EQ(ResultTexts(std::get<CalcValues>(numbers).Values), results.Texts);
         }
     }
 }
