@@ -184,9 +184,8 @@ CalcInputTexts InputsOf(const Job& job) {
     return job.WindowTexts();
 }
 
-// The window's answer of a job: of its cells as they stand first, since what the window reads
-// they are to the window too; read again where spreadsheets' numbers among them are why they
-// gave a message.
+// The window's answer of a job, of its cells as they stand; where that is a message and some of
+// them are spreadsheets' numbers (50,00), of those numbers read plain.
 CalcNumbersOutcome WindowAnswer(const JobMaker& jobs, Job& job) {
     if (job.PaperFault)
         return *job.PaperFault;

@@ -17,6 +17,8 @@ struct LayoutInput {
     std::int32_t HorizField = 0; // mm, taken once off the sheet's short side
     std::int32_t VertField = 0;  // mm, taken once off the sheet's long side
     std::int32_t Tiraj = 0;      // copies in the print run
+
+    friend bool operator==(const LayoutInput&, const LayoutInput&) = default;
 };
 
 // Copies per sheet in both orientations and the better of the two.
