@@ -6,9 +6,9 @@
 // generator refuses every part of a layout that does not reach this table and is not named
 // there as one that concerns Qt alone, so an edit in Designer cannot miss the Win32 window.
 
+#include "ControlSchema.h"
 #include "LayoutGeometry.h"
 
-#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -16,35 +16,20 @@
 
 namespace vendaro::app {
 
-struct Rgb {
-    std::uint8_t Red = 0;
-    std::uint8_t Green = 0;
-    std::uint8_t Blue = 0;
-    friend bool operator==(const Rgb&, const Rgb&) = default;
-};
-
-// Where a label puts its text or picture inside its rectangle (Qt's default: left, centred
-// from top to bottom).
-enum class HorizontalAlignment { Left, Center, Right };
-enum class VerticalAlignment { Top, Center, Bottom };
-struct Alignment {
-    HorizontalAlignment Horizontal = HorizontalAlignment::Left;
-    VerticalAlignment Vertical = VerticalAlignment::Center;
-    friend bool operator==(const Alignment&, const Alignment&) = default;
-};
-
-// How a control takes the keyboard focus, as Qt names it: by Tab, by a click, both (Strong),
-// or both and by the mouse wheel too.
-enum class FocusPolicy { NoFocus, TabFocus, ClickFocus, StrongFocus, WheelFocus };
-constexpr bool TakesFocusByTab(FocusPolicy focus) {
-    return focus == FocusPolicy::TabFocus || focus == FocusPolicy::StrongFocus ||
-           focus == FocusPolicy::WheelFocus;
-}
+using schema::Alignment;
+using schema::AutoSizeAnchor;
+using schema::CaptionColumn;
+using schema::ControlClass;
+using schema::FocusPolicy;
+using schema::HorizontalAlignment;
+using schema::Rgb;
+using schema::TakesFocusByTab;
+using schema::VerticalAlignment;
 
 // One control, in the order the layout declares it (parents before their children).
 struct ControlSpec {
-    std::string_view Name;   // "edInWidth"
-    std::string_view Class;  // the layout's widget class: QFrame, QLabel, QLineEdit, ...
+    std::string_view Name; // "edInWidth"
+    ControlClass Class = ControlClass::Label;
     std::string_view Parent; // the window's name for a control placed on the window itself
     Rect Bounds;             // pixels from the top-left of the parent, at 96 dpi
     std::string_view Text;   // text, caption or title, UTF-8; empty when set at run time
@@ -52,7 +37,12 @@ struct ControlSpec {
     int PointSize = 8;
     int TabOrder = -1;                            // position in the Tab cycle; -1 for none
     AutoSizeAnchor Anchor = AutoSizeAnchor::None; // for a label that sizes itself
-    bool Flat = false;                            // thin one-pixel border, no 3-D edge
+    // What the layout means where the window grows (schema/ControlSchema.h):
+    bool SpansParent = false; // reaches across its parent, and grows with it
+    CaptionColumn Column = CaptionColumn::None;
+    std::string_view EndsWith; // the container beside it whose right edge it keeps; or empty
+    bool Centred = false;      // centred in its parent, and kept so
+    bool Flat = false;         // thin one-pixel border, no 3-D edge
     int MaxLength = 0; // the most characters an input box takes (Qt's 32767 unless set); else 0
     std::optional<Rgb> Background; // a colour of its own (a panel's face, a list's field)
     Alignment Align;               // of a label's text or picture

@@ -3,6 +3,8 @@
 // The arithmetic of the window layouts that does not depend on a toolkit: labels that size
 // themselves to their text, centring, and the scaling for screens of other resolutions.
 
+#include "ControlSchema.h"
+
 namespace vendaro::app {
 
 struct Rect {
@@ -21,8 +23,7 @@ struct Point {
     friend bool operator==(const Point&, const Point&) = default;
 };
 
-// The edge of a label that stays put when the label sizes itself to its text.
-enum class AutoSizeAnchor { None, Left, Right, Center };
+using schema::AutoSizeAnchor;
 
 // A label of the layout's rectangle `stored`, sized to a text of the given extent on one
 // line: as wide as the text (0 for the empty text), at least as high as stored, keeping the

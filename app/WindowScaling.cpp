@@ -1,7 +1,6 @@
 #include "WindowScaling.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <limits>
 #include <stdexcept>
 
@@ -12,11 +11,11 @@ namespace {
 constexpr int NoParent = -1; // the window itself
 
 bool IsLabel(const ControlSpec& control) {
-    return control.Class == "QLabel" && control.Anchor != AutoSizeAnchor::None;
+    return control.Class == ControlClass::Label && control.Anchor != AutoSizeAnchor::None;
 }
 
 bool IsContainer(const ControlSpec& control) {
-    return control.Class == "QFrame" || control.Class == "QGroupBox";
+    return schema::IsContainer(control.Class);
 }
 
 // The working state of one layout: the table with each control's parent, and per container
@@ -92,15 +91,14 @@ private:
         return parent_[i] == NoParent ? count_ : static_cast<std::size_t>(parent_[i]);
     }
 
-    // A control that reaches from its parent's left edge to its right edge (the About
-    // window's group frame) grows with it and keeps its overhang of layout pixels.
+    // A control that spans its parent grows with it and keeps its overhang of layout pixels.
     void FindSpanningControls() {
         for (std::size_t i = 0; i < count_; ++i) {
+            const ControlSpec& stored = window_.Controls[i];
+            if (!stored.SpansParent)
+                continue;
             const std::size_t p = ParentOf(i);
             const Rect& at = design_[i];
-            if (at.Left > 0 || at.Right() < designClient_[p])
-                continue;
-            const ControlSpec& stored = window_.Controls[i];
             const int storedClient = p == count_ ? window_.ClientWidth
                                                  : window_.Controls[p].Bounds.Width - 2 * inset_[p];
             spans_[i] = true;
@@ -134,37 +132,18 @@ private:
                                                    extent_[i].Height, window_.Controls[i].Anchor);
     }
 
-    // A right-aligned caption reaching into the container's margin moves right with every
-    // other caption and with the values on the captions' rows.
+    // Where a caption of a column would reach into its container's margin, every caption of
+    // the container moves right, and every value beside them, by as much.
     void MoveCaptionColumns(std::size_t c) {
         int leftmost = std::numeric_limits<int>::max();
-        int columnEdge = std::numeric_limits<int>::max();
-        std::vector<std::size_t> captions;
-        for (std::size_t i = 0; i < count_; ++i) {
-            if (ParentOf(i) != c || !IsLabel(window_.Controls[i]) ||
-                window_.Controls[i].Anchor != AutoSizeAnchor::Right)
-                continue;
-            captions.push_back(i);
-            leftmost = std::min(leftmost, result_.Bounds[i].Left);
-            columnEdge = std::min(columnEdge, design_[i].Right());
-        }
-        if (captions.empty() || leftmost >= margin_[c])
+        for (std::size_t i = 0; i < count_; ++i)
+            if (ParentOf(i) == c && window_.Controls[i].Column == CaptionColumn::Caption)
+                leftmost = std::min(leftmost, result_.Bounds[i].Left);
+        if (leftmost == std::numeric_limits<int>::max() || leftmost >= margin_[c])
             return;
-        const int shift = margin_[c] - leftmost;
-        for (std::size_t i = 0; i < count_; ++i) {
-            if (ParentOf(i) != c || spans_[i])
-                continue;
-            const Rect& at = design_[i];
-            const bool caption = std::find(captions.begin(), captions.end(), i) != captions.end();
-            const bool value =
-                at.Left >= columnEdge &&
-                std::any_of(captions.begin(), captions.end(), [&](std::size_t k) {
-                    const Rect& row = design_[k];
-                    return at.Top < row.Top + row.Height && row.Top < at.Top + at.Height;
-                });
-            if (caption || value)
-                Move(i, shift);
-        }
+        for (std::size_t i = 0; i < count_; ++i)
+            if (ParentOf(i) == c && window_.Controls[i].Column != CaptionColumn::None)
+                Move(i, margin_[c] - leftmost);
     }
 
     // The client width a container needs for what it holds, its children's needs known.
@@ -212,26 +191,23 @@ private:
         }
     }
 
-    // A control that ends where a container beside it ends (the buttons under the group
-    // box) still ends there when the container grows: it grows by as much.
+    // A control that ends with a container beside it goes on ending there, as far off its
+    // right edge as in the layout, when the container grows.
     void KeepInStepWithContainers() {
-        for (std::size_t c = 0; c < count_; ++c) {
-            if (!IsContainer(window_.Controls[c]) || spans_[c] ||
-                result_.Bounds[c].Right() <= design_[c].Right())
+        for (std::size_t i = 0; i < count_; ++i) {
+            const ControlSpec& control = window_.Controls[i];
+            if (control.EndsWith.empty())
                 continue;
-            for (std::size_t i = 0; i < count_; ++i) {
-                const ControlSpec& control = window_.Controls[i];
-                if (i == c || ParentOf(i) != ParentOf(c) || spans_[i] || IsContainer(control) ||
-                    control.Class == "QLabel" || design_[i].Right() != design_[c].Right())
-                    continue;
-                SetWidth(i, result_.Bounds[c].Right() - result_.Bounds[i].Left);
-            }
+            const std::size_t c = IndexOf(control.EndsWith);
+            if (result_.Bounds[c].Right() <= design_[c].Right())
+                continue;
+            const int offset = design_[i].Right() - design_[c].Right();
+            SetWidth(i, result_.Bounds[c].Right() + offset - result_.Bounds[i].Left);
         }
     }
 
-    // What the layout centres in its parent, to within a pixel (the About window's Ok and
-    // its three lines), is centred again in the parent's final width, off centre by what it
-    // was off in the layout.
+    // A centred control, or a label anchored at its centre, is centred again in the parent's
+    // final width, off centre by what it was off in the layout.
     void Centre() {
         for (std::size_t i = 0; i < count_; ++i) {
             const ControlSpec& stored = window_.Controls[i];
@@ -239,9 +215,7 @@ private:
             const int storedClient = p == count_ ? window_.ClientWidth
                                                  : window_.Controls[p].Bounds.Width - 2 * inset_[p];
             const int offCentre = 2 * stored.Bounds.Left + stored.Bounds.Width - storedClient;
-            const bool centred = stored.Anchor == AutoSizeAnchor::Center ||
-                                 (!IsLabel(stored) && std::abs(offCentre) <= 1);
-            if (!centred || spans_[i])
+            if ((!stored.Centred && stored.Anchor != AutoSizeAnchor::Center) || spans_[i])
                 continue;
             Rect& anchor = result_.Anchors[i];
             Rect& shown = result_.Bounds[i];

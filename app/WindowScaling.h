@@ -9,9 +9,10 @@
 // that parent's caption and value columns move right together rather than clip. A parent too
 // narrow for what it holds grows, and the window with it, so that every control keeps the room
 // its layout gives it on the right (a label, whose width is its text's, at least the parent's
-// narrowest margin; a centred line that much on either side). What spans a parent grows with
-// it, keeping its overhang in pixels of the layout; what ends where a container beside it
-// ends keeps ending there; what is centred in it stays centred.
+// narrowest margin; a centred line that much on either side). Where the layout declares it
+// (schema/ControlSchema.h), what spans a parent grows with it, keeping its overhang in pixels
+// of the layout; what ends with a container beside it keeps ending there; what is centred in
+// it stays centred.
 
 #include "ControlTable.h"
 
@@ -52,7 +53,7 @@ ScaledWindow ScaleWindow(const WindowSpec& window, int textHeight,
 // A picture or glyph at a scale: the side in pixels that a square glyph of 32 x 32 at
 // 96 dpi takes at a resolution (64 at 192 dpi), and whether an image of a size is drawn from
 // its 1x file or from its @2x file, the nearest one at least as large.
-inline constexpr int DesignGlyphSide = 32;
+using schema::DesignGlyphSide;
 int GlyphSide(int dotsPerInch);
 enum class ImageFile { OneX, TwoX };
 ImageFile ImageFor(int designWidth, int designHeight, int shownWidth, int shownHeight);

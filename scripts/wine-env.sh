@@ -114,6 +114,9 @@ start() {
     quiet timeout "$timeout_seconds" wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels \
       /t REG_DWORD /d "$VENDARO_WINE_DPI" /f
   fi
+  # No window manager, whatever an earlier run that was cut short left in the kept prefix (a
+  # test under a window manager sets it for itself).
+  quiet timeout "$timeout_seconds" wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f
   touch "$server_file"
 }
 

@@ -5,36 +5,29 @@
 
 #include <QLabel>
 #include <QString>
-#include <QVariant>
 
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace vendaro::qt {
 
 namespace {
-constexpr char AnchorProperty[] = "autoSizeAnchor";
-}
-
-namespace {
-vendaro::app::AutoSizeAnchor Anchor(const QString& name) {
-    using vendaro::app::AutoSizeAnchor;
-    if (name == QLatin1String("right"))
-        return AutoSizeAnchor::Right;
-    if (name == QLatin1String("center"))
-        return AutoSizeAnchor::Center;
-    return AutoSizeAnchor::Left;
-}
-} // namespace
-
-void AutoSize(QLabel* label) {
+// A label sized to its text, keeping the edge its row of the table anchors.
+void AutoSize(QLabel* label, vendaro::app::AutoSizeAnchor anchor) {
     const QRect old = label->geometry();
     const QSize hint = label->text().isEmpty() ? QSize(0, old.height()) : label->sizeHint();
     // The arithmetic is the window layer's, the same for every front end.
     const vendaro::app::Rect sized = vendaro::app::AutoSizedLabel(
-        {old.x(), old.y(), old.width(), old.height()}, hint.width(), hint.height(),
-        Anchor(label->property(AnchorProperty).toString()));
+        {old.x(), old.y(), old.width(), old.height()}, hint.width(), hint.height(), anchor);
     label->setGeometry(sized.Left, sized.Top, sized.Width, sized.Height);
 }
+
+bool SizesItself(const vendaro::app::ControlSpec& stored) {
+    return stored.Class == vendaro::app::ControlClass::Label &&
+           stored.Anchor != vendaro::app::AutoSizeAnchor::None;
+}
+} // namespace
 
 void LayOutWindow(QWidget* window, const vendaro::app::WindowSpec& layout) {
     std::vector<QWidget*> controls;
@@ -44,7 +37,7 @@ void LayOutWindow(QWidget* window, const vendaro::app::WindowSpec& layout) {
             QString::fromUtf8(stored.Name.data(), static_cast<qsizetype>(stored.Name.size())));
         controls.push_back(control);
         auto* label = qobject_cast<QLabel*>(control);
-        if (!label || !label->property(AnchorProperty).isValid()) {
+        if (!label || !SizesItself(stored)) {
             extents.push_back({});
             continue;
         }
@@ -63,9 +56,13 @@ void LayOutWindow(QWidget* window, const vendaro::app::WindowSpec& layout) {
         window->setFixedSize(client);
 }
 
-void SetLabelText(QLabel* label, const QString& text) {
+void SetLabelText(QLabel* label, const QString& text, const vendaro::app::WindowSpec& layout) {
     label->setText(text);
-    AutoSize(label);
+    const std::string name = label->objectName().toStdString();
+    const vendaro::app::ControlSpec* stored = vendaro::app::FindControl(layout, name);
+    if (!stored || !SizesItself(*stored))
+        throw std::logic_error("a text for a label that does not size itself");
+    AutoSize(label, stored->Anchor);
 }
 
 } // namespace vendaro::qt

@@ -53,7 +53,7 @@ public:
         if (auto* edit = qobject_cast<QLineEdit*>(Find<QWidget>(control)))
             edit->setText(FromUtf8(text));
         else
-            SetLabelText(Find<QLabel>(control), FromUtf8(text));
+            SetLabelText(Find<QLabel>(control), FromUtf8(text), vendaro::app::TfmMainLayout);
     }
 
 private:

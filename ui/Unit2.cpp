@@ -47,10 +47,10 @@ void TAboutBox::SetTexts(const vendaro::app::AboutTexts& texts) {
     const auto text = [](std::string_view utf8) {
         return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     };
-    SetLabelText(lbPrgName, text(texts.lbPrgName));
-    SetLabelText(lbPrgVersion, text(texts.lbPrgVersion));
-    SetLabelText(lbPrgAutor, text(texts.lbPrgAutor));
-    SetLabelText(lbPrgContact, text(texts.lbPrgContact));
+    SetLabelText(lbPrgName, text(texts.lbPrgName), vendaro::app::TAboutBoxLayout);
+    SetLabelText(lbPrgVersion, text(texts.lbPrgVersion), vendaro::app::TAboutBoxLayout);
+    SetLabelText(lbPrgAutor, text(texts.lbPrgAutor), vendaro::app::TAboutBoxLayout);
+    SetLabelText(lbPrgContact, text(texts.lbPrgContact), vendaro::app::TAboutBoxLayout);
 }
 
 void TAboutBox::Show() {

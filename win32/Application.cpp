@@ -33,17 +33,16 @@ TApplication::TApplication(int dotsPerInch) : dotsPerInch_(dotsPerInch), follows
 }
 
 WindowFonts& TApplication::FontsAt(int dotsPerInch) {
-    auto& fonts = fonts_[dotsPerInch];
-    if (!fonts)
-        fonts = std::make_unique<WindowFonts>(dotsPerInch);
-    return *fonts;
+    return fonts_.At(dotsPerInch);
 }
 
-WindowFonts* TApplication::FontsOwning(HFONT font) {
-    for (const auto& [dpi, fonts] : fonts_)
-        if (fonts->Owns(font))
-            return fonts.get();
-    return nullptr;
+FormContext TApplication::ContextOfNewForm() {
+    FormContext context(fonts_, activation_, *this);
+    context.DotsPerInch = dotsPerInch_;
+    context.FollowsMonitors = followsMonitors_;
+    context.Owner = mainForm_;
+    context.PassActivationOn = [this] { PassActivationOn(); };
+    return context;
 }
 
 TApplication::~TApplication() {
@@ -146,11 +145,6 @@ void TApplication::ReportError(std::string_view text) {
 void TApplication::FormClosed(TForm* form) {
     if (form == mainForm_)
         PostQuitMessage(0);
-}
-
-void TApplication::WindowHidden() {
-    if (mainForm_ && mainForm_->Handle())
-        PostMessageW(mainForm_->Handle(), PassActivationMessage, 0, 0);
 }
 
 void TApplication::PassActivationOn() {

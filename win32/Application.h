@@ -17,6 +17,7 @@
 #include "ActivationHandOff.h"
 #include "ActivationRecord.h"
 #include "ErrorGuard.h"
+#include "FontCache.h"
 #include "Fonts.h"
 #include "Form.h"
 #include "Pictures.h"
@@ -50,7 +51,7 @@ public:
     // and runs its creation step. If that fails, the reference is cleared and the error
     // passes on. The first window created is the main window.
     template <class T> void CreateForm(T*& reference) {
-        auto form = std::make_unique<T>();
+        auto form = std::make_unique<T>(ContextOfNewForm());
         reference = form.get();
         try {
             form->CreateHandle();
@@ -83,8 +84,6 @@ public:
     int DotsPerInch() const { return dotsPerInch_; }
     // Whether a new window takes the resolution of the monitor it is made on.
     bool FollowsMonitors() const { return followsMonitors_; }
-    // The fonts that made a font, if any of them did.
-    WindowFonts* FontsOwning(HFONT font);
 
     // Shows the main window (centred on the desktop the first time) and runs the event loop
     // until the quit request. Gives the exit status, 0.
@@ -101,12 +100,13 @@ public:
     // The main window's close: the quit request.
     void FormClosed(TForm* form);
 
-    // One of the program's windows was hidden: once the event in hand is done, the topmost
-    // visible and enabled window gets the activation, as the desktop hands it to the owner.
-    void WindowHidden();
+    // Once a window was hidden (TForm::WindowHidden): the topmost visible and enabled window
+    // gets the activation, as the desktop hands it to the owner.
     void PassActivationOn();
 
 private:
+    // What a window made now is given: the main window, made first, owns the others.
+    FormContext ContextOfNewForm();
     HWND MessageOwner() const;
     TForm* FormOf(HWND window) const;
     std::optional<std::size_t> IndexOf(const TForm* form) const;
@@ -116,7 +116,7 @@ private:
     std::string title_;
     int dotsPerInch_;
     bool followsMonitors_;
-    std::map<int, std::unique_ptr<WindowFonts>> fonts_;
+    FontCache fonts_;
     app::ActivationRecord activation_;
     std::vector<std::unique_ptr<TForm>> forms_;
     TForm* mainForm_ = nullptr;

@@ -1,7 +1,6 @@
 #include "ControlColours.h"
 
 #include "ControlFactory.h"
-#include "Form.h"
 
 #include <map>
 #include <optional>
@@ -10,31 +9,34 @@ namespace vendaro::win32 {
 
 namespace {
 // The control of the window's table that a handle is; nullptr for none.
-const app::ControlSpec* SpecOfHandle(const TForm& form, HWND control) {
-    const auto& controls = form.Layout().Controls;
+const app::ControlSpec* SpecOfHandle(const app::WindowSpec& layout, std::span<const HWND> handles,
+                                     HWND control) {
     const int index = GetDlgCtrlID(control) - app::FirstControlId;
-    if (index < 0 || index >= static_cast<int>(controls.size()))
+    if (index < 0 || index >= static_cast<int>(layout.Controls.size()) ||
+        static_cast<std::size_t>(index) >= handles.size())
         return nullptr;
-    const app::ControlSpec& stored = controls[static_cast<std::size_t>(index)];
-    return form.ControlHandle(stored.Name) == control ? &stored : nullptr;
+    const auto at = static_cast<std::size_t>(index);
+    return handles[at] == control ? &layout.Controls[at] : nullptr;
 }
 
 // The colour a control shows behind what it draws where the layout gives one: its own (a
 // panel's face; a list's field and its dropped entries), or a label's or picture's parent's.
 // None: the system's.
-std::optional<app::Rgb> ShownBackground(const TForm& form, HWND control) {
-    if (const app::ControlSpec* stored = SpecOfHandle(form, control)) {
+std::optional<app::Rgb> ShownBackground(const app::WindowSpec& layout,
+                                        std::span<const HWND> handles, HWND control) {
+    if (const app::ControlSpec* stored = SpecOfHandle(layout, handles, control)) {
         const std::optional<ControlKind> kind = KindOf(*stored);
         if (stored->Background || (kind != ControlKind::Label && kind != ControlKind::Picture))
             return stored->Background;
-        const app::ControlSpec* parent = app::FindControl(form.Layout(), stored->Parent);
+        const app::ControlSpec* parent = app::FindControl(layout, stored->Parent);
         return parent ? parent->Background : std::nullopt;
     }
-    for (const app::ControlSpec& stored : form.Layout().Controls) {
+    for (std::size_t i = 0; i < layout.Controls.size() && i < handles.size(); ++i) {
+        const app::ControlSpec& stored = layout.Controls[i];
         COMBOBOXINFO list{};
         list.cbSize = sizeof(list);
-        if (KindOf(stored) == ControlKind::List &&
-            GetComboBoxInfo(form.ControlHandle(stored.Name), &list) && list.hwndList == control)
+        if (KindOf(stored) == ControlKind::List && GetComboBoxInfo(handles[i], &list) &&
+            list.hwndList == control)
             return stored.Background;
     }
     return std::nullopt;
@@ -51,8 +53,9 @@ HBRUSH SolidBrush(COLORREF colour) {
 }
 } // namespace
 
-std::optional<HBRUSH> ControlColour(const TForm& form, HWND control, HDC dc) {
-    const auto colour = ShownBackground(form, control);
+std::optional<HBRUSH> ControlColour(const app::WindowSpec& layout, std::span<const HWND> handles,
+                                    HWND control, HDC dc) {
+    const auto colour = ShownBackground(layout, handles, control);
     if (!colour)
         return std::nullopt;
     const COLORREF rgb = RGB(colour->Red, colour->Green, colour->Blue);

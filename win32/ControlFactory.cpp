@@ -6,21 +6,10 @@
 #include <array>
 #include <stdexcept>
 #include <string>
-#include <string_view>
-#include <utility>
 
 namespace vendaro::win32 {
 
 namespace {
-constexpr std::array<std::pair<std::string_view, ControlKind>, 6> LayoutClasses = {{
-    {"QFrame", ControlKind::Panel},
-    {"QLabel", ControlKind::Label},
-    {"QComboBox", ControlKind::List},
-    {"QLineEdit", ControlKind::InputBox},
-    {"QGroupBox", ControlKind::GroupBox},
-    {"QPushButton", ControlKind::Button},
-}};
-
 constexpr std::array<ControlClass, 8> ControlClasses = {{
     {ControlKind::Panel, PanelClass, WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
      WS_EX_CLIENTEDGE | WS_EX_CONTROLPARENT, 1},
@@ -55,14 +44,20 @@ void SetListHeights(HWND list, int fieldHeight, int entryHeight) {
 }
 
 std::optional<ControlKind> KindOf(const app::ControlSpec& control) {
-    for (const auto& [layoutClass, kind] : LayoutClasses) {
-        if (control.Class != layoutClass)
-            continue;
-        if (kind == ControlKind::Label && control.Anchor == app::AutoSizeAnchor::None)
-            return ControlKind::Picture;
-        if (kind == ControlKind::InputBox && control.Flat)
-            return ControlKind::FlatInputBox;
-        return kind;
+    switch (control.Class) {
+    case app::ControlClass::Frame:
+        return ControlKind::Panel;
+    case app::ControlClass::Label:
+        return control.Anchor == app::AutoSizeAnchor::None ? ControlKind::Picture
+                                                           : ControlKind::Label;
+    case app::ControlClass::ComboBox:
+        return ControlKind::List;
+    case app::ControlClass::LineEdit:
+        return control.Flat ? ControlKind::FlatInputBox : ControlKind::InputBox;
+    case app::ControlClass::GroupBox:
+        return ControlKind::GroupBox;
+    case app::ControlClass::PushButton:
+        return ControlKind::Button;
     }
     return std::nullopt;
 }

@@ -1,8 +1,8 @@
 #include "ControlProcs.h"
 
-#include "Application.h"
 #include "ErrorGuard.h"
 #include "Fonts.h"
+#include "FormContext.h"
 #include "WindowHelpers.h"
 
 #include <stdexcept>
@@ -30,45 +30,54 @@ LRESULT Forward(HWND from, UINT message, WPARAM wParam, LPARAM lParam) {
     return SendMessageW(GetAncestor(from, GA_ROOT), message, wParam, lParam);
 }
 
+// The context of the window a control is on, where the window keeps it (TieContext).
+const FormContext& ContextOfControl(HWND control) {
+    const FormContext* context = ContextOf(control);
+    if (!context)
+        throw std::logic_error("a control outside the program's windows");
+    return *context;
+}
+
 // The panel of the sheet diagram, in its layout's colour: a sunken 3-D border (the window
 // edge) with a one-pixel lowered bevel inside it.
+LRESULT PanelMessage(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (ForwardsToWindow(message))
+        return Forward(panel, message, wParam, lParam);
+    RECT client;
+    switch (message) {
+    case WM_ERASEBKGND:
+        // In the colour the window gives it, as every control asks its colour.
+        GetClientRect(panel, &client);
+        FillRect(reinterpret_cast<HDC>(wParam), &client,
+                 reinterpret_cast<HBRUSH>(
+                     Forward(panel, WM_CTLCOLORSTATIC, wParam, reinterpret_cast<LPARAM>(panel))));
+        return 1;
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(panel, &paint);
+        GetClientRect(panel, &client);
+        DrawEdge(dc, &client, BDR_SUNKENOUTER, BF_RECT);
+        EndPaint(panel, &paint);
+        return 0;
+    }
+    case WM_PRINTCLIENT:
+        GetClientRect(panel, &client);
+        DrawEdge(reinterpret_cast<HDC>(wParam), &client, BDR_SUNKENOUTER, BF_RECT);
+        return 0;
+    default:
+        return DefWindowProcW(panel, message, wParam, lParam);
+    }
+}
+
+// Each procedure reports an error that escapes it through its window's reporter. Once its
+// window is gone (while the window is destroyed) the class's default handling is left.
 LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    const FormContext* context = ContextOf(panel);
+    if (!context)
+        return DefWindowProcW(panel, message, wParam, lParam);
     LRESULT result = 0;
-    const bool done = app::RunGuarded(App(), [&] {
-        if (ForwardsToWindow(message)) {
-            result = Forward(panel, message, wParam, lParam);
-            return;
-        }
-        switch (message) {
-        case WM_ERASEBKGND: {
-            // In the colour the window gives it, as every control asks its colour.
-            RECT client;
-            GetClientRect(panel, &client);
-            FillRect(reinterpret_cast<HDC>(wParam), &client,
-                     reinterpret_cast<HBRUSH>(Forward(panel, WM_CTLCOLORSTATIC, wParam,
-                                                      reinterpret_cast<LPARAM>(panel))));
-            result = 1;
-            return;
-        }
-        case WM_PAINT: {
-            PAINTSTRUCT paint;
-            HDC dc = BeginPaint(panel, &paint);
-            RECT client;
-            GetClientRect(panel, &client);
-            DrawEdge(dc, &client, BDR_SUNKENOUTER, BF_RECT);
-            EndPaint(panel, &paint);
-            return;
-        }
-        case WM_PRINTCLIENT: {
-            RECT client;
-            GetClientRect(panel, &client);
-            DrawEdge(reinterpret_cast<HDC>(wParam), &client, BDR_SUNKENOUTER, BF_RECT);
-            return;
-        }
-        default:
-            result = DefWindowProcW(panel, message, wParam, lParam);
-        }
-    });
+    const bool done = app::RunGuarded(
+        context->Reporter, [&] { result = PanelMessage(panel, message, wParam, lParam); });
     return done ? result : 0;
 }
 
@@ -87,7 +96,7 @@ void Subclass(HWND control, WNDPROC replacement, WNDPROC& system) {
 
 // The fonts that made a control's font: the window's, at its resolution.
 WindowFonts& FontsOf(HWND control) {
-    WindowFonts* fonts = App().FontsOwning(FontOf(control));
+    WindowFonts* fonts = ContextOfControl(control).Fonts.Owning(FontOf(control));
     if (!fonts)
         throw std::logic_error("a control's font is not the window's");
     return *fonts;
@@ -108,8 +117,11 @@ void PaintBoldLabel(HWND label, HDC dc) {
 }
 
 LRESULT CALLBACK BoldLabelProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    const FormContext* context = ContextOf(label);
+    if (!context)
+        return CallWindowProcW(systemLabelProc, label, message, wParam, lParam);
     LRESULT result = 0;
-    const bool done = app::RunGuarded(App(), [&] {
+    const bool done = app::RunGuarded(context->Reporter, [&] {
         switch (message) {
         case WM_ERASEBKGND:
             result = 1; // painted whole below
@@ -152,14 +164,17 @@ void PaintGroupBox(HWND box, HDC dc) {
 }
 
 bool StruckCaption(HWND box) {
-    const WindowFonts* fonts = App().FontsOwning(FontOf(box));
+    const WindowFonts* fonts = ContextOfControl(box).Fonts.Owning(FontOf(box));
     return fonts && fonts->StrikeOf(FontOf(box)) > 0;
 }
 
 // A bold caption struck again by the program, or one the system draws.
 LRESULT CALLBACK GroupBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    const FormContext* context = ContextOf(box);
+    if (!context)
+        return CallWindowProcW(systemFrameProc, box, message, wParam, lParam);
     LRESULT result = 0;
-    const bool done = app::RunGuarded(App(), [&] {
+    const bool done = app::RunGuarded(context->Reporter, [&] {
         if ((message == WM_PAINT || message == WM_PRINTCLIENT) && StruckCaption(box)) {
             PAINTSTRUCT paint{};
             HDC dc = message == WM_PAINT ? BeginPaint(box, &paint) : reinterpret_cast<HDC>(wParam);

@@ -1,6 +1,5 @@
 #include "Form.h"
 
-#include "Application.h"
 #include "ControlColours.h"
 #include "ControlFactory.h"
 #include "ControlProcs.h"
@@ -16,7 +15,8 @@
 
 namespace vendaro::win32 {
 
-TForm::TForm(const app::WindowSpec& layout) : layout_(layout) {}
+TForm::TForm(const app::WindowSpec& layout, const FormContext& context)
+    : layout_(layout), context_(context) {}
 
 TForm::~TForm() {
     DestroyHandle();
@@ -32,7 +32,7 @@ void TForm::DestroyHandle() {
 }
 
 WindowFonts& TForm::Fonts() const {
-    return App().FontsAt(dpi_);
+    return context_.Fonts.At(dpi_);
 }
 
 app::Rect TForm::Scaled(const app::Rect& rect) const {
@@ -42,7 +42,7 @@ app::Rect TForm::Scaled(const app::Rect& rect) const {
 void TForm::CreateHandle() {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     RegisterPanelClass(instance);
-    dpi_ = App().DotsPerInch();
+    dpi_ = context_.DotsPerInch;
     const std::wstring className = Widen(layout_.Name);
     WNDCLASSEXW windowClass{};
     if (!GetClassInfoExW(instance, className.c_str(), &windowClass)) {
@@ -63,14 +63,14 @@ void TForm::CreateHandle() {
     scaled_ = LayoutAt(dpi_);
     const RECT outer = OuterFor(scaled_.ClientWidth, scaled_.ClientHeight, dpi_);
     const std::wstring caption = Widen(layout_.Caption);
-    hwnd_ = CreateWindowExW(ExStyle(), className.c_str(), caption.c_str(), Style(), 0, 0,
-                            static_cast<int>(outer.right - outer.left),
-                            static_cast<int>(outer.bottom - outer.top), Owner(), nullptr, instance,
-                            this);
+    hwnd_ = CreateWindowExW(
+        ExStyle(), className.c_str(), caption.c_str(), Style(), 0, 0,
+        static_cast<int>(outer.right - outer.left), static_cast<int>(outer.bottom - outer.top),
+        context_.Owner ? context_.Owner->Handle() : nullptr, nullptr, instance, this);
     if (!hwnd_)
         throw std::runtime_error("the window cannot be made");
     // The monitor it is made on may have another resolution than the program started with.
-    if (const int dpi = WindowDpi(hwnd_); App().FollowsMonitors() && dpi != dpi_) {
+    if (const int dpi = WindowDpi(hwnd_); context_.FollowsMonitors && dpi != dpi_) {
         dpi_ = dpi;
         scaled_ = LayoutAt(dpi_);
         SizeClientArea(nullptr);
@@ -99,6 +99,13 @@ void TForm::CreateControls() {
         SetWindowPos(picture, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
+void TForm::WindowHidden() {
+    // The message goes to the window that owns the others, or to this one if it owns them.
+    HWND main = context_.Owner ? context_.Owner->Handle() : hwnd_;
+    if (main)
+        PostMessageW(main, PassActivationMessage, 0, 0);
+}
+
 const app::Rect& TForm::Bounds(std::string_view name) const {
     return scaled_.BoundsOf(layout_, name);
 }
@@ -108,6 +115,13 @@ HWND TForm::ControlHandle(std::string_view name) const {
         if (control.stored->Name == name)
             return control.hwnd;
     return nullptr;
+}
+
+std::vector<HWND> TForm::ControlHandles() const {
+    std::vector<HWND> handles;
+    for (const Control& control : controls_)
+        handles.push_back(control.hwnd);
+    return handles;
 }
 
 const app::ControlSpec* TForm::SpecOf(int id) const {
@@ -172,7 +186,7 @@ void TForm::NoteFocus(HWND control, int code) {
 }
 
 void TForm::Activated() {
-    if (App().Activation().Activated(this)) {
+    if (context_.Activation.Activated(this)) {
         FormActivate();
         if (Owns(GetFocus()) && GetFocus() != hwnd_)
             return;
@@ -224,7 +238,8 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:
         if (const auto brush =
-                ControlColour(*this, reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam)))
+                ControlColour(layout_, ControlHandles(), reinterpret_cast<HWND>(lParam),
+                              reinterpret_cast<HDC>(wParam)))
             return reinterpret_cast<LRESULT>(*brush);
         break;
     case WM_CLOSE:
@@ -239,7 +254,8 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         break;
     case PassActivationMessage:
-        App().PassActivationOn();
+        if (context_.PassActivationOn)
+            context_.PassActivationOn();
         return 0;
     case DpiScaledSizeMessage: {
         // The size it will take at the resolution of the monitor it is moving to.
@@ -262,13 +278,16 @@ LRESULT CALLBACK TForm::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
         auto* form = static_cast<TForm*>(create->lpCreateParams);
         form->hwnd_ = hwnd;
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+        TieContext(hwnd, &form->context_);
     }
+    if (message == WM_NCDESTROY) // the last message: its controls are gone before it
+        TieContext(hwnd, nullptr);
     auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (!form)
         return DefWindowProcW(hwnd, message, wParam, lParam);
     LRESULT result = 0;
-    const bool done =
-        app::RunGuarded(App(), [&] { result = form->HandleMessage(message, wParam, lParam); });
+    const bool done = app::RunGuarded(
+        form->Reporter(), [&] { result = form->HandleMessage(message, wParam, lParam); });
     return done ? result : 0;
 }
 

@@ -17,6 +17,7 @@
 // that escapes a handler is reported by the application and the program goes on.
 
 #include "ControlTable.h"
+#include "FormContext.h"
 #include "WindowScaling.h"
 
 #include <windows.h>
@@ -35,7 +36,7 @@ inline constexpr UINT PassActivationMessage = WM_APP + 1;
 
 class TForm {
 public:
-    explicit TForm(const app::WindowSpec& layout);
+    TForm(const app::WindowSpec& layout, const FormContext& context);
     virtual ~TForm();
     TForm(const TForm&) = delete;
     TForm& operator=(const TForm&) = delete;
@@ -57,10 +58,16 @@ public:
     // Where the window layer's scaling rule put a control, in its parent's client area.
     const app::Rect& Bounds(std::string_view name) const;
     HWND ControlHandle(std::string_view name) const;
+    // Each control's, in the layout's order.
+    std::vector<HWND> ControlHandles() const;
 
     // The resolution the window is laid out for, and its fonts there.
     int DotsPerInch() const { return dpi_; }
     WindowFonts& Fonts() const;
+    // The reporter of an error that escapes one of its handlers.
+    app::ErrorReporter& Reporter() const { return context_.Reporter; }
+    // The window that owns this one; nullptr for the main window.
+    TForm* Owner() const { return context_.Owner; }
 
     // Text of a control; a self-sizing label sizes itself to a text it is given.
     std::string ControlText(std::string_view name) const;
@@ -82,7 +89,6 @@ public:
 protected:
     virtual DWORD Style() const = 0;
     virtual DWORD ExStyle() const { return 0; }
-    virtual HWND Owner() const { return nullptr; }
     virtual DWORD ButtonStyle(const app::ControlSpec&) const { return BS_PUSHBUTTON; }
 
     // After the controls are made (glyphs, list entries).
@@ -98,6 +104,9 @@ protected:
     virtual void OnDrawItem(const DRAWITEMSTRUCT& item) { (void)item; }
     // A close request (close box, window menu, Alt+F4, the taskbar entry's close).
     virtual void OnClose() {}
+    // Once a window of the program was hidden: the activation passes on after the event in
+    // hand, as the desktop hands it to the owner.
+    void WindowHidden();
 
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -132,6 +141,7 @@ private:
     bool Owns(HWND control) const;
 
     const app::WindowSpec& layout_;
+    FormContext context_;
     HWND hwnd_ = nullptr;
     int dpi_ = app::DesignDotsPerInch;
     std::vector<Control> controls_;

@@ -3,7 +3,6 @@
 
 #include "Form.h"
 
-#include "Application.h"
 #include "ControlFactory.h"
 #include "DpiSupport.h"
 #include "Fonts.h"
@@ -39,7 +38,7 @@ std::vector<int> TForm::ClientInsets(int dpi) const {
 }
 
 app::ScaledWindow TForm::LayoutAt(int dpi) const {
-    WindowFonts& fonts = App().FontsAt(dpi);
+    WindowFonts& fonts = context_.Fonts.At(dpi);
     return app::ScaleWindow(layout_, fonts.TextHeight(), TextExtents(fonts), ClientInsets(dpi));
 }
 
@@ -72,7 +71,8 @@ void TForm::SizeClientArea(const POINT* at) {
     if (client.right != wanted.right || client.bottom != wanted.bottom) {
         width += wanted.right - client.right;
         height += wanted.bottom - client.bottom;
-        SetWindowPos(hwnd_, nullptr, x, y, static_cast<int>(width), static_cast<int>(height), flags);
+        SetWindowPos(hwnd_, nullptr, x, y, static_cast<int>(width), static_cast<int>(height),
+                     flags);
     }
 }
 
@@ -100,18 +100,18 @@ void TForm::ChangeResolution(int dpi, const RECT* suggested) {
     dpi_ = dpi;
     WindowFonts& fonts = Fonts();
     for (const Control& control : controls_)
-        SendMessageW(control.hwnd, WM_SETFONT,
-                     reinterpret_cast<WPARAM>(
-                         fonts.Get(control.stored->PointSize, control.stored->Bold)),
-                     FALSE);
+        SendMessageW(
+            control.hwnd, WM_SETFONT,
+            reinterpret_cast<WPARAM>(fonts.Get(control.stored->PointSize, control.stored->Bold)),
+            FALSE);
     scaled_ = LayoutAt(dpi_);
     const int entryHeight = Scaled({0, 0, 0, 13}).Height;
     for (const Control& control : controls_) {
         const app::Rect& wanted = scaled_.Bounds[control.index];
         const bool list = KindOf(*control.stored) == ControlKind::List;
         // A list is made as high as its dropped entries need; its field is set apart.
-        const int height = list ? wanted.Height * ControlClassOf(ControlKind::List).HeightFactor
-                                : wanted.Height;
+        const int height =
+            list ? wanted.Height * ControlClassOf(ControlKind::List).HeightFactor : wanted.Height;
         SetWindowPos(control.hwnd, nullptr, wanted.Left, wanted.Top, wanted.Width, height,
                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
         if (list)

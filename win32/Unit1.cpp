@@ -85,7 +85,7 @@ private:
 };
 } // namespace
 
-TfmMain::TfmMain() : TForm(app::TfmMainLayout) {}
+TfmMain::TfmMain(const FormContext& context) : TForm(app::TfmMainLayout, context) {}
 
 TfmMain::~TfmMain() {
     DestroyHandle();
@@ -158,7 +158,8 @@ void TfmMain::ResolutionChanged() {
     for (std::size_t i = 0; i < PictureControls.size(); ++i)
         if (pictures_[i].set && pictures_[i].bitmap)
             ShowPicture(PictureControls[i].Control,
-                        ResampledBitmap(pictures_[i].bitmap, Bounds(PictureControls[i].Control).Width,
+                        ResampledBitmap(pictures_[i].bitmap,
+                                        Bounds(PictureControls[i].Control).Width,
                                         Bounds(PictureControls[i].Control).Height));
     LoadPictures();
     LoadGlyphs();

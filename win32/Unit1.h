@@ -15,7 +15,7 @@ namespace vendaro::win32 {
 
 class TfmMain : public TForm, public app::MainWindowView {
 public:
-    TfmMain();
+    explicit TfmMain(const FormContext& context);
     ~TfmMain() override;
 
     void FormCreate() override;

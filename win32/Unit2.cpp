@@ -1,11 +1,10 @@
 #include "Unit2.h"
 
 #include "AboutBoxHandlers.h"
-#include "Application.h"
 #include "CommandTable.h"
-#include "Unit1.h"
 
 #include <array>
+#include <stdexcept>
 
 namespace vendaro::win32 {
 
@@ -17,18 +16,20 @@ constexpr std::array<Command<TAboutBox>, 1> Commands = {{
 }};
 } // namespace
 
-TAboutBox::TAboutBox() : TForm(app::TAboutBoxLayout) {}
-
-HWND TAboutBox::Owner() const {
-    return fmMain ? fmMain->Handle() : nullptr;
-}
+TAboutBox::TAboutBox(const FormContext& context) : TForm(app::TAboutBoxLayout, context) {}
 
 void TAboutBox::FormCreate() {
     app::FormCreate(*this);
 }
 
 void TAboutBox::Button1Click() {
-    app::Button1Click(*AboutBox, *fmMain);
+    app::Button1Click(*this, MainWindow());
+}
+
+app::MainWindowView& TAboutBox::MainWindow() const {
+    if (!Owner())
+        throw std::logic_error("the About window is made after the main window, which owns it");
+    return dynamic_cast<app::MainWindowView&>(*Owner());
 }
 
 void TAboutBox::SetTexts(const app::AboutTexts& texts) {
@@ -49,7 +50,7 @@ void TAboutBox::Show() {
 
 void TAboutBox::Hide() {
     ShowWindow(Handle(), SW_HIDE);
-    App().WindowHidden();
+    WindowHidden();
 }
 
 void TAboutBox::OnCommand(int id, int code) {
@@ -57,7 +58,7 @@ void TAboutBox::OnCommand(int id, int code) {
 }
 
 void TAboutBox::OnClose() {
-    app::AboutCloseRequest(*this, *fmMain);
+    app::AboutCloseRequest(*this, MainWindow());
 }
 
 } // namespace vendaro::win32

@@ -95,26 +95,26 @@ int main(int argc, char** argv) {
     for (const ControlSpec& stored : TfmMainLayout.Controls) {
         QWidget* parent = made.value(Utf8(stored.Parent), &window);
         QWidget* control = nullptr;
-        if (stored.Class == "QFrame") {
+        if (stored.Class == vendaro::app::ControlClass::Frame) {
             auto* panel = new QFrame(parent);
             panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
             panel->setLineWidth(2);
             Place(panel, stored);
             control = panel;
-        } else if (stored.Class == "QGroupBox") {
+        } else if (stored.Class == vendaro::app::ControlClass::GroupBox) {
             control = new QGroupBox(Utf8(stored.Text), parent);
             Place(control, stored);
-        } else if (stored.Class == "QLabel" &&
+        } else if (stored.Class == vendaro::app::ControlClass::Label &&
                    stored.Anchor == vendaro::app::AutoSizeAnchor::None) {
             control = Picture(parent, stored, pictureColours[pictures++ % pictureColours.size()]);
-        } else if (stored.Class == "QLabel") {
+        } else if (stored.Class == vendaro::app::ControlClass::Label) {
             control = Label(parent, stored);
-        } else if (stored.Class == "QComboBox") {
+        } else if (stored.Class == vendaro::app::ControlClass::ComboBox) {
             control = List(parent, stored);
-        } else if (stored.Class == "QLineEdit") {
+        } else if (stored.Class == vendaro::app::ControlClass::LineEdit) {
             control = new QLineEdit(QStringLiteral("100"), parent);
             Place(control, stored);
-        } else if (stored.Class == "QPushButton") {
+        } else if (stored.Class == vendaro::app::ControlClass::PushButton) {
             control = Button(parent, stored, glyphColours[buttons++ % glyphColours.size()]);
         }
         if (control)

@@ -87,27 +87,27 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
         DWORD exStyle = 0;
         std::wstring text = Widen(stored.Text);
         int controlHeight = stored.Bounds.Height;
-        if (stored.Class == "QFrame") {
+        if (stored.Class == vendaro::app::ControlClass::Frame) {
             controlStyle |= SS_WHITERECT;
             exStyle = WS_EX_CLIENTEDGE;
-        } else if (stored.Class == "QLabel" &&
+        } else if (stored.Class == vendaro::app::ControlClass::Label &&
                    stored.Anchor == vendaro::app::AutoSizeAnchor::None) {
             controlStyle |= SS_LEFT; // a picture: a fill of its colour
-        } else if (stored.Class == "QLabel" && text.empty()) {
+        } else if (stored.Class == vendaro::app::ControlClass::Label && text.empty()) {
             text = L"\u043d\u0435 \u0440\u0430\u0441\u0441\u0447\u0438\u0442\u0430\u043d\u043e";
-        } else if (stored.Class == "QComboBox") {
+        } else if (stored.Class == vendaro::app::ControlClass::ComboBox) {
             kind = L"COMBOBOX";
             controlStyle |= CBS_DROPDOWNLIST | WS_TABSTOP;
             controlHeight *= 6;
-        } else if (stored.Class == "QLineEdit") {
+        } else if (stored.Class == vendaro::app::ControlClass::LineEdit) {
             kind = L"EDIT";
             controlStyle |= ES_AUTOHSCROLL | WS_TABSTOP;
             exStyle = WS_EX_CLIENTEDGE;
             text = L"100";
-        } else if (stored.Class == "QGroupBox") {
+        } else if (stored.Class == vendaro::app::ControlClass::GroupBox) {
             kind = L"BUTTON";
             controlStyle |= BS_GROUPBOX;
-        } else if (stored.Class == "QPushButton") {
+        } else if (stored.Class == vendaro::app::ControlClass::PushButton) {
             kind = L"BUTTON";
             controlStyle |= BS_PUSHBUTTON | WS_TABSTOP;
         }
@@ -115,7 +115,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
             CreateWindowExW(exStyle, kind, text.c_str(), controlStyle, at.x, at.y,
                             stored.Bounds.Width, controlHeight, window, nullptr, instance, nullptr);
         SendMessageW(control, WM_SETFONT, font, FALSE);
-        if (stored.Class == "QComboBox") {
+        if (stored.Class == vendaro::app::ControlClass::ComboBox) {
             SendMessageW(control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"A3 (420, 297)"));
             SendMessageW(control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"A4 (210, 297)"));
             SendMessageW(control, CB_SETCURSEL, 0, 0);

@@ -197,7 +197,8 @@ void CompareWithQt(const WindowSpec& stored, QWidget& window) {
         SCOPED_TRACE(std::string(control.Name));
         auto* widget = window.findChild<QWidget*>(FromView(control.Name));
         ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(QString::fromLatin1(widget->metaObject()->className()), FromView(control.Class));
+        EXPECT_EQ(QString::fromLatin1(widget->metaObject()->className()),
+                  FromView(schema::UiName(control.Class)));
         EXPECT_EQ(widget->parentWidget()->objectName(), FromView(control.Parent));
         const QRect geometry = widget->geometry();
         EXPECT_EQ(geometry.x(), control.Bounds.Left);

@@ -78,9 +78,10 @@ TEST(StateBinding, EveryFieldIsBoundToTheControlOfItsNameOnceWithTheRightKind) {
         const ControlSpec* control = FindControl(TfmMainLayout, binding.Control);
         ASSERT_NE(control, nullptr) << binding.Control;
         if (binding.Row)
-            EXPECT_EQ(control->Class, "QComboBox") << binding.Control;
+            EXPECT_EQ(schema::UiName(control->Class), "QComboBox") << binding.Control;
         else
-            EXPECT_TRUE(control->Class == "QLineEdit" || control->Class == "QLabel")
+            EXPECT_TRUE(schema::UiName(control->Class) == "QLineEdit" ||
+                        schema::UiName(control->Class) == "QLabel")
                 << binding.Control;
     }
     // Read back from controls that show a state of distinct fields, the state is whole.

@@ -95,7 +95,7 @@ TEST_P(AtEveryScale, EverythingInsideItsParentAndTheColumnsAligned) {
             Extents(*window, c.textHeight, c.widen, main ? MainResults : AboutValues);
         std::vector<int> insets(window->Controls.size(), 0);
         for (std::size_t i = 0; i < insets.size(); ++i)
-            if (window->Controls[i].Class == "QFrame")
+            if (window->Controls[i].Class == vendaro::app::ControlClass::Frame)
                 insets[i] = c.insetOfPanel;
         const ScaledWindow scaled = ScaleWindow(*window, c.textHeight, extents, insets);
         EXPECT_GE(scaled.ClientWidth, ScaledToTextHeight(window->ClientWidth, c.textHeight));
@@ -108,7 +108,9 @@ TEST_P(AtEveryScale, EverythingInsideItsParentAndTheColumnsAligned) {
             SCOPED_TRACE(std::string(control.Name));
             const Rect& shown = scaled.Bounds[i];
             const ControlSpec* parentSpec = FindControl(*window, control.Parent);
-            const int inset = parentSpec && parentSpec->Class == "QFrame" ? c.insetOfPanel : 0;
+            const int inset = parentSpec && parentSpec->Class == vendaro::app::ControlClass::Frame
+                                  ? c.insetOfPanel
+                                  : 0;
             const Rect parent = ClientOf(*window, scaled, control.Parent, inset);
             EXPECT_GE(shown.Left, 0);
             EXPECT_LE(shown.Right(), parent.Width + (control.Name == "GroupBox1" && !main));
@@ -207,6 +209,34 @@ TEST(WindowScaling, ALongLineGrowsTheAboutWindowWithItsFrameAndKeepsOkCentred) {
     EXPECT_EQ(wide.BoundsOf(TAboutBoxLayout, "GroupBox1").Width, 230 + 2 * 8);
     EXPECT_EQ(wide.ClientWidth, 230 + 2 * 8 - 1);
     EXPECT_EQ(wide.BoundsOf(TAboutBoxLayout, "Label4").Left, 8);
+}
+
+// Intent is what the layout declares, not what its geometry suggests: of two buttons that
+// end where the grown box ends, only the one that says so keeps to it.
+TEST(WindowScaling, OnlyADeclaredControlKeepsToItsContainer) {
+    const auto control = [](std::string_view name, ControlClass kind, std::string_view parent,
+                            Rect bounds) {
+        ControlSpec made;
+        made.Name = name;
+        made.Class = kind;
+        made.Parent = parent;
+        made.Bounds = bounds;
+        return made;
+    };
+    std::vector<ControlSpec> controls = {
+        control("Box", ControlClass::GroupBox, "TTest", {8, 8, 100, 40}),
+        control("Label1", ControlClass::Label, "Box", {8, 16, 60, 13}),
+        control("bbKept", ControlClass::PushButton, "TTest", {58, 56, 50, 25}),
+        control("bbLeft", ControlClass::PushButton, "TTest", {58, 88, 50, 25})};
+    controls[1].Anchor = AutoSizeAnchor::Left;
+    controls[2].EndsWith = "Box";
+    const WindowSpec window{"TTest", "", 116, 121, controls};
+    const std::vector<TextExtent> extents = {{}, {150, 13}, {}, {}};
+    const ScaledWindow scaled = ScaleWindow(window, 13, extents);
+    const Rect& box = scaled.BoundsOf(window, "Box");
+    ASSERT_EQ(box.Width, 8 + 150 + 8) << "the box grows to hold the label and its margin";
+    EXPECT_EQ(scaled.BoundsOf(window, "bbKept"), (Rect{58, 56, box.Right() - 58, 25}));
+    EXPECT_EQ(scaled.BoundsOf(window, "bbLeft"), (Rect{58, 88, 50, 25}));
 }
 
 TEST(WindowScaling, GlyphsAndPictures) {

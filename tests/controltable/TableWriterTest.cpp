@@ -19,7 +19,7 @@ TEST(Writer, WritesEveryByteOfATextSafely) {
     window.ClientHeight = 20;
     Control label;
     label.Name = "Label1";
-    label.Class = "QLabel";
+    label.Class = ControlClass::Label;
     label.Parent = "TTest";
     label.Text = "\xD0\xA4"
                  "1\t";
@@ -41,7 +41,7 @@ TEST(Writer, WritesAListsEntriesBesideTheTable) {
     window.Name = "TTest";
     Control list;
     list.Name = "cbIn";
-    list.Class = "QComboBox";
+    list.Class = ControlClass::ComboBox;
     list.Items = {"A3", "A4"};
     list.CurrentIndex = 1;
     window.Controls.push_back(list);
@@ -51,6 +51,30 @@ TEST(Writer, WritesAListsEntriesBesideTheTable) {
         << table;
     EXPECT_NE(table.find(".Items = cbInItems,"), std::string::npos) << table;
     EXPECT_NE(table.find(".CurrentIndex = 1}"), std::string::npos) << table;
+}
+
+TEST(Writer, WritesTheSchemasValuesAndTheIntent) {
+    Window window;
+    window.Name = "TTest";
+    Control button;
+    button.Name = "bbOk";
+    button.Class = ControlClass::PushButton;
+    button.FocusPolicy = FocusPolicy::StrongFocus;
+    button.Column = CaptionColumn::Value;
+    button.EndsWith = "Box";
+    button.Centred = true;
+    window.Controls.push_back(button);
+    const std::string table = WriteTable(window, "test.ui");
+    const auto value = [](std::string_view type, auto e) {
+        return std::string(type) + "{" + std::to_string(static_cast<int>(e)) + "}";
+    };
+    for (const std::string& field :
+         {".Class = " + value("ControlClass", ControlClass::PushButton) + ",",
+          ".Focus = " + value("FocusPolicy", FocusPolicy::StrongFocus) + ",",
+          ".Column = " + value("CaptionColumn", CaptionColumn::Value) + ",",
+          std::string(".EndsWith = \"Box\","), std::string(".Centred = true,"),
+          std::string(".SpansParent = false,")})
+        EXPECT_NE(table.find(field), std::string::npos) << field << "\n" << table;
 }
 
 TEST(Writer, WritesAWindowWithoutControls) {

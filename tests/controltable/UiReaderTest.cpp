@@ -256,6 +256,44 @@ INSTANTIATE_TEST_SUITE_P(
                 "test.ui:10: widget \"edNone\": a tab stop that names no control"},
         Refused{"NotWellFormed", Layout("  <widget class=\"QLabel\" name=\"Image1\">\n"),
                 "test.ui:11: not well-formed XML: Start-end tags mismatch"},
+        // The layout's intent where the window grows.
+        Refused{"CaptionThatMovesItsLeftEdge",
+                Layout(Label("   <property name=\"captionColumn\" stdset=\"0\">"
+                             "<string>caption</string></property>\n")),
+                "test.ui:14: widget \"Label1\", property \"captionColumn\": a caption of a "
+                "caption column is a label that keeps its right edge (autoSizeAnchor right)"},
+        Refused{"NoPartOfAColumn",
+                Layout(Label("   <property name=\"captionColumn\" stdset=\"0\">"
+                             "<string>header</string></property>\n")),
+                "test.ui:14: widget \"Label1\", property \"captionColumn\": \"header\" is no "
+                "part of a caption column: caption or value"},
+        Refused{"EndsWithALabel",
+                Layout(Label("") + Edit("   <property name=\"endsWithContainer\" stdset=\"0\">"
+                                        "<string>Label1</string></property>\n"),
+                       InTab),
+                "test.ui:17: widget \"edIn\", property \"endsWithContainer\": \"Label1\" is no "
+                "container beside it that keeps its own width: a QFrame or QGroupBox of the same "
+                "parent, not spanning it"},
+        Refused{"LabelThatEndsWithAContainer",
+                Layout(Label("   <property name=\"endsWithContainer\" stdset=\"0\">"
+                             "<string>Box</string></property>\n")),
+                "test.ui:14: widget \"Label1\", property \"endsWithContainer\": not mapped for a "
+                "QLabel"},
+        Refused{"SpanningAndCentred",
+                Layout(Widget("QPushButton", "bbOk",
+                              "   <property name=\"autoDefault\"><bool>true</bool></property>\n"
+                              "   <property name=\"spansParent\" stdset=\"0\"><bool>true</bool>"
+                              "</property>\n"
+                              "   <property name=\"centredInParent\" stdset=\"0\"><bool>true"
+                              "</bool></property>\n")),
+                "test.ui:12: widget \"bbOk\", property \"spansParent\": a control that spans its "
+                "parent grows with it, so it neither moves with a caption column, nor keeps to a "
+                "container, nor is centred"},
+        Refused{"IntentAsAPropertyOfQts",
+                Layout(Widget("QGroupBox", "Box",
+                              "   <property name=\"spansParent\"><bool>true</bool></property>\n")),
+                "test.ui:11: widget \"Box\", property \"spansParent\": a property of the "
+                "program's own, which Qt knows only with stdset=\"0\""},
         Refused{"ClassOfAnotherName", Replaced(Layout(""), "<class>TTest", "<class>TOther"),
                 "test.ui:3: the <class> must be the window's name \"TTest\": Qt names the "
                 "window's class after it, the control table the window"}),
@@ -302,7 +340,7 @@ TEST(Reader, ReadsWhatQtShows) {
     EXPECT_EQ(box.Text, " ") << "a caption of one space is a caption";
     EXPECT_TRUE(box.Bold);
     EXPECT_EQ(box.PointSize, 9) << "the window's size, which the box does not change";
-    EXPECT_EQ(box.FocusPolicy, Focus::NoFocus);
+    EXPECT_EQ(box.FocusPolicy, FocusPolicy::NoFocus);
 
     const Control& label = window.Controls[1];
     EXPECT_EQ(label.Parent, "GroupBox1");
@@ -311,13 +349,13 @@ TEST(Reader, ReadsWhatQtShows) {
     EXPECT_EQ(label.Text, "A & B \xD0\xA4 <c> ");
     EXPECT_TRUE(label.Bold) << "the box's bold, which the label does not change";
     EXPECT_EQ(label.PointSize, 7);
-    EXPECT_EQ(label.SizeAnchor, Anchor::Right);
-    EXPECT_EQ(label.AlignHorizontal, Horizontal::Right);
-    EXPECT_EQ(label.AlignVertical, Vertical::Bottom);
+    EXPECT_EQ(label.SizeAnchor, AutoSizeAnchor::Right);
+    EXPECT_EQ(label.AlignHorizontal, HorizontalAlignment::Right);
+    EXPECT_EQ(label.AlignVertical, VerticalAlignment::Bottom);
 
     const Control& edit = window.Controls[2];
     EXPECT_EQ(edit.MaxLength, 32767) << "Qt's";
-    EXPECT_EQ(edit.FocusPolicy, Focus::StrongFocus) << "Qt's";
+    EXPECT_EQ(edit.FocusPolicy, FocusPolicy::StrongFocus) << "Qt's";
     EXPECT_EQ(edit.AccessibleName, "ширина, мм");
     EXPECT_EQ(edit.TabOrder, 1);
     EXPECT_FALSE(edit.Flat);
@@ -326,14 +364,44 @@ TEST(Reader, ReadsWhatQtShows) {
     const Control& list = window.Controls[3];
     EXPECT_EQ(list.Items, (std::vector<std::string>{"A3", "A4"}));
     EXPECT_EQ(list.CurrentIndex, 0) << "Qt shows the first entry";
-    EXPECT_EQ(list.FocusPolicy, Focus::WheelFocus) << "Qt's";
+    EXPECT_EQ(list.FocusPolicy, FocusPolicy::WheelFocus) << "Qt's";
     EXPECT_EQ(list.TabOrder, 0);
     EXPECT_TRUE(list.Flat);
 
     const Control& button = window.Controls[4];
     EXPECT_TRUE(button.Default);
-    EXPECT_EQ(button.FocusPolicy, Focus::ClickFocus);
+    EXPECT_EQ(button.FocusPolicy, FocusPolicy::ClickFocus);
     EXPECT_EQ(button.TabOrder, -1) << "a click gives it the focus, Tab does not";
+}
+
+TEST(Reader, ReadsTheLayoutsIntent) {
+    const auto intent = [](std::string_view name, std::string_view value) {
+        const bool truth = value == "true";
+        return "   <property name=\"" + std::string(name) + "\" stdset=\"0\"><" +
+               (truth ? "bool" : "string") + ">" + std::string(value) + "</" +
+               (truth ? "bool" : "string") + "></property>\n";
+    };
+    const std::string caption = Replaced(Label(intent("captionColumn", "caption")),
+                                         "<string>left</string>", "<string>right</string>");
+    const std::string file = Layout(
+        Widget("QGroupBox", "Box", intent("spansParent", "true")) + caption +
+            Replaced(Edit(intent("captionColumn", "value")), "\"edIn\"", "\"edValue\"") +
+            Widget("QGroupBox", "Side", "") +
+            Widget("QPushButton", "bbOk",
+                   "   <property name=\"autoDefault\"><bool>true</bool></property>\n" +
+                       intent("endsWithContainer", "Side") + intent("centredInParent", "true")),
+        " <tabstops><tabstop>edValue</tabstop><tabstop>bbOk</tabstop></tabstops>\n");
+    const Window window = ReadLayout(file, "test.ui");
+    ASSERT_EQ(window.Controls.size(), 5U);
+    EXPECT_TRUE(window.Controls[0].SpansParent);
+    EXPECT_EQ(window.Controls[1].Column, CaptionColumn::Caption);
+    EXPECT_EQ(window.Controls[2].Column, CaptionColumn::Value);
+    EXPECT_FALSE(window.Controls[3].SpansParent);
+    EXPECT_EQ(window.Controls[3].Column, CaptionColumn::None);
+    const Control& button = window.Controls[4];
+    EXPECT_EQ(button.EndsWith, "Side");
+    EXPECT_TRUE(button.Centred);
+    EXPECT_FALSE(button.SpansParent);
 }
 
 TEST(Reader, ReadsAPanelsColour) {

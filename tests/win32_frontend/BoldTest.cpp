@@ -88,7 +88,7 @@ std::vector<BoldText> BoldTexts(const TForm& form) {
         HWND control = form.ControlHandle(stored.Name);
         const std::wstring text = WindowText(control);
         const SIZE extent = fonts.Extent(stored.PointSize, true, text);
-        const bool frame = stored.Class == "QGroupBox";
+        const bool frame = stored.Class == app::ControlClass::GroupBox;
         const int left = frame ? 8 : 0;
         const int width = static_cast<int>(extent.cx) + 2 * static_cast<int>(extent.cy);
         const int height = static_cast<int>(extent.cy);
@@ -166,9 +166,8 @@ TEST_P(Bold, EveryBoldTextIsATrueBoldOfItsRegular) {
     for (const wchar_t* letter : {L"\u043e", L"\u0430", L"\u0435"}) {
         const SIZE extent = fonts.Extent(8, true, letter);
         const app::InkMask drawn =
-            Drawn(static_cast<int>(extent.cx + extent.cy), static_cast<int>(extent.cy), [&](HDC dc) {
-                fonts.DrawLine(dc, 1, 0, letter, fonts.Get(8, true));
-            });
+            Drawn(static_cast<int>(extent.cx + extent.cy), static_cast<int>(extent.cy),
+                  [&](HDC dc) { fonts.DrawLine(dc, 1, 0, letter, fonts.Get(8, true)); });
         EXPECT_EQ(app::Counters(drawn), 1) << Narrow(letter) << " at " << dpi << " dpi";
     }
     app.DestroyForms();

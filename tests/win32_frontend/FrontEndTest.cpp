@@ -195,7 +195,7 @@ TEST(ControlFactory, EveryControlOfBothWindowsHasTheKindItsLayoutGives) {
             EXPECT_NE(ControlClassOf(*kind).WindowClass, nullptr) << stored.Name;
         }
     app::ControlSpec slider;
-    slider.Class = "QSlider";
+    slider.Class = static_cast<app::ControlClass>(99); // none of the schema's classes
     EXPECT_FALSE(KindOf(slider).has_value());
 }
 
@@ -289,7 +289,7 @@ TEST(MainWindow, ADamagedPictureLeavesItEmptyAndTheWindowWorking) {
 // a box with the stop icon and the title as its caption, and leave the window working.
 class FailingForm : public TForm {
 public:
-    FailingForm() : TForm(app::TAboutBoxLayout) {}
+    explicit FailingForm(const FormContext& context) : TForm(app::TAboutBoxLayout, context) {}
     static constexpr UINT Fail = WM_APP + 7;
     int handled = 0;
 
@@ -313,7 +313,9 @@ struct SeenReport {
 TEST(ErrorReport, AnErrorInAHandlerIsReportedAndTheProgramGoesOn) {
     TApplication app;
     app.SetTitle("Vendaro 1.2");
-    FailingForm form;
+    FontCache fonts;
+    app::ActivationRecord activation;
+    FailingForm form(FormContext(fonts, activation, app));
     form.CreateHandle();
     ShowWindow(form.Handle(), SW_SHOW);
 
@@ -437,7 +439,7 @@ TEST_P(Resolution, TheFaceAndTheLayoutOfTheScalingRule) {
             EXPECT_EQ(shown.Left, laid.Left);
             EXPECT_EQ(shown.Top, laid.Top);
             EXPECT_EQ(shown.Width, laid.Width);
-            if (stored.Class == "QComboBox") {
+            if (stored.Class == app::ControlClass::ComboBox) {
                 // A drop-down list's field is never lower than its font needs: at higher
                 // resolutions it may come out a pixel or two above the scaled layout.
                 EXPECT_GE(shown.Height, laid.Height);
@@ -456,7 +458,7 @@ TEST_P(Resolution, TheFaceAndTheLayoutOfTheScalingRule) {
             if (stored.Anchor != app::AutoSizeAnchor::None) {
                 EXPECT_EQ(shown.Width, extent.cx);
             }
-            if (stored.Class == "QPushButton") {
+            if (stored.Class == app::ControlClass::PushButton) {
                 EXPECT_LE(extent.cx + (form == fmMain
                                            ? app::GlyphSide(dpi) + app::ScaledToTextHeight(4, h)
                                            : 0),
@@ -468,6 +470,32 @@ TEST_P(Resolution, TheFaceAndTheLayoutOfTheScalingRule) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dpi, Resolution, ::testing::Values(96, 120, 144, 168, 192));
+
+// A window is made from what it is given, with no application object: its fonts, its record
+// of the focused window and its reporter, which gets what escapes a handler.
+TEST(FormContext, AWindowIsMadeAndReportsWithoutTheApplicationObject) {
+    struct RecordedReports : app::ErrorReporter {
+        std::vector<std::string> texts;
+        void ReportError(std::string_view text) override { texts.emplace_back(text); }
+    } reports;
+    FontCache fonts;
+    app::ActivationRecord activation;
+    FormContext context(fonts, activation, reports);
+
+    TAboutBox about(context);
+    about.CreateHandle();
+    about.FormCreate();
+    EXPECT_EQ(about.ControlText("lbPrgName"), "Vendaro");
+    EXPECT_EQ(about.ControlText("lbPrgVersion"), "1.2");
+    EXPECT_EQ(GetWindow(about.Handle(), GW_OWNER), nullptr) << "it was given no owner";
+    EXPECT_EQ(&about.Fonts(), &fonts.At(context.DotsPerInch));
+
+    FailingForm failing(context);
+    failing.CreateHandle();
+    SendMessageW(failing.Handle(), FailingForm::Fail, 0, 0);
+    EXPECT_EQ(failing.handled, 1);
+    EXPECT_EQ(reports.texts, (std::vector<std::string>{"Out of paper."})); // as every report ends
+}
 
 TEST(Pictures, GlyphsAtEachScaleFromTheNearestLargerImage) {
     for (const int dpi : {120, 144, 168, 192}) {

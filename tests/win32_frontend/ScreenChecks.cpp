@@ -174,7 +174,8 @@ std::vector<std::string> DrawnTextProblems(HWND window, const app::WindowSpec& l
     for (const app::ControlSpec& stored : layout.Controls) {
         HWND hwnd = control(stored.Name);
         const std::wstring text = win32::Widen(WindowText(hwnd));
-        if (stored.Class != "QLabel" || stored.Anchor == app::AutoSizeAnchor::None || text.empty())
+        if (stored.Class != app::ControlClass::Label ||
+            stored.Anchor == app::AutoSizeAnchor::None || text.empty())
             continue;
         const RECT at = InWindow(hwnd, window);
         const InkColumns onScreen = ShotInk(shot, at);
@@ -224,7 +225,7 @@ void ExpectContainedAndUnclipped(HWND window, const app::WindowSpec& layout,
         EXPECT_LE(shown.bottom, parent.bottom);
         const std::wstring text = win32::Widen(WindowText(hwnd));
         const SIZE extent = fonts.Extent(stored.PointSize, stored.Bold, text);
-        if (stored.Class == "QPushButton") {
+        if (stored.Class == app::ControlClass::PushButton) {
             int needed = static_cast<int>(extent.cx);
             if (layout.Name == "TfmMain")
                 needed += app::GlyphSide(dpi) + app::ScaledToTextHeight(4, fonts.TextHeight());

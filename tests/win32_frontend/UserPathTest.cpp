@@ -236,7 +236,7 @@ TEST(Keys, TheTabCycleEnterAndEscape) {
         program.PressKey(VK_TAB);
         HWND expected = program.Control(next->Name);
         ASSERT_TRUE(WaitFor([&] { return program.Focus() == expected; })) << next->Name;
-        if (next->Class == "QLineEdit") {
+        if (next->Class == app::ControlClass::LineEdit) {
             const int length = static_cast<int>(SendMessageW(expected, WM_GETTEXTLENGTH, 0, 0));
             EXPECT_EQ(program.Selection(expected), std::make_pair(0, length)) << next->Name;
         }

@@ -33,8 +33,10 @@ if [ "${WM:-}" = openbox ]; then
   managed() { wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$1" /f >/dev/null 2>&1; }
   openbox >/dev/null 2>&1 &
   wm=$!
-  # The prefix goes back to no window manager whatever happens.
+  # The prefix goes back to no window manager whatever happens, a timeout's signal included.
   trap 'kill "$wm" 2>/dev/null; wait "$wm" 2>/dev/null; managed N' EXIT
+  trap 'exit 143' TERM
+  trap 'exit 130' INT
   managed Y
   tries=0
   until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do

@@ -1,8 +1,10 @@
 #pragma once
 
 // One window layout as the generator reads it from a Qt Designer file: every value that
-// reaches the control table (app/ControlTable.h), nothing else. The field names are the
-// table's; the values are those Qt gives the window it builds from the same file.
+// reaches the control table (app/ControlTable.h), nothing else, in the schema's types
+// (schema/ControlSchema.h); the values are those Qt gives the window it builds from the file.
+
+#include "ControlSchema.h"
 
 #include <optional>
 #include <string>
@@ -10,21 +12,12 @@
 
 namespace vendaro::controltable {
 
-struct Rgb {
-    int Red = 0;
-    int Green = 0;
-    int Blue = 0;
-    friend bool operator==(const Rgb&, const Rgb&) = default;
-};
-
-enum class Anchor { None, Left, Right, Center };
-enum class Horizontal { Left, Center, Right };
-enum class Vertical { Top, Center, Bottom };
-enum class Focus { NoFocus, TabFocus, ClickFocus, StrongFocus, WheelFocus };
+// The schema's vocabulary is the generator's own.
+using namespace vendaro::schema;
 
 struct Control {
     std::string Name;
-    std::string Class;
+    ControlClass Class = ControlClass::Label;
     std::string Parent;
     int Left = 0;
     int Top = 0;
@@ -34,17 +27,21 @@ struct Control {
     bool Bold = false;
     int PointSize = 8;
     int TabOrder = -1;
-    Anchor SizeAnchor = Anchor::None;
+    AutoSizeAnchor SizeAnchor = AutoSizeAnchor::None;
     bool Flat = false;
     int MaxLength = 0;
     std::optional<Rgb> Background;
-    Horizontal AlignHorizontal = Horizontal::Left;
-    Vertical AlignVertical = Vertical::Center;
-    Focus FocusPolicy = Focus::NoFocus;
+    HorizontalAlignment AlignHorizontal = HorizontalAlignment::Left;
+    VerticalAlignment AlignVertical = VerticalAlignment::Center;
+    schema::FocusPolicy FocusPolicy = schema::FocusPolicy::NoFocus;
     bool Default = false;
     std::string AccessibleName;
     std::vector<std::string> Items;
     int CurrentIndex = -1;
+    bool SpansParent = false;
+    CaptionColumn Column = CaptionColumn::None;
+    std::string EndsWith;
+    bool Centred = false;
 };
 
 struct Window {

@@ -1,6 +1,7 @@
 #include "TableWriter.h"
 
 #include <string_view>
+#include <utility>
 
 namespace vendaro::controltable {
 
@@ -25,58 +26,10 @@ std::string Literal(std::string_view text) {
     return literal + "\"";
 }
 
-const char* AnchorName(Anchor anchor) {
-    switch (anchor) {
-    case Anchor::Left:
-        return "AutoSizeAnchor::Left";
-    case Anchor::Right:
-        return "AutoSizeAnchor::Right";
-    case Anchor::Center:
-        return "AutoSizeAnchor::Center";
-    case Anchor::None:
-        break;
-    }
-    return "AutoSizeAnchor::None";
-}
-
-const char* HorizontalName(Horizontal alignment) {
-    switch (alignment) {
-    case Horizontal::Center:
-        return "HorizontalAlignment::Center";
-    case Horizontal::Right:
-        return "HorizontalAlignment::Right";
-    case Horizontal::Left:
-        break;
-    }
-    return "HorizontalAlignment::Left";
-}
-
-const char* VerticalName(Vertical alignment) {
-    switch (alignment) {
-    case Vertical::Top:
-        return "VerticalAlignment::Top";
-    case Vertical::Bottom:
-        return "VerticalAlignment::Bottom";
-    case Vertical::Center:
-        break;
-    }
-    return "VerticalAlignment::Center";
-}
-
-const char* FocusName(Focus focus) {
-    switch (focus) {
-    case Focus::TabFocus:
-        return "FocusPolicy::TabFocus";
-    case Focus::ClickFocus:
-        return "FocusPolicy::ClickFocus";
-    case Focus::StrongFocus:
-        return "FocusPolicy::StrongFocus";
-    case Focus::WheelFocus:
-        return "FocusPolicy::WheelFocus";
-    case Focus::NoFocus:
-        break;
-    }
-    return "FocusPolicy::NoFocus";
+// An enumerator of the schema as its value (ControlClass{1}): the table and this generator
+// share the enum, so no enumerator's name is spelt here.
+template <class Enum> std::string Value(std::string_view type, Enum value) {
+    return std::string(type) + "{" + std::to_string(static_cast<int>(value)) + "}";
 }
 
 const char* Bool(bool value) {
@@ -93,22 +46,36 @@ std::string Row(const Control& c) {
                                                       Number(c.Background->Blue) + "}"
                                                 : "std::nullopt";
     const std::string items = c.Items.empty() ? "{}" : c.Name + "Items";
-    return std::string("    {.Name = ") + Literal(c.Name) + ",\n" +
-           "     .Class = " + Literal(c.Class) + ",\n" + "     .Parent = " + Literal(c.Parent) +
-           ",\n" + "     .Bounds = {" + Number(c.Left) + ", " + Number(c.Top) + ", " +
-           Number(c.Width) + ", " + Number(c.Height) + "},\n" + "     .Text = " + Literal(c.Text) +
-           ",\n" + "     .Bold = " + Bool(c.Bold) + ",\n" +
-           "     .PointSize = " + Number(c.PointSize) + ",\n" +
-           "     .TabOrder = " + Number(c.TabOrder) + ",\n" +
-           "     .Anchor = " + AnchorName(c.SizeAnchor) + ",\n" + "     .Flat = " + Bool(c.Flat) +
-           ",\n" + "     .MaxLength = " + Number(c.MaxLength) + ",\n" +
-           "     .Background = " + background + ",\n" + "     .Align = {" +
-           HorizontalName(c.AlignHorizontal) + ", " + VerticalName(c.AlignVertical) + "},\n" +
-           "     .Focus = " + FocusName(c.FocusPolicy) + ",\n" +
-           "     .Default = " + Bool(c.Default) + ",\n" +
-           "     .AccessibleName = " + Literal(c.AccessibleName) + ",\n" +
-           "     .Items = " + items + ",\n" + "     .CurrentIndex = " + Number(c.CurrentIndex) +
-           "},\n";
+    const std::pair<const char*, std::string> fields[] = {
+        {"Name", Literal(c.Name)},
+        {"Class", Value("ControlClass", c.Class)},
+        {"Parent", Literal(c.Parent)},
+        {"Bounds", "{" + Number(c.Left) + ", " + Number(c.Top) + ", " + Number(c.Width) + ", " +
+                       Number(c.Height) + "}"},
+        {"Text", Literal(c.Text)},
+        {"Bold", Bool(c.Bold)},
+        {"PointSize", Number(c.PointSize)},
+        {"TabOrder", Number(c.TabOrder)},
+        {"Anchor", Value("AutoSizeAnchor", c.SizeAnchor)},
+        {"SpansParent", Bool(c.SpansParent)},
+        {"Column", Value("CaptionColumn", c.Column)},
+        {"EndsWith", Literal(c.EndsWith)},
+        {"Centred", Bool(c.Centred)},
+        {"Flat", Bool(c.Flat)},
+        {"MaxLength", Number(c.MaxLength)},
+        {"Background", background},
+        {"Align", "{" + Value("HorizontalAlignment", c.AlignHorizontal) + ", " +
+                      Value("VerticalAlignment", c.AlignVertical) + "}"},
+        {"Focus", Value("FocusPolicy", c.FocusPolicy)},
+        {"Default", Bool(c.Default)},
+        {"AccessibleName", Literal(c.AccessibleName)},
+        {"Items", items},
+        {"CurrentIndex", Number(c.CurrentIndex)},
+    };
+    std::string row;
+    for (const auto& [name, value] : fields)
+        row += std::string(row.empty() ? "    {" : ",\n     ") + "." + name + " = " + value;
+    return row + "},\n";
 }
 
 } // namespace
