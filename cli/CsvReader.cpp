@@ -113,6 +113,15 @@ CsvReader::Parse CsvReader::FinishRow(const char* rowEnd, bool crLf, std::size_t
     return Parse::Row;
 }
 
+// The row's bytes have run out at stop, its last cell taken: the row, where the list ends
+// there; else more to read, a row too long or the source's fault.
+CsvReader::Parse CsvReader::RowEndsAtStop(const char* stop, std::size_t lines) {
+    const Edge edge = At(stop);
+    if (edge != Edge::End)
+        return EdgeFault(edge);
+    return FinishRow(stop, false, lines);
+}
+
 // The line with nothing on it just passed, as a row of one empty cell.
 CsvReader::Status CsvReader::BlankRow() {
     cells_.clear();
@@ -157,11 +166,8 @@ CsvReader::Parse CsvReader::ParseRow() {
     const char sep = separator_;
     for (;;) {
         if (p == stop) { // a separator was the last byte
-            const Edge edge = At(stop);
-            if (edge != Edge::End)
-                return EdgeFault(edge);
             cells_.emplace_back();
-            return FinishRow(stop, false, lines);
+            return RowEndsAtStop(stop, lines);
         }
         if (*p == '"') {
             const std::size_t quoteLine = line_ + lines;
@@ -207,12 +213,8 @@ CsvReader::Parse CsvReader::ParseRow() {
             if (*after == '\n')
                 return FinishRow(after + 1, false, lines);
             if (*after == '\r') {
-                if (after + 1 == stop) {
-                    const Edge edge = At(stop);
-                    if (edge != Edge::End)
-                        return EdgeFault(edge);
-                    return FinishRow(stop, false, lines);
-                }
+                if (after + 1 == stop)
+                    return RowEndsAtStop(stop, lines);
                 if (after[1] == '\n')
                     return FinishRow(after + 2, true, lines);
             }
@@ -226,11 +228,8 @@ CsvReader::Parse CsvReader::ParseRow() {
             while (p < stop && !special_[static_cast<unsigned char>(*p)])
                 ++p;
             if (p == stop) {
-                const Edge edge = At(stop);
-                if (edge != Edge::End)
-                    return EdgeFault(edge);
                 cells_.emplace_back(cell, static_cast<std::size_t>(p - cell));
-                return FinishRow(stop, false, lines);
+                return RowEndsAtStop(stop, lines);
             }
             const char c = *p;
             if (c == sep) {
@@ -246,11 +245,8 @@ CsvReader::Parse CsvReader::ParseRow() {
                 return Fail(line_ + lines, "a quote inside a cell that does not begin with one");
             // A CR.
             if (p + 1 == stop) {
-                const Edge edge = At(stop);
-                if (edge != Edge::End)
-                    return EdgeFault(edge);
                 cells_.emplace_back(cell, static_cast<std::size_t>(p - cell));
-                return FinishRow(stop, false, lines);
+                return RowEndsAtStop(stop, lines);
             }
             if (p[1] == '\n') {
                 cells_.emplace_back(cell, static_cast<std::size_t>(p - cell));

@@ -77,6 +77,7 @@ private:
     Edge At(const char* stop) const;
     Parse ParseRow();
     Parse FinishRow(const char* rowEnd, bool crLf, std::size_t lines);
+    Parse RowEndsAtStop(const char* stop, std::size_t lines);
     Status BlankRow();
     Parse EdgeFault(Edge edge);
     Parse Fail(std::size_t line, std::string text);
