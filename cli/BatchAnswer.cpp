@@ -1,5 +1,7 @@
 #include "BatchAnswer.h"
 
+#include "JsonString.h"
+
 #include <charconv>
 #include <cstring>
 
@@ -15,43 +17,16 @@ constexpr std::string_view ImposeOutputName = "impose_output";
 constexpr std::string_view ImposeMessageName = "impose_message";
 constexpr std::string_view PressStockName = "plan_stock";
 constexpr std::string_view PressCostName = "plan_cost";
-constexpr std::size_t PressBytes = 32;      // a 64-bit count, or a cost with its decimals
-constexpr std::size_t NumberBytes = 11;     // "-2147483648"
-constexpr std::size_t EscapedByteBytes = 6; // a byte of a JSON string at its longest: "\u001f"
+constexpr std::size_t PressBytes = 32;  // a 64-bit count, or a cost with its decimals
+constexpr std::size_t NumberBytes = 11; // "-2147483648"
 
 char* Copy(char* to, std::string_view text) {
     std::memcpy(to, text.data(), text.size());
     return to + text.size();
 }
 
-// A JSON string of UTF-8 text, quoted and escaped: at most EscapedByteBytes a byte, and the
-// quotes. The rows of a job list are written by hand, straight into the output block, and not
-// with the JSON library that builds the single answers (CalcReport, PlanReport): a list of a
-// million jobs is answered at the speed of its CSV, with no object made and freed a row. Each
-// writer keeps its escapes: a row gives every control character as \u00XX, the library's
-// dump gives \n, \t and their kind in short.
-char* JsonString(char* to, std::string_view text) {
-    constexpr char Hex[] = "0123456789abcdef";
-    *to++ = '"';
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            *to++ = '\\';
-            *to++ = c;
-        } else if (byte < 0x20) {
-            to = Copy(to, "\\u00");
-            *to++ = Hex[byte >> 4];
-            *to++ = Hex[byte & 0xF];
-        } else {
-            *to++ = c;
-        }
-    }
-    *to++ = '"';
-    return to;
-}
-
 std::string JsonKey(std::string_view name) {
-    std::string key(name.size() * EscapedByteBytes + 3, '\0');
+    std::string key(name.size() * JsonEscapedByteBytes + 3, '\0');
     char* end = JsonString(key.data(), name);
     *end++ = ':';
     key.resize(static_cast<std::size_t>(end - key.data()));
@@ -182,7 +157,7 @@ bool BatchAnswer::WriteRow(BlockWriter& out, const JobTexts& job,
         texts += text.size();
     for (const std::string_view cell : cells)
         texts += cell.size();
-    char* to = out.Reserve(fixedRoom_ + texts * EscapedByteBytes);
+    char* to = out.Reserve(fixedRoom_ + texts * JsonEscapedByteBytes);
 
     const bool json = format_.Json;
     if (json)
