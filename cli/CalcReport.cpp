@@ -20,6 +20,8 @@ std::string ResultLines(const ResultLabelTexts& labels) {
     return out;
 }
 
+namespace {
+
 void AddPaper(nlohmann::ordered_json& object, const PaperChoice& paper) {
     if (const auto* row = std::get_if<FormatRow>(&paper)) {
         object["format"] = std::string(FormatListText(row->Index));
@@ -30,7 +32,7 @@ void AddPaper(nlohmann::ordered_json& object, const PaperChoice& paper) {
     }
 }
 
-nlohmann::ordered_json ResultsJson(const PaperChoice& paper, const CalcResults& results) {
+nlohmann::ordered_json ResultsObject(const PaperChoice& paper, const CalcResults& results) {
     const ResultLabelTexts& labels = results.Texts;
     nlohmann::ordered_json object;
     AddPaper(object, paper);
@@ -42,7 +44,7 @@ nlohmann::ordered_json ResultsJson(const PaperChoice& paper, const CalcResults& 
     return object;
 }
 
-nlohmann::ordered_json MessageJson(const CalcMessage& message) {
+nlohmann::ordered_json MessageObject(const CalcMessage& message) {
     nlohmann::ordered_json object;
     object["message"] = std::string(message.Text);
     if (message.Focus == InputBox::None)
@@ -52,15 +54,31 @@ nlohmann::ordered_json MessageJson(const CalcMessage& message) {
     return object;
 }
 
+} // namespace
+
+std::string PaperJson(const PaperChoice& paper) {
+    nlohmann::ordered_json object;
+    AddPaper(object, paper);
+    return object.dump();
+}
+
+std::string ResultsJson(const PaperChoice& paper, const CalcResults& results) {
+    return ResultsObject(paper, results).dump();
+}
+
+std::string MessageJson(const CalcMessage& message) {
+    return MessageObject(message).dump();
+}
+
 Report MakeReport(const PaperChoice& paper, const CalcOutcome& outcome, bool json) {
     if (const auto* results = std::get_if<CalcResults>(&outcome)) {
         if (json)
-            return {ResultsJson(paper, *results).dump() + "\n", {}, 0};
+            return {ResultsJson(paper, *results) + "\n", {}, 0};
         return {ResultLines(results->Texts), {}, 0};
     }
     const CalcMessage& message = std::get<CalcMessage>(outcome);
     if (json)
-        return {MessageJson(message).dump() + "\n", {}, 1};
+        return {MessageJson(message) + "\n", {}, 1};
     return {{}, std::string(message.Text) + "\n", 1};
 }
 

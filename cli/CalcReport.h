@@ -3,8 +3,6 @@
 #include "CalcCommand.h"
 #include "PaperChoice.h"
 
-#include <nlohmann/json.hpp>
-
 #include <string>
 
 namespace vendaro::cli {
@@ -21,11 +19,12 @@ struct Report {
 // sides is named in it as "sheet": {"width": W, "height": H}, beside an empty "format".
 Report MakeReport(const PaperChoice& paper, const CalcOutcome& outcome, bool json);
 
-// The pieces of those answers, for the answers that add to them. (The rows of a job list
-// have a JSON writer of their own, for speed: BatchAnswer.cpp.)
-std::string ResultLines(const ResultLabelTexts& labels);                 // the four caption lines
-void AddPaper(nlohmann::ordered_json& object, const PaperChoice& paper); // "format" (, "sheet")
-nlohmann::ordered_json ResultsJson(const PaperChoice& paper, const CalcResults& results);
-nlohmann::ordered_json MessageJson(const CalcMessage& message);
+// The pieces of those answers, for the answers that add to them: the four caption lines, and
+// JSON objects as their compact text (the JSON library stays in the .cpp files; one that adds
+// keys reads the text back). The rows of a job list have a writer of their own: JsonString.h.
+std::string ResultLines(const ResultLabelTexts& labels);
+std::string PaperJson(const PaperChoice& paper); // {"format"(, "sheet")}
+std::string ResultsJson(const PaperChoice& paper, const CalcResults& results);
+std::string MessageJson(const CalcMessage& message);
 
 } // namespace vendaro::cli

@@ -5,6 +5,8 @@
 #include "CutTree.h"
 #include "Texts.h"
 
+#include <nlohmann/json.hpp>
+
 #include <vector>
 
 namespace vendaro::cli {
@@ -71,10 +73,11 @@ std::string Line(std::size_t number, const plan::Stroke& s) {
 
 } // namespace
 
-void AddCutsJson(nlohmann::ordered_json& object, const PlanOutcome& outcome) {
+std::string CutsJson(const PlanOutcome& outcome) {
+    nlohmann::ordered_json object = nlohmann::ordered_json::object();
     const auto* planned = std::get_if<plan::SheetPlan>(&outcome);
     if (planned == nullptr)
-        return;
+        return object.dump();
     const plan::CutTree tree = plan::CutTreeOf(*planned);
     if (!plan::OnPaper(tree)) {
         object["cuts"] = nullptr;
@@ -93,6 +96,7 @@ void AddCutsJson(nlohmann::ordered_json& object, const PlanOutcome& outcome) {
         object["cut_count"] = count;
     }
     object["cuts_proved"] = planned->Layout.FewestCuts;
+    return object.dump();
 }
 
 std::string CutLines(const PlanOutcome& outcome) {

@@ -5,8 +5,6 @@
 
 #include "PlannedJob.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
 #include <string>
 
@@ -15,12 +13,12 @@ namespace vendaro::cli {
 // Programs of more strokes than this are counted, not listed.
 inline constexpr std::int64_t MaxListedStrokes = 100000;
 
-// Adds "cuts": [{"from": [x, y], "to": [x, y]}, ...] (in mm from the sheet's top left corner,
-// in the order a cutter makes them; null where there are more than MaxListedStrokes),
-// "cut_count" and "cuts_proved" (no plan of as many copies takes fewer strokes) to the plan's
-// object. Where copies lie beyond the sheet's edges, cuts and cut_count are null. Nothing for
-// an outcome with no plan.
-void AddCutsJson(nlohmann::ordered_json& plan, const PlanOutcome& outcome);
+// The keys for the plan's object, as an object's compact JSON text: "cuts": [{"from": [x, y],
+// "to": [x, y]}, ...] (in mm from the sheet's top left corner, in the order a cutter makes
+// them; null where there are more than MaxListedStrokes), "cut_count" and "cuts_proved" (no
+// plan of as many copies takes fewer strokes). Where copies lie beyond the sheet's edges, cuts
+// and cut_count are null. {} for an outcome with no plan.
+std::string CutsJson(const PlanOutcome& outcome);
 
 // "Резов по плану: N", the sentence that they are not proved the fewest where they are not,
 // then each stroke as a cutter reads it (CutTexts.h); nothing for an outcome with no plan.

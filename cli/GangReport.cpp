@@ -3,6 +3,8 @@
 #include "GangTexts.h"
 #include "Texts.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <cstdio>
 

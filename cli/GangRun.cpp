@@ -9,6 +9,8 @@
 #include "TextToInt.h"
 #include "Texts.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstring>
 
 namespace vendaro::cli {

@@ -8,6 +8,8 @@
 #include "SheetName.h"
 #include "Texts.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 namespace vendaro::cli {
@@ -17,6 +19,19 @@ namespace {
 namespace window = vendaro::texts;
 namespace planner = vendaro::plan::texts;
 namespace calculator = vendaro::cli::texts;
+
+// A piece of another answer, from its text.
+nlohmann::ordered_json Read(const std::string& json) {
+    return nlohmann::ordered_json::parse(json);
+}
+
+// The keys of a piece's object after the object's own; a key the object has keeps its value.
+void AddKeys(nlohmann::ordered_json& object, const std::string& piece) {
+    const nlohmann::ordered_json keys = Read(piece);
+    for (const auto& [key, value] : keys.items())
+        if (!object.contains(key))
+            object[key] = value;
+}
 
 // A length on the sheet in mm: a whole number where it is one, else with its tenths (2.5).
 nlohmann::ordered_json Millimetres(plan::Tenths length) {
@@ -72,16 +87,18 @@ PlanText PlannedLines(const PlannedJob& job) {
     return text;
 }
 
+nlohmann::ordered_json PlanObject(const PlanOutcome& outcome);
+
 // The window's object of a job with results, with the plan's after it (and its cut program).
 nlohmann::ordered_json PlannedJson(const PaperChoice& paper, const PlannedJob& job, bool cuts) {
-    nlohmann::ordered_json object = ResultsJson(paper, std::get<CalcResults>(job.Window));
+    nlohmann::ordered_json object = Read(ResultsJson(paper, std::get<CalcResults>(job.Window)));
     if (job.Beyond32Bits)
-        object["exact_counts"] = WideCountsJson(*job.Beyond32Bits);
-    object["plan"] = PlanJson(*job.Plan);
+        object["exact_counts"] = Read(WideCountsJson(*job.Beyond32Bits));
+    object["plan"] = PlanObject(*job.Plan);
     if (job.Press && std::holds_alternative<plan::SheetPlan>(*job.Plan))
-        AddPressJson(object["plan"], *job.Press);
+        AddKeys(object["plan"], PressJson(*job.Press));
     if (cuts)
-        AddCutsJson(object["plan"], *job.Plan);
+        AddKeys(object["plan"], CutsJson(*job.Plan));
     return object;
 }
 
@@ -133,7 +150,9 @@ PlanText PlanLines(const PlanOutcome& outcome) {
     return text;
 }
 
-nlohmann::ordered_json PlanJson(const PlanOutcome& outcome) {
+namespace {
+
+nlohmann::ordered_json PlanObject(const PlanOutcome& outcome) {
     nlohmann::ordered_json object;
     if (const auto* none = std::get_if<plan::NoPlan>(&outcome)) {
         object["message"] = std::string(none->Message);
@@ -168,11 +187,17 @@ nlohmann::ordered_json PlanJson(const PlanOutcome& outcome) {
     return object;
 }
 
+} // namespace
+
+std::string PlanJson(const PlanOutcome& outcome) {
+    return PlanObject(outcome).dump();
+}
+
 Report MakePlannedReport(const PaperChoice& paper, const PlannedJob& job, bool json, bool cuts) {
     if (const auto* message = std::get_if<CalcMessage>(&job.Window)) {
         if (!json)
             return {{}, std::string(message->Text) + "\n", 1};
-        nlohmann::ordered_json object = MessageJson(*message);
+        nlohmann::ordered_json object = Read(MessageJson(*message));
         object["plan"] = nullptr;
         return {object.dump() + "\n", {}, 1};
     }
@@ -203,9 +228,9 @@ Report MakeSheetsReport(const std::vector<SheetEntry>& sheets, const std::vector
                 entry["stock"] = *sheets[i].Stock;
             const auto* message = std::get_if<CalcMessage>(&job.Window);
             if (message != nullptr)
-                AddPaper(entry, sheets[i].Paper);
+                AddKeys(entry, PaperJson(sheets[i].Paper));
             const nlohmann::ordered_json said = message != nullptr
-                                                    ? MessageJson(*message)
+                                                    ? Read(MessageJson(*message))
                                                     : PlannedJson(sheets[i].Paper, job, cuts);
             for (const auto& [key, value] : said.items())
                 entry[key] = value;

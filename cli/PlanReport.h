@@ -5,8 +5,6 @@
 #include "PlannedJob.h"
 #include "SheetChoice.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -28,8 +26,8 @@ PlanText PlanLines(const PlanOutcome& outcome);
 // "blocks": [{"x", "y", "columns", "rows", "turned"}, ...] in the usable area's mm,
 // "copies": [{"x", "y", "width", "height", "turned"}, ...], each copy's trim box as placed, in
 // mm from the sheet's top-left corner (as the picture draws them)}; the run's three null and a
-// "message" for a plan of 0 copies; {"message"} alone where there is no plan.
-nlohmann::ordered_json PlanJson(const PlanOutcome& outcome);
+// "message" for a plan of 0 copies; {"message"} alone where there is no plan. Compact text.
+std::string PlanJson(const PlanOutcome& outcome);
 
 // One job with its plan: the window's answer and the plan's after it (text), or the window's
 // object with "plan" added (JSON; null where the window's answer is a message). A message of

@@ -3,6 +3,8 @@
 #include "CliTexts.h"
 #include "Texts.h"
 
+#include <nlohmann/json.hpp>
+
 namespace vendaro::cli {
 
 namespace {
@@ -19,6 +21,12 @@ nlohmann::ordered_json TurnedJson(plan::GrainRule lie) {
     if (lie == plan::GrainRule::Any)
         return nullptr;
     return lie == plan::GrainRule::Turned;
+}
+
+nlohmann::ordered_json CostJson(const plan::Money& cost) {
+    if (cost.Millionths % 1'000'000 == 0)
+        return cost.Millionths / 1'000'000;
+    return plan::MoneyValue(cost);
 }
 
 } // namespace
@@ -48,13 +56,8 @@ std::string PressLines(const plan::PressFigures& figures, bool withSheetsForRun)
     return out;
 }
 
-nlohmann::ordered_json CostJson(const plan::Money& cost) {
-    if (cost.Millionths % 1'000'000 == 0)
-        return cost.Millionths / 1'000'000;
-    return plan::MoneyValue(cost);
-}
-
-void AddPressJson(nlohmann::ordered_json& plan, const plan::PressFigures& figures) {
+std::string PressJson(const plan::PressFigures& figures) {
+    nlohmann::ordered_json plan;
     plan["sheets_for_run"] = OrNull(figures.SheetsForRun);
     plan["sheets_to_print"] = OrNull(figures.SheetsToPrint);
     if (figures.Cut)
@@ -66,8 +69,9 @@ void AddPressJson(nlohmann::ordered_json& plan, const plan::PressFigures& figure
     else
         plan["parent"] = nullptr;
     plan["cost"] = figures.Cost ? CostJson(*figures.Cost) : nlohmann::ordered_json(nullptr);
-    if (!figures.Message.empty() && !plan.contains("message"))
+    if (!figures.Message.empty())
         plan["message"] = std::string(figures.Message);
+    return plan.dump();
 }
 
 std::string WideCountLines(const plan::WideCounts& counts) {
@@ -83,8 +87,9 @@ std::string WideCountLines(const plan::WideCounts& counts) {
         .append("\n");
 }
 
-nlohmann::ordered_json WideCountsJson(const plan::WideCounts& counts) {
-    return {{"portrait", counts.Portrait}, {"landscape", counts.Landscape}};
+std::string WideCountsJson(const plan::WideCounts& counts) {
+    return nlohmann::ordered_json{{"portrait", counts.Portrait}, {"landscape", counts.Landscape}}
+        .dump();
 }
 
 } // namespace vendaro::cli

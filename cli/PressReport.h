@@ -5,8 +5,6 @@
 #include "PressPlan.h"
 #include "WideCounts.h"
 
-#include <nlohmann/json.hpp>
-
 #include <string>
 
 namespace vendaro::cli {
@@ -17,17 +15,15 @@ namespace vendaro::cli {
 // the paper's cost. A figure that cannot be given has no line.
 std::string PressLines(const plan::PressFigures& figures, bool withSheetsForRun);
 
-// The figures in the plan's object: "sheets_for_run", "sheets_to_print", "parent" ({"width",
-// "height", "per_parent", "parent_sheets", "turned"}, or null without a parent) and "cost" (a
-// number, or null without a price), null where a figure cannot be given; the figures' message
-// as the plan's "message" where it has none.
-void AddPressJson(nlohmann::ordered_json& plan, const plan::PressFigures& figures);
-
-// A cost as a JSON number: whole where it is whole.
-nlohmann::ordered_json CostJson(const plan::Money& cost);
+// The figures' keys for the plan's object, as an object's compact JSON text:
+// "sheets_for_run", "sheets_to_print", "parent" ({"width", "height", "per_parent",
+// "parent_sheets", "turned"}, or null without a parent) and "cost" (a number, whole where it
+// is whole, or null without a price), null where a figure cannot be given; and the figures'
+// "message", which the plan's own message goes before.
+std::string PressJson(const plan::PressFigures& figures);
 
 // The window's two counts where they pass 32 bits: two lines, or {"portrait", "landscape"}.
 std::string WideCountLines(const plan::WideCounts& counts);
-nlohmann::ordered_json WideCountsJson(const plan::WideCounts& counts);
+std::string WideCountsJson(const plan::WideCounts& counts);
 
 } // namespace vendaro::cli

@@ -9,15 +9,22 @@
 #include "SheetCopies.h"
 #include "TerminalText.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstring>
 
 namespace vendaro::cli {
 
+namespace {
+
+// Adds a key to the end of a JSON answer (one object on one line).
 void AddAnswerKey(Report& report, const std::string& key, const nlohmann::ordered_json& value) {
     nlohmann::ordered_json answer = nlohmann::ordered_json::parse(report.Stdout);
     answer[key] = value;
     report.Stdout = answer.dump() + "\n";
 }
+
+} // namespace
 
 bool SheetImposer::OnStdout() const {
     return NamedDescriptor(request_.OutputPath) == 1;

@@ -34,7 +34,4 @@ private:
     const ImposeRequest& request_;
 };
 
-// Adds a key to the end of a JSON answer (one object on one line).
-void AddAnswerKey(Report& report, const std::string& key, const nlohmann::ordered_json& value);
-
 } // namespace vendaro::cli
