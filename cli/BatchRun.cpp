@@ -1,21 +1,16 @@
 #include "BatchRun.h"
 
 #include "AnswerEncoder.h"
-#include "BatchAnswer.h"
-#include "BatchPress.h"
+#include "BatchJob.h"
 #include "BlockWriter.h"
-#include "CliTexts.h"
 #include "Console.h"
 #include "CsvReader.h"
 #include "ExitStatus.h"
-#include "JobListHeader.h"
-#include "ListNumber.h"
 #include "PlanValues.h"
 #include "PlannedJob.h"
 #include "ProgramName.h"
 #include "RowImposer.h"
 #include "TerminalText.h"
-#include "Texts.h"
 #include "WideFileName.h"
 
 #include <algorithm>
@@ -29,206 +24,6 @@
 namespace vendaro::cli {
 
 namespace {
-
-// One job of the list: its texts, with the request's values for the columns left out; the
-// plain form of those that are a spreadsheet's whole number; and its sheet, or the message
-// that stops it before the calculation.
-struct Job {
-    JobTexts Texts;
-    std::array<std::string, JobColumns.size()> Plain;
-    std::uint32_t InPlain = 0; // a bit for each column read in its plain form
-    PaperChoice Paper;
-    std::optional<CalcMessage> PaperFault;
-
-    // The text the calculation reads for a column.
-    std::string_view Value(std::size_t column) const {
-        return (InPlain >> column & 1u) != 0 ? std::string_view(Plain[column]) : Texts[column];
-    }
-
-    // Those of the window's five numbers. Nearly always the texts as they stand, copied whole:
-    // a view put together from its two halves and read back whole at once stalls the
-    // processor, a cost a row that shows in a list of a million.
-    CalcInputTexts WindowTexts() const {
-        if ((InPlain & WindowBits) == 0)
-            return {Texts[WidthColumn], Texts[HeightColumn], Texts[HorizFieldColumn],
-                    Texts[VertFieldColumn], Texts[TirajColumn]};
-        return {Value(WidthColumn), Value(HeightColumn), Value(HorizFieldColumn),
-                Value(VertFieldColumn), Value(TirajColumn)};
-    }
-    static constexpr std::uint32_t WindowBits = (2u << TirajColumn) - (1u << WidthColumn);
-};
-
-// The job of one row, on the request's values.
-class JobMaker {
-public:
-    JobMaker(const CalcRequest& request, const ListColumns& columns)
-        : request_(request), columns_(columns.Job) {
-        // With a stock, the stock gives the sheets: a job has none of its own.
-        const bool stocked = request.Plan && !request.Plan->Press.Stock.empty();
-        const bool sheetGiven = std::holds_alternative<SheetSize>(request.Paper);
-        defaults_ = {
-            sheetGiven || stocked ? std::string_view{} : std::string_view(request.PaperText),
-            sheetGiven && !stocked ? std::string_view(request.PaperText) : std::string_view{},
-            request.Width,
-            request.Height,
-            request.HorizField,
-            request.VertField,
-            request.Tiraj};
-        if (request.Plan) {
-            defaults_[GapColumn] = request.Plan->GapText;
-            defaults_[BleedColumn] = request.Plan->BleedText;
-            defaults_[GrainColumn] = request.Plan->GrainText;
-        }
-        if (request.Impose) {
-            defaults_[PdfColumn] = request.Impose->JobPath;
-            defaults_[OutputColumn] = request.Impose->OutputPath;
-        }
-    }
-
-    // The job of a row; it stays until the next.
-    Job& Make(const std::vector<std::string_view>& cells) {
-        Job& job = job_;
-        job.Texts = defaults_;
-        job.Paper = request_.Paper;
-        job.PaperFault.reset();
-        job.InPlain = 0;
-        for (std::size_t column = WidthColumn; column <= TirajColumn; ++column)
-            if (columns_[column] != ListColumns::Absent)
-                job.Texts[column] = cells[columns_[column]];
-
-        // An empty format or sheet cell gives none: the other one, or the request's, is used.
-        // So does an empty cell of the imposition's files: the request's value stands.
-        const auto cell = [&](std::size_t column) {
-            return columns_[column] != ListColumns::Absent ? cells[columns_[column]]
-                                                           : std::string_view{};
-        };
-        if (request_.Plan)
-            PlanOptions(job, cells);
-        for (const std::size_t column : {PdfColumn, OutputColumn})
-            if (!cell(column).empty())
-                job.Texts[column] = cell(column);
-        const bool format = !cell(FormatColumn).empty();
-        const bool sheet = !cell(SheetColumn).empty();
-        if (format || sheet) {
-            job.Texts[FormatColumn] = cell(FormatColumn);
-            job.Texts[SheetColumn] = cell(SheetColumn);
-        }
-        if (format && sheet) {
-            job.PaperFault = CalcMessage{texts::FormatAndSheet, InputBox::None};
-        } else if (format) {
-            if (const auto index = ParseFormat(job.Texts[FormatColumn]))
-                job.Paper = FormatRow{*index};
-            else
-                job.PaperFault = CalcMessage{texts::BadFormat, InputBox::None};
-        } else if (sheet) {
-            if (const auto size = ParseSheet(job.Texts[SheetColumn]))
-                job.Paper = *size;
-            else
-                job.PaperFault = CalcMessage{texts::BadSheet, InputBox::None};
-        }
-        return job;
-    }
-
-    // Reads the job's cells of the window's numbers that are a spreadsheet's whole numbers in
-    // their plain form; false when none is. Asked only of a job that got a message as its
-    // cells stand: one that did not has none (each such cell is one the window refuses).
-    bool ReadSpreadsheetNumbers(Job& job) const {
-        for (std::size_t column = WidthColumn; column <= TirajColumn; ++column)
-            if (columns_[column] != ListColumns::Absent &&
-                ReadsAsListNumber(job.Texts[column], job.Plain[column]))
-                job.InPlain |= 1u << column;
-        return (job.InPlain & Job::WindowBits) != 0;
-    }
-
-private:
-    // The cells of the plan's options; an empty one leaves the request's value.
-    void PlanOptions(Job& job, const std::vector<std::string_view>& cells) const {
-        for (const std::size_t column : {GapColumn, BleedColumn, GrainColumn}) {
-            if (columns_[column] == ListColumns::Absent || cells[columns_[column]].empty())
-                continue;
-            job.Texts[column] = cells[columns_[column]];
-            if (column == GapColumn ? ReadsAsListGap(job.Texts[column], job.Plain[column])
-                : column == BleedColumn ? ReadsAsListNumber(job.Texts[column], job.Plain[column])
-                                        : false)
-                job.InPlain |= 1u << column;
-        }
-    }
-
-    const CalcRequest& request_;
-    std::array<std::size_t, JobColumns.size()> columns_;
-    JobTexts defaults_;
-    Job job_;
-};
-
-// The plan's options of a job: its own gap, bleed and grain, or the message of the first cell
-// of them that does not read.
-std::variant<plan::PlanOptions, std::string_view> OptionsOfJob(const Job& job) {
-    plan::PlanOptions options;
-    const auto gaps = ParseGaps(job.Value(GapColumn));
-    const auto bleed = ParseBleed(job.Value(BleedColumn));
-    const auto grain = ParseGrain(job.Texts[GrainColumn]);
-    if (!gaps)
-        return texts::BadGap;
-    if (!bleed)
-        return texts::BadBleed;
-    if (!grain)
-        return texts::BadGrain;
-    options.GapAcross = gaps->Across;
-    options.GapDown = gaps->Down;
-    options.Bleed = *bleed;
-    options.Grain = *grain;
-    return options;
-}
-
-CalcInputTexts InputsOf(const Job& job) {
-    return job.WindowTexts();
-}
-
-// The window's answer of a job, of its cells as they stand; where that is a message and some of
-// them are spreadsheets' numbers (50,00), of those numbers read plain.
-CalcNumbersOutcome WindowAnswer(const JobMaker& jobs, Job& job) {
-    if (job.PaperFault)
-        return *job.PaperFault;
-    CalcNumbersOutcome outcome = CalculateNumbers(job.Paper, InputsOf(job));
-    if (std::holds_alternative<CalcMessage>(outcome) && jobs.ReadSpreadsheetNumbers(job))
-        outcome = CalculateNumbers(job.Paper, InputsOf(job));
-    return outcome;
-}
-
-// One job's answer in a planned list: the window's and the plan's (with the press's figures
-// where they are asked for; on the cheapest press sheet of a stock, whose sides then are the
-// job's sheet).
-struct PlannedAnswer {
-    CalcNumbersOutcome Outcome;
-    PlanCells Plan;
-};
-PlannedAnswer AnswerPlanned(const JobMaker& jobs, Job& job, const BatchPress& press) {
-    const auto options = OptionsOfJob(job);
-    const auto* fault = std::get_if<std::string_view>(&options);
-    if (press.Stocked()) {
-        if (job.PaperFault || !job.Texts[FormatColumn].empty() || !job.Texts[SheetColumn].empty())
-            return {CalcMessage{job.PaperFault ? job.PaperFault->Text : texts::SheetWithStock,
-                                InputBox::None},
-                    {}};
-        // Each stock sheet's answer is worked out from the plain numbers: a text that the
-        // window refuses and a spreadsheet writes reads the same on every sheet.
-        jobs.ReadSpreadsheetNumbers(job);
-        auto answer = press.OnStock(
-            InputsOf(job), fault ? plan::PlanOptions{} : std::get<plan::PlanOptions>(options),
-            fault ? *fault : std::string_view{});
-        job.Texts[SheetColumn] = answer.SheetText;
-        return {answer.Outcome, answer.Plan};
-    }
-    PlannedAnswer answer{WindowAnswer(jobs, job), {}};
-    if (const auto* values = std::get_if<CalcValues>(&answer.Outcome)) {
-        if (fault)
-            answer.Plan.Message = *fault;
-        else
-            answer.Plan =
-                press.Plan(job.Paper, values->Inputs, std::get<plan::PlanOptions>(options));
-    }
-    return answer;
-}
 
 // An imposed row's files: its cells, or the options' values where it has none.
 RowFiles RowFilesOf(const Job& job, const ListColumns& columns) {
