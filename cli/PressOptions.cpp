@@ -1,5 +1,6 @@
 #include "PressOptions.h"
 
+#include "CommandLine.h"
 #include "DecimalText.h"
 #include "NameList.h"
 #include "SheetName.h"
@@ -13,10 +14,6 @@
 namespace vendaro::cli {
 
 namespace {
-
-UsageError BadValue(std::string_view option, const std::string& text, std::string_view why) {
-    return UsageError{std::string(option).append(": '").append(text).append("' ").append(why)};
-}
 
 // "T,R,B,L": four texts, each read as an input box reads it.
 std::optional<plan::SheetMargins> ParseMargins(std::string_view text) {
