@@ -5,15 +5,10 @@
 // (OptionChecks.cpp). ParseCommandLine (CalcOptions.cpp) runs the parser between them.
 
 #include "CalcOptions.h"
-#include "PressOptions.h"
+#include "PressOptions.h" // and the parser's App and Option, declared
 
 #include <string>
 #include <string_view>
-
-namespace CLI {
-class App;
-class Option;
-} // namespace CLI
 
 namespace vendaro::cli {
 

@@ -25,8 +25,8 @@ TEST(JsonString, EveryAsciiByteAsTheLibraryDumpsIt) {
 
 TEST(JsonString, TextAsTheLibraryDumpsIt) {
     for (const std::string& text : {std::string(), std::string("Заказ \"1\"\\2/3"),
-                                   std::string("строка\nвторая\r\n\tтабуляция\x1f"),
-                                   std::string("\xE2\x80\xAF\xF0\x9F\x98\x80")})
+                                    std::string("строка\nвторая\r\n\tтабуляция\x1f"),
+                                    std::string("\xE2\x80\xAF\xF0\x9F\x98\x80")})
         EXPECT_EQ(Written(text), nlohmann::ordered_json(text).dump()) << text;
 }
 
