@@ -75,20 +75,23 @@ CalcNumbersOutcome CalcNumbers(const SheetSize& sheet, const CalcInputTexts& inp
     if (std::holds_alternative<NoCopyPerSheet>(outcome))
         return CalcMessage{texts::NoCopyPerSheet, InputBox::None}; // the focus stays put
 
-    return std::get<LayoutResult>(outcome);
+    return CalcValues{std::get<LayoutResult>(outcome), input};
 }
 
 CalcOutcome CalcCommand(std::int32_t formatIndex, const CalcInputTexts& inputs) {
     // Any index; one outside the table means a sheet of 0 by 0.
-    return CalcCommand(SetSheetSize(formatIndex), inputs);
+    CalcOutcome outcome = CalcCommand(SetSheetSize(formatIndex), inputs);
+    if (auto* results = std::get_if<CalcResults>(&outcome))
+        results->Inputs.FormatIndex = formatIndex;
+    return outcome;
 }
 
 CalcOutcome CalcCommand(const SheetSize& sheet, const CalcInputTexts& inputs) {
     CalcNumbersOutcome numbers = CalcNumbers(sheet, inputs);
     if (const auto* message = std::get_if<CalcMessage>(&numbers))
         return *message;
-    const auto& result = std::get<LayoutResult>(numbers);
-    return CalcResults{ResultTexts(result), result};
+    const auto& [values, read] = std::get<CalcValues>(numbers);
+    return CalcResults{ResultTexts(values), values, read};
 }
 
 } // namespace vendaro

@@ -34,10 +34,13 @@ struct ResultLabelTexts {
     friend bool operator==(const ResultLabelTexts&, const ResultLabelTexts&) = default;
 };
 
-// A successful run: the texts of the four result labels and the numbers they were made from.
+// A successful run: the texts of the four result labels, the numbers they were made from,
+// and the inputs as read (FormatIndex 0 where the sheet was given by its sides), so that
+// nothing reads the texts again.
 struct CalcResults {
     ResultLabelTexts Texts;
     LayoutResult Values;
+    LayoutInput Inputs;
 };
 
 // A run that stopped at a check: the one message and the box to focus after it.
@@ -48,9 +51,14 @@ struct CalcMessage {
 
 using CalcOutcome = std::variant<CalcResults, CalcMessage>;
 
-// The numbers of a successful run alone, or its message: what a job list needs, without the
-// result texts that only the window shows.
-using CalcNumbersOutcome = std::variant<LayoutResult, CalcMessage>;
+// The numbers of a successful run alone: what a job list needs, without the result texts
+// that only the window shows.
+struct CalcValues {
+    LayoutResult Values;
+    LayoutInput Inputs; // as read; FormatIndex 0
+};
+
+using CalcNumbersOutcome = std::variant<CalcValues, CalcMessage>;
 
 // The four result texts for a calculated layout.
 ResultLabelTexts ResultTexts(const LayoutResult& result);

@@ -5,21 +5,42 @@
 
 namespace vendaro {
 
+namespace {
+UsableExtent Less(std::int32_t side, std::int32_t margin) {
+    return {int32::Sub(side, margin), int32::SubWraps(side, margin)};
+}
+} // namespace
+
+UsableArea UsableAreaOf(const SheetSize& sheet, const LayoutInput& input) {
+    return {Less(sheet.ShortSide, input.HorizField), Less(sheet.LongSide, input.VertField)};
+}
+
+PerSheetGrids GridsPerSheet(const UsableArea& area, const LayoutInput& input) {
+    const std::int32_t horiz = area.Horiz.Length;
+    const std::int32_t vert = area.Vert.Length;
+    return {{int32::Div(horiz, input.Width), int32::Div(vert, input.Height)},
+            {int32::Div(vert, input.Width), int32::Div(horiz, input.Height)}};
+}
+
+std::optional<TirajSplit> SplitTiraj(std::int32_t tiraj, std::int32_t numPerSheet) {
+    if (numPerSheet == 0)
+        return std::nullopt;
+    TirajSplit split;
+    split.MakedPages = int32::Div(tiraj, numPerSheet);
+    split.PiecesOnPages = int32::Mul(split.MakedPages, numPerSheet);
+    split.Ostatok = int32::Sub(tiraj, split.PiecesOnPages);
+    return split;
+}
+
 PerSheetCounts CountPerSheet(const LayoutInput& input) {
     return CountPerSheet(SetSheetSize(input.FormatIndex), input);
 }
 
 PerSheetCounts CountPerSheet(const SheetSize& sheet, const LayoutInput& input) {
-    // Each margin comes off once, not once per edge, and stays with its side of the
-    // sheet whichever way the layout is turned.
-    const std::int32_t usableHoriz = int32::Sub(sheet.ShortSide, input.HorizField);
-    const std::int32_t usableVert = int32::Sub(sheet.LongSide, input.VertField);
-
+    const PerSheetGrids grids = GridsPerSheet(UsableAreaOf(sheet, input), input);
     PerSheetCounts counts;
-    counts.NumForPrtret =
-        int32::Mul(int32::Div(usableHoriz, input.Width), int32::Div(usableVert, input.Height));
-    counts.NumForLndscpe =
-        int32::Mul(int32::Div(usableVert, input.Width), int32::Div(usableHoriz, input.Height));
+    counts.NumForPrtret = int32::Mul(grids.Prtret.Across, grids.Prtret.Down);
+    counts.NumForLndscpe = int32::Mul(grids.Lndscpe.Across, grids.Lndscpe.Down);
     counts.NumPerSheet =
         counts.NumForLndscpe >= counts.NumForPrtret ? counts.NumForLndscpe : counts.NumForPrtret;
     return counts;
@@ -31,17 +52,11 @@ LayoutOutcome CalcLayout(const LayoutInput& input) {
 
 LayoutOutcome CalcLayout(const SheetSize& sheet, const LayoutInput& input) {
     const PerSheetCounts counts = CountPerSheet(sheet, input);
-    if (counts.NumPerSheet == 0)
+    const std::optional<TirajSplit> split = SplitTiraj(input.Tiraj, counts.NumPerSheet);
+    if (!split)
         return NoCopyPerSheet{counts};
-
-    LayoutResult result;
-    result.NumForPrtret = counts.NumForPrtret;
-    result.NumForLndscpe = counts.NumForLndscpe;
-    result.NumPerSheet = counts.NumPerSheet;
-    result.MakedPages = int32::Div(input.Tiraj, counts.NumPerSheet);
-    result.PiecesOnPages = int32::Mul(result.MakedPages, counts.NumPerSheet);
-    result.Ostatok = int32::Sub(input.Tiraj, result.PiecesOnPages);
-    return result;
+    return LayoutResult{counts.NumForPrtret, counts.NumForLndscpe, counts.NumPerSheet,
+                        split->MakedPages,   split->PiecesOnPages, split->Ostatok};
 }
 
 } // namespace vendaro

@@ -3,6 +3,7 @@
 #include "PaperFormat.h"
 
 #include <cstdint>
+#include <optional>
 #include <variant>
 
 namespace vendaro {
@@ -16,6 +17,8 @@ struct LayoutInput {
     std::int32_t HorizField = 0; // mm, taken once off the sheet's short side
     std::int32_t VertField = 0;  // mm, taken once off the sheet's long side
     std::int32_t Tiraj = 0;      // copies in the print run
+
+    friend bool operator==(const LayoutInput&, const LayoutInput&) = default;
 };
 
 // Copies per sheet in both orientations and the better of the two.
@@ -46,6 +49,56 @@ struct NoCopyPerSheet {
 };
 
 using LayoutOutcome = std::variant<LayoutResult, NoCopyPerSheet>;
+
+// One usable extent: a side of the sheet less its margin, in 32-bit arithmetic.
+struct UsableExtent {
+    std::int32_t Length = 0;
+    bool Wraps = false; // the subtraction wrapped round: Length is not the true difference
+
+    friend bool operator==(const UsableExtent&, const UsableExtent&) = default;
+};
+
+// The sheet less its margins. Each margin comes off once, not once per edge, and stays with
+// its side of the sheet whichever way the layout is turned.
+struct UsableArea {
+    UsableExtent Horiz; // the short side less HorizField: across the sheet
+    UsableExtent Vert;  // the long side less VertField: down the sheet
+
+    friend bool operator==(const UsableArea&, const UsableArea&) = default;
+};
+
+// input's FormatIndex, Width, Height and Tiraj are not read.
+UsableArea UsableAreaOf(const SheetSize& sheet, const LayoutInput& input);
+
+// A plain grid of whole copies, all one way round: so many across the usable area by so
+// many down. A count of the window is the product of the two.
+struct CopyGrid {
+    std::int32_t Across = 0;
+    std::int32_t Down = 0;
+
+    friend bool operator==(const CopyGrid&, const CopyGrid&) = default;
+};
+
+struct PerSheetGrids {
+    CopyGrid Prtret;  // the layout's width along the short side
+    CopyGrid Lndscpe; // its width along the long side
+};
+
+// Precondition: input.Width != 0 and input.Height != 0.
+PerSheetGrids GridsPerSheet(const UsableArea& area, const LayoutInput& input);
+
+// The run split over sheets of so many copies: the full sheets, the copies on them, and the
+// copies left over, with the sign of the run.
+struct TirajSplit {
+    std::int32_t MakedPages = 0;
+    std::int32_t PiecesOnPages = 0;
+    std::int32_t Ostatok = 0;
+
+    friend bool operator==(const TirajSplit&, const TirajSplit&) = default;
+};
+
+// Nothing for 0 copies a sheet: such a run is not divided.
+std::optional<TirajSplit> SplitTiraj(std::int32_t tiraj, std::int32_t numPerSheet);
 
 // Per-sheet counts of a plain grid of whole copies, all in one orientation, on the sheet of
 // input.FormatIndex. Precondition: Width != 0 and Height != 0.

@@ -1,5 +1,7 @@
 #include "TextToInt.h"
 
+#include "Int32.h"
+
 namespace vendaro {
 
 namespace {
@@ -78,15 +80,14 @@ std::optional<std::int32_t> TextToInt(std::string_view text) {
         const auto pattern = ReadHexPattern(hexDigits);
         if (!pattern)
             return std::nullopt;
-        const std::uint32_t value = negative ? 0u - *pattern : *pattern;
-        return static_cast<std::int32_t>(value);
+        return negative ? int32::Negate(*pattern) : static_cast<std::int32_t>(*pattern);
     }
 
     const auto magnitude = ReadDecimalMagnitude(body);
     if (!magnitude)
         return std::nullopt;
     if (negative)
-        return static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(*magnitude));
+        return int32::Negate(static_cast<std::uint32_t>(*magnitude));
     if (*magnitude >= Int32Limit)
         return std::nullopt;
     return static_cast<std::int32_t>(*magnitude);

@@ -1,5 +1,6 @@
 #include "GangInput.h"
 
+#include "CopyPitch.h"
 #include "GangTexts.h"
 #include "PlanTexts.h"
 
@@ -19,15 +20,14 @@ std::optional<std::string_view> GangJobFault(const GangSheet& sheet, const GangJ
         return planner::NegativeBleed;
     if (job.OversAccepted < 0)
         return texts::NegativeOvers;
-    const std::int64_t width = job.Width + 2 * std::int64_t{job.Bleed};
-    const std::int64_t height = job.Height + 2 * std::int64_t{job.Bleed};
-    if (width > std::numeric_limits<std::int32_t>::max() ||
-        height > std::numeric_limits<std::int32_t>::max())
+    const plan::Lengths grown = plan::WithBleed({job.Width, job.Height}, job.Bleed);
+    if (grown.Across > std::numeric_limits<std::int32_t>::max() ||
+        grown.Down > std::numeric_limits<std::int32_t>::max())
         return planner::GrownCopyOutOfRange;
-    const bool upright =
-        job.Grain != plan::GrainRule::Turned && width <= sheet.Across && height <= sheet.Down;
-    const bool turned =
-        job.Grain != plan::GrainRule::Upright && height <= sheet.Across && width <= sheet.Down;
+    const bool upright = job.Grain != plan::GrainRule::Turned && grown.Across <= sheet.Across &&
+                         grown.Down <= sheet.Down;
+    const bool turned = job.Grain != plan::GrainRule::Upright && grown.Down <= sheet.Across &&
+                        grown.Across <= sheet.Down;
     if (!upright && !turned)
         return texts::DoesNotFit;
     return std::nullopt;

@@ -1,5 +1,7 @@
 #include "Shapes.h"
 
+#include "CopyPitch.h"
+
 #include <algorithm>
 
 namespace vendaro::gang {
@@ -18,25 +20,27 @@ std::size_t ShapeFor(ShapeSet& set, std::int64_t across, std::int64_t down) {
 
 ShapeSet MakeShapes(const GangSheet& sheet, const std::vector<GangJob>& jobs) {
     ShapeSet set;
-    set.Across = std::int64_t{sheet.Across} + sheet.GapAcross;
-    set.Down = std::int64_t{sheet.Down} + sheet.GapDown;
+    const plan::Lengths area =
+        plan::PackedArea(sheet.Across, sheet.Down, sheet.GapAcross, sheet.GapDown);
+    set.Across = area.Across;
+    set.Down = area.Down;
     set.OfJob.resize(jobs.size());
     for (std::size_t j = 0; j < jobs.size(); ++j) {
         const GangJob& job = jobs[j];
-        const std::int64_t width = job.Width + 2 * std::int64_t{job.Bleed};
-        const std::int64_t height = job.Height + 2 * std::int64_t{job.Bleed};
-        const auto add = [&](std::int64_t across, std::int64_t down, bool turned) {
-            if (across > set.Across || down > set.Down)
+        const auto add = [&](bool turned) {
+            const plan::Lengths pitch = plan::Pitch(plan::Lying(job.Width, job.Height, turned),
+                                                    job.Bleed, sheet.GapAcross, sheet.GapDown);
+            if (pitch.Across > set.Across || pitch.Down > set.Down)
                 return;
-            const std::size_t s = ShapeFor(set, across, down);
+            const std::size_t s = ShapeFor(set, pitch.Across, pitch.Down);
             set.Shapes[s].Uses.push_back({j, turned});
             set.OfJob[j].push_back(s);
         };
         if (job.Grain != plan::GrainRule::Turned)
-            add(width + sheet.GapAcross, height + sheet.GapDown, false);
+            add(false);
         if (job.Grain == plan::GrainRule::Turned ||
             (job.Grain == plan::GrainRule::Any && job.Width != job.Height))
-            add(height + sheet.GapAcross, width + sheet.GapDown, true);
+            add(true);
     }
     return set;
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-// The shapes that a gang's copies take on the sheet, in the planner's grown lengths (see
-// plan/Planner.cpp): a copy with its bleed on every side and the gap after it to the right
-// and below, packed into the usable area grown by the gap. Two jobs whose copies take the
-// same box share its shape: a slot of that shape on a layout can hold a copy of either.
+// The shapes that a gang's copies take on the sheet: their pitches, packed into the usable
+// area grown by the gap (plan/CopyPitch.h). Two jobs whose copies take the same box share
+// its shape: a slot of that shape on a layout can hold a copy of either.
 
 #include "GangInput.h"
 

@@ -1,5 +1,7 @@
 #include "CutTree.h"
 
+#include "CopyPitch.h"
+
 #include <algorithm>
 
 namespace vendaro::plan {
@@ -62,11 +64,11 @@ CutTree CutTreeOf(const SheetRect& sheet, const SheetPoint& origin, const CopyJo
         case PlanNode::Kind::Block: {
             const Block& block = plan.Blocks[node.BlockIndex];
             const CopyPlace first = PlaceCopy(job, block, 0, 0);
-            const std::int64_t bleeds = 2 * std::int64_t{job.Options.Bleed};
-            const std::int64_t across = (block.Turned ? job.Height : job.Width) + bleeds;
-            const std::int64_t down = (block.Turned ? job.Width : job.Height) + bleeds;
-            out.Grid = {onSheet(first.Copy), (across + job.Options.GapAcross) * TenthsPerMm,
-                        (down + job.Options.GapDown) * TenthsPerMm, block.Columns, block.Rows};
+            const PlanOptions& o = job.Options;
+            const Lengths pitch =
+                Pitch(Lying(job.Width, job.Height, block.Turned), o.Bleed, o.GapAcross, o.GapDown);
+            out.Grid = {onSheet(first.Copy), pitch.Across * TenthsPerMm, pitch.Down * TenthsPerMm,
+                        block.Columns, block.Rows};
             break;
         }
         case PlanNode::Kind::LeftRight:

@@ -13,8 +13,8 @@
 
 namespace vendaro::plan {
 
-// Columns by Rows copies of one size: the first one's trim box, the others PitchAcross and
-// PitchDown further on (a pitch is the copy, its bleed on both sides and the gap).
+// Columns by Rows copies of one size: the first one's trim box, the others a pitch
+// (CopyPitch.h) further on.
 struct CutGrid {
     SheetRect First;
     Tenths PitchAcross = 0;

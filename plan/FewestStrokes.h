@@ -2,7 +2,7 @@
 
 // The fewest strokes: of all guillotine layouts with the most copies, one whose cut program
 // (CutProgram.h) takes the fewest strokes. Lengths are the search's (GuillotineSearch.h): each
-// copy grown by its bleed and by the gaps after it (Planner.cpp).
+// copy's pitch (CopyPitch.h).
 //
 // Why the choice is exact
 //

@@ -1,9 +1,9 @@
 #pragma once
 
 // The exact search: the most copies that any guillotine layout of a rectangle holds, with
-// copies of one or two shapes, in whole millimetres. Where the two shapes are an upright and
-// a turned copy with their gaps (see Planner.cpp), the turned shape need not be the upright
-// one rotated: with different gaps across and down it is not.
+// copies of one or two shapes, in whole millimetres. Where the two shapes are the pitches of
+// an upright and a turned copy (CopyPitch.h), the turned shape need not be the upright one
+// rotated: with different gaps across and down it is not.
 //
 // Why the search is exact
 //

@@ -1,7 +1,7 @@
 #pragma once
 
-// A guillotine layout in the search's lengths, before it becomes a Plan: every copy and the
-// rectangle it is filled into measured with the gap added after it (see Planner.cpp).
+// A guillotine layout in the search's lengths, before it becomes a Plan: every copy by its
+// pitch, and the rectangle it is filled into grown by the gap (CopyPitch.h).
 
 #include "GuillotineSearch.h"
 #include "WorkBudget.h"

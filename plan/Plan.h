@@ -18,9 +18,8 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
-// Copies side by side, all the same way round: Columns across by Rows down. X and Y place the
-// first copy's top-left corner, its bleed included; the next copy across starts the copy's
-// width, two bleeds and the gap across further on, and the same down.
+// Copies side by side, all the same way round, a pitch apart (CopyPitch.h): Columns across by
+// Rows down. X and Y place the first copy's top-left corner, its bleed included.
 struct Block {
     std::int32_t X = 0;
     std::int32_t Y = 0;

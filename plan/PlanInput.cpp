@@ -1,22 +1,18 @@
 #include "PlanInput.h"
 
-#include "Int32.h"
 #include "PlanTexts.h"
 
 namespace vendaro::plan {
 
 namespace {
 
-// side − margin as the calculation works it out, or why that is no usable extent.
-std::variant<std::int32_t, NoPlan> UsableExtent(std::int32_t side, std::int32_t margin,
-                                                std::string_view outOfRange,
-                                                std::string_view notPositive) {
-    const std::int32_t extent = int32::Sub(side, margin);
-    if (std::int64_t{side} - margin != extent)
-        return NoPlan{outOfRange};
-    if (extent <= 0)
+std::variant<std::int32_t, NoPlan> Usable(const UsableExtent& extent, std::string_view wraps,
+                                          std::string_view notPositive) {
+    if (extent.Wraps)
+        return NoPlan{wraps};
+    if (extent.Length <= 0)
         return NoPlan{notPositive};
-    return extent;
+    return extent.Length;
 }
 
 } // namespace
@@ -29,12 +25,11 @@ std::variant<CopyJob, NoPlan> CopyJobOnSheet(const SheetSize& sheet, const Layou
         return NoPlan{texts::NegativeHorizField};
     if (layout.VertField < 0)
         return NoPlan{texts::NegativeVertField};
-    const auto across = UsableExtent(sheet.ShortSide, layout.HorizField, texts::AcrossOutOfRange,
-                                     texts::AcrossNotPositive);
+    const UsableArea area = UsableAreaOf(sheet, layout);
+    const auto across = Usable(area.Horiz, texts::AcrossOutOfRange, texts::AcrossNotPositive);
     if (const auto* no = std::get_if<NoPlan>(&across))
         return *no;
-    const auto down = UsableExtent(sheet.LongSide, layout.VertField, texts::DownOutOfRange,
-                                   texts::DownNotPositive);
+    const auto down = Usable(area.Vert, texts::DownOutOfRange, texts::DownNotPositive);
     if (const auto* no = std::get_if<NoPlan>(&down))
         return *no;
     return CopyJob{std::get<std::int32_t>(across), std::get<std::int32_t>(down), layout.Width,

@@ -24,8 +24,8 @@ struct PlanOptions {
     GrainRule Grain = GrainRule::Any;
 };
 
-// One job for the planner: the usable area of the sheet (Across by Down, in mm from its
-// top-left corner) and the copy (Width across when upright, Height down).
+// One job for the planner: the usable area (Across by Down, in mm from its top-left corner)
+// and the copy (Width across when upright, Height down).
 struct CopyJob {
     std::int32_t Across = 0;
     std::int32_t Down = 0;
@@ -41,12 +41,10 @@ struct NoPlan {
     friend bool operator==(const NoPlan&, const NoPlan&) = default;
 };
 
-// The usable area of `sheet` worked out from the margins exactly as the calculation does
-// (each margin taken once, the horizontal one off the side across, the vertical one off the
-// side down, in 32-bit arithmetic), with the copy of `layout` (whose FormatIndex and Tiraj
-// are not read). No plan where the sheet has a side of 0 or below, a margin is below 0 (the
-// window widens the sheet by it; a press has no such sheet), or where an extent comes out at 0
-// or below or only by wrapping around.
+// The calculation's usable area of `sheet` (UsableAreaOf: Across is its Horiz, Down its Vert)
+// with the copy of `layout`, whose FormatIndex and Tiraj are not read. No plan where the sheet
+// has a side of 0 or below, a margin is below 0 (the window widens the sheet by it; a press has
+// no such sheet), or an extent is 0 or below or wraps round.
 std::variant<CopyJob, NoPlan> CopyJobOnSheet(const SheetSize& sheet, const LayoutInput& layout,
                                              const PlanOptions& options);
 

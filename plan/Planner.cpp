@@ -1,5 +1,6 @@
 #include "Planner.h"
 
+#include "CopyPitch.h"
 #include "CutProgram.h"
 #include "CutTree.h"
 #include "FewestStrokes.h"
@@ -17,14 +18,8 @@ namespace {
 
 constexpr std::int64_t Int32Max = std::numeric_limits<std::int32_t>::max();
 
-// Gap and bleed. A copy with its bleed is w + 2B by h + 2B, and the bleed is the copy's own:
-// two copies' bleeds never overlap, the gap lies between them. Copies side by side must be at
-// least the gap across apart, copies one above the other the gap down: two copies' boxes,
-// each grown by the gap to the right and below, never overlap. So the search packs those
-// grown boxes, w + 2B + H by h + 2B + V upright and h + 2B + H by w + 2B + V turned, into the
-// usable area grown the same way, X + H by Y + V: a copy fits where its grown box does, the
-// last box's gap falls outside the usable area, and a guillotine cut of the grown boxes runs
-// through the gap between two copies. No gap is needed between a copy and the margin.
+// The search's problem: the copy's pitches, upright and turned as the grain allows, in the
+// usable area as the search fills it (CopyPitch.h).
 struct Shapes {
     search::Problem problem;
     std::vector<bool> turned; // of each of problem.Pieces
@@ -46,23 +41,25 @@ std::variant<Shapes, NoPlan> ShapesOf(const CopyJob& job) {
         return NoPlan{texts::NegativeGapDown};
     if (o.Bleed < 0)
         return NoPlan{texts::NegativeBleed};
-    const std::int64_t width = job.Width + 2 * std::int64_t{o.Bleed};
-    const std::int64_t height = job.Height + 2 * std::int64_t{o.Bleed};
-    if (width > Int32Max || height > Int32Max)
+    const Lengths grown = WithBleed({job.Width, job.Height}, o.Bleed);
+    if (grown.Across > Int32Max || grown.Down > Int32Max)
         return NoPlan{texts::GrownCopyOutOfRange};
 
     Shapes shapes;
-    shapes.problem.Across = std::int64_t{job.Across} + o.GapAcross;
-    shapes.problem.Down = std::int64_t{job.Down} + o.GapDown;
-    if (o.Grain != GrainRule::Turned) {
-        shapes.problem.Pieces.push_back({width + o.GapAcross, height + o.GapDown});
-        shapes.turned.push_back(false);
-    }
+    const Lengths area = PackedArea(job.Across, job.Down, o.GapAcross, o.GapDown);
+    shapes.problem.Across = area.Across;
+    shapes.problem.Down = area.Down;
+    const auto add = [&](bool turned) {
+        const Lengths pitch =
+            Pitch(Lying(job.Width, job.Height, turned), o.Bleed, o.GapAcross, o.GapDown);
+        shapes.problem.Pieces.push_back({pitch.Across, pitch.Down});
+        shapes.turned.push_back(turned);
+    };
+    if (o.Grain != GrainRule::Turned)
+        add(false);
     // A square copy turned is the same shape; it stays upright unless the grain says turned.
-    if (o.Grain == GrainRule::Turned || (o.Grain == GrainRule::Any && job.Width != job.Height)) {
-        shapes.problem.Pieces.push_back({height + o.GapAcross, width + o.GapDown});
-        shapes.turned.push_back(true);
-    }
+    if (o.Grain == GrainRule::Turned || (o.Grain == GrainRule::Any && job.Width != job.Height))
+        add(true);
     return shapes;
 }
 
@@ -122,8 +119,9 @@ strokes::CutCosts CostsOn(const SheetFrame& frame, const CopyJob& job) {
     const PlanOptions& o = job.Options;
     const std::int64_t bleed = o.Bleed;
     strokes::CutCosts costs;
-    costs.StripAcross = 2 * bleed + o.GapAcross > 0;
-    costs.StripDown = 2 * bleed + o.GapDown > 0;
+    const Lengths between = Pitch({}, o.Bleed, o.GapAcross, o.GapDown); // a pitch less its copy
+    costs.StripAcross = between.Across > 0;
+    costs.StripDown = between.Down > 0;
     costs.FixedTrims =
         (frame.Left + bleed * TenthsPerMm > 0) + (frame.Top + bleed * TenthsPerMm > 0);
     // The copies of an extent x (copies, bleeds and gaps) end x - gap - bleed into the area.

@@ -1,17 +1,14 @@
 #include "RunSplit.h"
 
-#include "Int32.h"
+#include "CalcLayout.h"
 
 namespace vendaro::plan {
 
 std::optional<RunSplit> SplitRun(std::int32_t perSheet, std::int32_t run) {
-    if (perSheet == 0)
+    const std::optional<TirajSplit> split = SplitTiraj(run, perSheet);
+    if (!split)
         return std::nullopt;
-    RunSplit split;
-    split.FullSheets = int32::Div(run, perSheet);
-    split.OnFullSheets = int32::Mul(split.FullSheets, perSheet);
-    split.LeftOver = int32::Sub(run, split.OnFullSheets);
-    return split;
+    return RunSplit{split->MakedPages, split->PiecesOnPages, split->Ostatok};
 }
 
 } // namespace vendaro::plan

@@ -5,12 +5,12 @@
 
 namespace vendaro::plan {
 
-// A print run split over sheets of so many copies each, exactly as the calculation splits it
-// by its best count: 32-bit arithmetic, the division truncating toward zero.
+// A print run split over sheets of so many copies each: the calculation's split (SplitTiraj)
+// in the planner's words.
 struct RunSplit {
-    std::int32_t FullSheets = 0;   // the run divided by the copies a sheet
-    std::int32_t OnFullSheets = 0; // FullSheets times the copies a sheet
-    std::int32_t LeftOver = 0;     // the run less OnFullSheets, with the run's sign
+    std::int32_t FullSheets = 0;   // MakedPages
+    std::int32_t OnFullSheets = 0; // PiecesOnPages
+    std::int32_t LeftOver = 0;     // Ostatok
 
     friend bool operator==(const RunSplit&, const RunSplit&) = default;
 };

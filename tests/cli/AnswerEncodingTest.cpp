@@ -121,13 +121,14 @@ TEST(AnswerEncoding, BytesThatAreNoUtf8SaySo) {
 #endif
 
 // Every text of the program's texts headers (core/Texts.h, cli/CliTexts.h, plan/PlanTexts.h
-// and any other *Texts.h there): the messages that a CP1251 answer repeats among them.
+// and any other *Texts.h in or below those folders): the messages that a CP1251 answer
+// repeats among them.
 TEST(AnswerEncoding, EveryTextFitsCp1251) {
     const std::filesystem::path source = VENDARO_SOURCE_DIR;
     const std::regex literal(R"re("((?:[^"\\]|\\.)*)")re");
     std::size_t texts = 0;
     for (const char* folder : {"core", "cli", "plan"}) {
-        for (const auto& entry : std::filesystem::directory_iterator(source / folder)) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(source / folder)) {
             const std::string name = entry.path().filename().string();
             if (!name.ends_with("Texts.h"))
                 continue;

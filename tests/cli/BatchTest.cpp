@@ -307,6 +307,17 @@ TEST(Batch, ControlCharactersAreEscapedInJson) {
     EXPECT_EQ(nlohmann::json::parse(run.out)["width"], "\t\r\n\x01");
 }
 
+// A row's texts are escaped as every other JSON answer escapes them: a line break in a cell
+// is \n, not \u000a.
+TEST(Batch, JsonRowsEscapeTextsAsTheLibraryDoes) {
+    const std::string note = "строка\nвторая\r\n\t\x01\x1f\"\\";
+    const CalcRun run = Batch("note,run\n" + CsvCell(note) + ",100\n", {"--json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("{\"note\":" + nlohmann::ordered_json(note).dump() + ",", 0), 0u)
+        << run.out;
+    EXPECT_EQ(run.out.find("\\u000a"), std::string::npos);
+}
+
 // Each column left out once takes the option's value, and the job answers as a single
 // calculation with those values does.
 TEST(Batch, EveryColumnLeftOutOnceTakesTheDefault) {

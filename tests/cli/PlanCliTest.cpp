@@ -315,6 +315,42 @@ TEST(PlanOptions, BadValuesAreUsageErrorsNamingTheOption) {
 
 // Where the search runs out of its work or memory the best plan found is given, and said to be
 // unproved: 3 by 7 on 100 by 100 metres has far too many sizes for the search's tables.
+// The plan is made of the inputs as the window read them, so a job spelt another way (hex,
+// spaces in front, a sign) answers byte for byte the same, on one sheet, on several (the first
+// taking no copy, so the run comes from the next) and with the press's figures.
+TEST(PlanInputs, SpeltAnotherWayAJobAnswersTheSame) {
+    const std::vector<std::string> plain = {"--width=150", "--height=90", "--hmargin=4",
+                                            "--vmargin=6", "--run=1000"};
+    const std::vector<std::string> spelt = {"--width=$96", "--height=  90", "--hmargin=+4",
+                                            "--vmargin=0x6", "--run=x3E8"};
+    const std::vector<std::vector<std::string>> asks = {
+        {"--plan"},
+        {"--cuts", "--json", "--gap=2", "--bleed=1"},
+        {"--sheets=A6,A3,320x450", "--json"},
+        {"--sheets=A6,SRA3"},
+        {"--spoilage=3%", "--makeready=20", "--parent=B1", "--json"},
+    };
+    for (const std::vector<std::string>& ask : asks) {
+        std::vector<std::string> a = plain;
+        std::vector<std::string> b = spelt;
+        a.insert(a.end(), ask.begin(), ask.end());
+        b.insert(b.end(), ask.begin(), ask.end());
+        const CalcRun expected = Calc(a);
+        const CalcRun run = Calc(b);
+        SCOPED_TRACE(ask.front());
+        ASSERT_EQ(expected.status, 0) << expected.err;
+        EXPECT_EQ(run.status, expected.status);
+        EXPECT_EQ(run.out, expected.out);
+        EXPECT_EQ(run.err, expected.err);
+    }
+    // A6 takes no copy of 150 x 90; A3's plan takes 7, so 143 sheets.
+    const auto json = nlohmann::json::parse(
+        Calc({"--width=$96", "--height=90", "--run=x3E8", "--sheets=A6,A3", "--json"}).out);
+    EXPECT_TRUE(json["sheets"][0]["sheets_for_run"].is_null());
+    EXPECT_EQ(json["sheets"][1]["plan"]["per_sheet"], 7);
+    EXPECT_EQ(json["sheets"][1]["sheets_for_run"], 143);
+}
+
 TEST(PlanText, UnprovedPlanSaysSo) {
     const CalcRun run = Calc({"--plan", "--sheet=100000x100000", "--hmargin=0", "--vmargin=0",
                               "--width=3", "--height=7"});

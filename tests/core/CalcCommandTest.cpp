@@ -175,6 +175,37 @@ INSTANTIATE_TEST_SUITE_P(
                     InputBox::None}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// Beside the results stand the inputs exactly as TextToInt read them, in any spelling, with
+// the format row as given (0 on a sheet given by its sides): what a caller plans with.
+TEST(CalcCommand, GivesTheInputsItReadBesideTheResults) {
+    const struct {
+        CalcInputTexts texts;
+        LayoutInput read;
+    } cases[] = {
+        {{"90", "50", "4", "4", "100"}, {0, 90, 50, 4, 4, 100}},
+        {{"$5A", "  0x32", "+4", "-x4", "$FFFFFFFF"}, {0, 90, 50, 4, -4, -1}},
+        {{"-90", "050", "400", "$0", "-2147483648"}, {0, -90, 50, 400, 0, INT32_MIN}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.texts.Width) + " " + std::string(c.texts.Tiraj));
+        for (const std::int32_t format : {0, 1}) {
+            const CalcOutcome outcome = CalcCommand(format, c.texts);
+            const auto* results = std::get_if<CalcResults>(&outcome);
+            ASSERT_NE(results, nullptr);
+            LayoutInput expected = c.read;
+            expected.FormatIndex = format;
+            EXPECT_EQ(results->Inputs, expected);
+        }
+        const SheetSize sheet{330, 487};
+        const CalcOutcome onSheet = CalcCommand(sheet, c.texts);
+        ASSERT_TRUE(std::holds_alternative<CalcResults>(onSheet));
+        EXPECT_EQ(std::get<CalcResults>(onSheet).Inputs, c.read);
+        const CalcNumbersOutcome numbers = CalcNumbers(sheet, c.texts);
+        ASSERT_TRUE(std::holds_alternative<CalcValues>(numbers));
+        EXPECT_EQ(std::get<CalcValues>(numbers).Inputs, c.read);
+    }
+}
+
 // The job lists' path, the numbers without the texts, agrees with the window's on every
 // outcome: the same message and focus, or the same numbers with the texts made from them.
 TEST(CalcNumbers, AgreesWithTheWindowsCommand) {
@@ -203,8 +234,8 @@ TEST(CalcNumbers, AgreesWithTheWindowsCommand) {
             EXPECT_EQ(std::get<CalcMessage>(numbers).Focus, message->Focus);
         } else {
             const auto& results = std::get<CalcResults>(window);
-            EXPECT_EQ(std::get<LayoutResult>(numbers), results.Values);
-            EXPECT_EQ(ResultTexts(std::get<LayoutResult>(numbers)), results.Texts);
+            EXPECT_EQ(std::get<CalcValues>(numbers).Values, results.Values);
+            EXPECT_EQ(ResultTexts(std::get<CalcValues>(numbers).Values), results.Texts);
         }
     }
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -102,6 +103,75 @@ INSTANTIATE_TEST_SUITE_P(
                    {A3, -210, 297, 0, 0, INT32_MIN},
                    {-1, -2, -1, INT32_MIN, INT32_MIN, 0}}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// Each margin comes off its own side, whichever side is longer; an extent whose true value
+// passes 32 bits wraps round and says so.
+TEST(UsableArea, EachMarginOffItsOwnSideAndWhetherItWraps) {
+    const struct {
+        const char* name;
+        SheetSize sheet;
+        std::int32_t horizField;
+        std::int32_t vertField;
+        UsableArea expected;
+    } cases[] = {
+        {"DefaultsA3", {297, 420}, 4, 4, {{293, false}, {416, false}}},
+        {"ShortSideLonger", {487, 330}, 4, 6, {{483, false}, {324, false}}},
+        {"MarginOverSide", {297, 420}, 400, 4, {{-103, false}, {416, false}}},
+        {"LargestThatFits", {INT32_MAX - 1, 420}, -1, 4, {{INT32_MAX, false}, {416, false}}},
+        {"OneMoreWrapsUp", {INT32_MAX, 420}, -1, 4, {{INT32_MIN, true}, {416, false}}},
+        {"WrapsDown", {-2, 420}, INT32_MAX, 4, {{INT32_MAX, true}, {416, false}}},
+        {"SmallestThatFits", {-1, 420}, INT32_MAX, 4, {{INT32_MIN, false}, {416, false}}},
+        {"VertAlone", {297, 420}, 4, INT32_MIN, {{293, false}, {INT32_MIN + 420, true}}},
+    };
+    for (const auto& c : cases) {
+        const LayoutInput input{77, 90, 50, c.horizField, c.vertField, 100};
+        EXPECT_EQ(UsableAreaOf(c.sheet, input), c.expected) << c.name;
+    }
+}
+
+// The per-axis quotients, each truncated toward zero, before their products: the worked
+// example's on A3 and A4, and a margin far over its side.
+TEST(GridsPerSheet, TheQuotientsOfEachOrientation) {
+    const struct {
+        const char* name;
+        LayoutInput input;
+        CopyGrid prtret;
+        CopyGrid lndscpe;
+    } cases[] = {
+        {"DefaultsA3", {A3, 90, 50, 4, 4, 100}, {3, 8}, {4, 5}},
+        {"DefaultsA4", {A4, 90, 50, 4, 4, 100}, {2, 5}, {3, 4}},
+        {"MarginFarOverSide", {A3, 90, 50, 400, 4, 100}, {-1, 8}, {4, -2}},
+        {"NegativeWidth", {A3, -90, 50, 4, 4, 100}, {-3, 8}, {-4, 5}},
+    };
+    for (const auto& c : cases) {
+        const PerSheetGrids grids =
+            GridsPerSheet(UsableAreaOf(SetSheetSize(c.input.FormatIndex), c.input), c.input);
+        EXPECT_EQ(grids.Prtret, c.prtret) << c.name;
+        EXPECT_EQ(grids.Lndscpe, c.lndscpe) << c.name;
+    }
+}
+
+TEST(SplitTiraj, TruncatesTowardZeroKeepsTheRunsSignAndNeverDividesByZero) {
+    const struct {
+        std::int32_t tiraj;
+        std::int32_t perSheet;
+        std::optional<TirajSplit> expected;
+    } cases[] = {
+        {100, 24, TirajSplit{4, 96, 4}},
+        {10, 24, TirajSplit{0, 0, 10}},
+        {-100, 24, TirajSplit{-4, -96, -4}},
+        {-7, 24, TirajSplit{0, 0, -7}},
+        {100, -8, TirajSplit{-12, 96, 4}},
+        {0, 24, TirajSplit{0, 0, 0}},
+        {INT32_MIN, -1, TirajSplit{INT32_MIN, INT32_MIN, 0}},
+        {INT32_MAX, 1, TirajSplit{INT32_MAX, INT32_MAX, 0}},
+        {100, 0, std::nullopt},
+        {0, 0, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SplitTiraj(c.tiraj, c.perSheet), c.expected)
+            << c.tiraj << " over " << c.perSheet;
+}
 
 TEST(CalcLayoutOnASheet, HorizontalSideIsTheFirstWhicheverIsLonger) {
     const LayoutInput input{0, 90, 50, 4, 4, 100};
