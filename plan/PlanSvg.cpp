@@ -128,14 +128,7 @@ std::string PlanSvg(const SheetPlan& planned) {
     const Tenths viewHeight = captionTop + captionSize * 28 / 10 + pad - minY;
 
     std::string out;
-    out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
-           "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\n";
-    Write(out,
-          R"(<svg xmlns="http://www.w3.org/2000/svg" version="1.1" width="@mm" height="@mm" )"
-          R"(viewBox="@ @ @ @" font-family="DejaVu Sans, Arial, sans-serif" )"
-          R"(text-anchor="middle">)",
-          {viewWidth, viewHeight, minX, minY, viewWidth, viewHeight});
+    Begin(out, {minX, minY, viewWidth, viewHeight});
     out += "\n<title>" + std::to_string(planned.Layout.Count) + std::string(texts::PictureTitle) +
            "</title>\n";
     if (!planned.Layout.Proved)

@@ -60,14 +60,7 @@ std::string SheetPictureSvg(const SheetPicture& picture) {
     const Tenths viewHeight = bottom + captionHeight + pad - minY;
 
     std::string out;
-    out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
-           "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\n";
-    Write(out,
-          R"(<svg xmlns="http://www.w3.org/2000/svg" version="1.1" width="@mm" height="@mm" )"
-          R"(viewBox="@ @ @ @" font-family="DejaVu Sans, Arial, sans-serif" )"
-          R"(text-anchor="middle">)",
-          {viewWidth, viewHeight, minX, minY, viewWidth, viewHeight});
+    Begin(out, {minX, minY, viewWidth, viewHeight});
     out += "\n<title>" + Escaped(picture.Title) + "</title>\n";
     Write(out,
           R"(<rect x="0" y="0" width="@" height="@" fill="#d9d9d9" stroke="#000000" )"

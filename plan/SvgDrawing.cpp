@@ -27,6 +27,17 @@ void Write(std::string& out, std::string_view text, std::initializer_list<Tenths
     }
 }
 
+void Begin(std::string& out, Box view) {
+    out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
+           "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\n";
+    Write(out,
+          R"(<svg xmlns="http://www.w3.org/2000/svg" version="1.1" width="@mm" height="@mm" )"
+          R"(viewBox="@ @ @ @" font-family="DejaVu Sans, Arial, sans-serif" )"
+          R"(text-anchor="middle">)",
+          {view.width, view.height, view.x, view.y, view.width, view.height});
+}
+
 Box Drawn(const SheetRect& r) {
     return {r.X, r.Y, r.Width, r.Height};
 }

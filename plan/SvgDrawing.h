@@ -32,6 +32,10 @@ struct Box {
 
 Box Drawn(const SheetRect& r);
 
+// The document's start: the XML declaration, SVG 1.1's doctype and the <svg> element, as
+// large in mm as `view` (in the sheet's frame), with the pictures' font.
+void Begin(std::string& out, Box view);
+
 // A copy's mark and label in its own frame (u along its width, v down from its top edge),
 // placed on the sheet upright or a quarter turn clockwise.
 class CopyFrame {
