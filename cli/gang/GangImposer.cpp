@@ -38,7 +38,7 @@ plan::SheetRect OnSheet(const GangOutcome& o, const plan::Rect& r) {
 
 GangImposer::GangImposer(GangList& list, const std::string& listPath, const ImposeRequest& options,
                          bool bleedGiven)
-    : list_(list), options_(options) {
+    : options_(options) {
     const std::string folder = ListFolder(listPath);
     for (std::size_t j = 0; j < list.Jobs.size(); ++j) {
         GangListJob& row = list.Jobs[j];

@@ -44,7 +44,6 @@ private:
         std::string Fault; // why it cannot be imposed
     };
 
-    const GangList& list_;
     const ImposeRequest& options_;
     std::vector<Job> jobs_; // one a job of the list
     std::vector<std::string> faults_;
