@@ -1,5 +1,7 @@
 #include "Layout.h"
 
+#include "BlockJoining.h"
+
 namespace vendaro::gang {
 
 namespace {
@@ -13,51 +15,7 @@ bool Continues(const ShapeSet& shapes, const LayoutNode& a, const LayoutNode& b,
     if (a.What != Kind::Block || b.What != Kind::Block || a.Shape != b.Shape || a.Job != b.Job)
         return false;
     const Shape& shape = shapes.Shapes[a.Shape];
-    return leftRight
-               ? a.Rows == b.Rows && a.Across == a.Columns * shape.Across && b.X == a.X + a.Across
-               : a.Columns == b.Columns && a.Down == a.Rows * shape.Down && b.Y == a.Y + a.Down;
-}
-
-void Join(LayoutNode& a, const LayoutNode& b, bool leftRight) {
-    if (leftRight) {
-        a.Columns += b.Columns;
-        a.Across += b.Across;
-    } else {
-        a.Rows += b.Rows;
-        a.Down += b.Down;
-    }
-}
-
-// A cut between two blocks that continue each other becomes their one block; a block first,
-// then a cut the same way whose first part continues it, becomes the two joined, then the
-// rest. Nodes left out stay in the list, unreached.
-void JoinAt(const ShapeSet& shapes, std::vector<LayoutNode>& nodes, std::size_t at) {
-    if (nodes[at].What == Kind::Block)
-        return;
-    JoinAt(shapes, nodes, nodes[at].First);
-    JoinAt(shapes, nodes, nodes[at].Second);
-    LayoutNode& node = nodes[at];
-    const bool leftRight = node.What == Kind::LeftRight;
-    for (;;) {
-        LayoutNode& first = nodes[node.First];
-        const LayoutNode& second = nodes[node.Second];
-        if (Continues(shapes, first, second, leftRight)) {
-            LayoutNode joined = first;
-            Join(joined, second, leftRight);
-            joined.X = node.X;
-            joined.Y = node.Y;
-            joined.Across = node.Across;
-            joined.Down = node.Down;
-            node = joined;
-            return;
-        }
-        if (second.What == node.What && Continues(shapes, first, nodes[second.First], leftRight)) {
-            Join(first, nodes[second.First], leftRight);
-            node.Second = second.Second;
-            continue;
-        }
-        return;
-    }
+    return plan::FollowsAtPitch(a, b, leftRight, shape.Across, shape.Down);
 }
 
 } // namespace
@@ -107,7 +65,10 @@ Layout Compacted(const std::vector<LayoutNode>& nodes) {
 
 void JoinBlocks(const ShapeSet& shapes, std::vector<LayoutNode>& nodes) {
     if (!nodes.empty())
-        JoinAt(shapes, nodes, 0);
+        plan::JoinBlocks(nodes, 0,
+                         [&shapes](const LayoutNode& a, const LayoutNode& b, bool leftRight) {
+                             return Continues(shapes, a, b, leftRight);
+                         });
 }
 
 } // namespace vendaro::gang

@@ -1,5 +1,7 @@
 #include "Pattern.h"
 
+#include "BlockJoining.h"
+
 #include <stdexcept>
 
 namespace vendaro::plan::pattern {
@@ -60,52 +62,7 @@ bool Continues(const Problem& p, const Node& a, const Node& b, bool leftRight) {
     if (a.What != Node::Kind::Block || b.What != Node::Kind::Block || a.Piece != b.Piece)
         return false;
     const Piece& piece = p.Pieces[a.Piece];
-    return leftRight
-               ? a.Rows == b.Rows && a.Across == a.Columns * piece.Across && b.X == a.X + a.Across
-               : a.Columns == b.Columns && a.Down == a.Rows * piece.Down && b.Y == a.Y + a.Down;
-}
-
-void Join(Node& a, const Node& b, bool leftRight) {
-    if (leftRight) {
-        a.Columns += b.Columns;
-        a.Across += b.Across;
-    } else {
-        a.Rows += b.Rows;
-        a.Down += b.Down;
-    }
-}
-
-// Fewer, larger blocks: the read-back cuts off one column (or row) after another where a
-// block of many does. A cut between two blocks that continue each other becomes their one
-// block; a block first, then a cut the same way whose first part continues it, becomes the
-// two blocks joined, then the rest. Nodes left out stay in the list, unreached.
-void JoinBlocks(const Problem& p, std::vector<Node>& nodes, std::size_t at) {
-    Node& node = nodes[at];
-    if (node.What == Node::Kind::Block)
-        return;
-    JoinBlocks(p, nodes, node.First);
-    JoinBlocks(p, nodes, node.Second);
-    const bool leftRight = node.What == Node::Kind::LeftRight;
-    for (;;) {
-        Node& first = nodes[node.First];
-        const Node& second = nodes[node.Second];
-        if (Continues(p, first, second, leftRight)) {
-            Node joined = first;
-            Join(joined, second, leftRight);
-            joined.X = node.X;
-            joined.Y = node.Y;
-            joined.Across = node.Across;
-            joined.Down = node.Down;
-            node = joined;
-            return;
-        }
-        if (second.What == node.What && Continues(p, first, nodes[second.First], leftRight)) {
-            Join(first, nodes[second.First], leftRight);
-            node.Second = second.Second;
-            continue;
-        }
-        return;
-    }
+    return FollowsAtPitch(a, b, leftRight, piece.Across, piece.Down);
 }
 
 } // namespace
@@ -192,7 +149,11 @@ Pattern FromSolution(const Problem& problem, const search::Solution& solution) {
             !cut(false, false))
             throw std::logic_error("the search's table has no cut for its value");
     }
-    JoinBlocks(problem, out.Nodes, 0);
+    // Fewer, larger blocks: the read-back cuts off one column (or row) after another where a
+    // block of many does.
+    JoinBlocks(out.Nodes, 0, [&problem](const Node& a, const Node& b, bool leftRight) {
+        return Continues(problem, a, b, leftRight);
+    });
     return out;
 }
 
