@@ -151,6 +151,13 @@ std::variant<GangList, GangListError> ReadGangList(const JobListRequest& request
     options.Separator = request.Separator;
     options.SeparatorLine = true;
     options.Encoding = request.Encoding;
+    // The header is the first row that names a gang column; a title or a date may stand above
+    // it, as above a job list's.
+    options.IsHeader = [](const std::vector<std::string_view>& cells) {
+        return std::any_of(cells.begin(), cells.end(), [](std::string_view cell) {
+            return ColumnNamed(cell) != GangColumns.size();
+        });
+    };
     CsvReader reader(fromStdin ? in : file, options);
     const auto fault = [&](std::string_view what, std::size_t line) {
         std::string text = name;
@@ -159,9 +166,8 @@ std::variant<GangList, GangListError> ReadGangList(const JobListRequest& request
         return GangListError{text.append(": ").append(EscapeControls(what)), ExitUsage};
     };
 
-    CsvReader::Status status;
-    while ((status = reader.Next()) == CsvReader::Status::Row && AllEmpty(reader.Cells())) {
-    }
+    const HeaderRow header = FindHeaderRow(reader, options.IsHeader);
+    CsvReader::Status status = header.Status;
     if (status == CsvReader::Status::Error)
         return fault(reader.ErrorText(), reader.ReadFailed() ? 0 : reader.ErrorLine());
     if (status == CsvReader::Status::End)

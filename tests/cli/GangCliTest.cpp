@@ -226,6 +226,13 @@ TEST(GangCli, EveryDialectGivesTheSameGang) {
         SCOPED_TRACE(saved.name);
         EXPECT_EQ(lineless(Gang(saved.bytes, Sra3)), expected);
     }
+    // A title and a date above the header, as a spreadsheet's sheet often has them.
+    for (const char sep : {',', ';', '\t'}) {
+        SCOPED_TRACE(std::string("a title above the header, separator ") + sep);
+        const std::string titled =
+            std::string("Заказы на январь") + sep + sep + "\n03.01.2027\n\n" + listIn(sep);
+        EXPECT_EQ(lineless(Gang(titled, Sra3)), expected);
+    }
 }
 
 struct UsageCase {
