@@ -133,15 +133,7 @@ std::string PlanSvg(const SheetPlan& planned) {
            "</title>\n";
     if (!planned.Layout.Proved)
         out += "<desc>" + std::string(texts::NotProved) + "</desc>\n";
-    // The sheet grey, the usable area white over it: what stays grey is the margin.
-    Write(out,
-          R"(<rect x="0" y="0" width="@" height="@" fill="#d9d9d9" stroke="#000000" )"
-          R"(stroke-width="@"/>)",
-          {sheetWidth, sheetHeight, line * 2});
-    Write(out,
-          "\n<rect x=\"@\" y=\"@\" width=\"@\" height=\"@\" fill=\"#ffffff\" stroke=\"#808080\" "
-          "stroke-width=\"@\" stroke-dasharray=\"@ @\"/>",
-          {left, top, across, down, line, line * 6, line * 3});
+    SheetAndUsableArea(out, sheetWidth, sheetHeight, {left, top, across, down}, line);
     out += "\n<g class=\"copies\">\n";
     DrawCopies(out, planned, line);
     out += "</g>\n";

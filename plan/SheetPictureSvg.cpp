@@ -62,14 +62,8 @@ std::string SheetPictureSvg(const SheetPicture& picture) {
     std::string out;
     Begin(out, {minX, minY, viewWidth, viewHeight});
     out += "\n<title>" + Escaped(picture.Title) + "</title>\n";
-    Write(out,
-          R"(<rect x="0" y="0" width="@" height="@" fill="#d9d9d9" stroke="#000000" )"
-          R"(stroke-width="@"/>)",
-          {sheetWidth, sheetHeight, line * 2});
-    Write(out,
-          "\n<rect x=\"@\" y=\"@\" width=\"@\" height=\"@\" fill=\"#ffffff\" stroke=\"#808080\" "
-          "stroke-width=\"@\" stroke-dasharray=\"@ @\"/>",
-          {usable.X, usable.Y, usable.Width, usable.Height, line, line * 6, line * 3});
+    SheetAndUsableArea(out, sheetWidth, sheetHeight,
+                       {usable.X, usable.Y, usable.Width, usable.Height}, line);
     out += "\n<g class=\"copies\">\n";
     for (const PictureCopy& copy : picture.Copies) {
         out += R"(<g class="copy">)";

@@ -38,6 +38,18 @@ void Begin(std::string& out, Box view) {
           {view.width, view.height, view.x, view.y, view.width, view.height});
 }
 
+void SheetAndUsableArea(std::string& out, Tenths sheetWidth, Tenths sheetHeight, Box usable,
+                        Tenths line) {
+    Write(out,
+          R"(<rect x="0" y="0" width="@" height="@" fill="#d9d9d9" stroke="#000000" )"
+          R"(stroke-width="@"/>)",
+          {sheetWidth, sheetHeight, line * 2});
+    Write(out,
+          "\n<rect x=\"@\" y=\"@\" width=\"@\" height=\"@\" fill=\"#ffffff\" stroke=\"#808080\" "
+          "stroke-width=\"@\" stroke-dasharray=\"@ @\"/>",
+          {usable.x, usable.y, usable.width, usable.height, line, line * 6, line * 3});
+}
+
 Box Drawn(const SheetRect& r) {
     return {r.X, r.Y, r.Width, r.Height};
 }

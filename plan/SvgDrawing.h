@@ -36,6 +36,10 @@ Box Drawn(const SheetRect& r);
 // large in mm as `view` (in the sheet's frame), with the pictures' font.
 void Begin(std::string& out, Box view);
 
+// The sheet grey and the usable area white over it, dashed: what stays grey is the margin.
+void SheetAndUsableArea(std::string& out, Tenths sheetWidth, Tenths sheetHeight, Box usable,
+                        Tenths line);
+
 // A copy's mark and label in its own frame (u along its width, v down from its top edge),
 // placed on the sheet upright or a quarter turn clockwise.
 class CopyFrame {
